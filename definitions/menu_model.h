@@ -1,0 +1,67 @@
+#pragma once
+// The in-memory menu file: named definitions, each an ordered list of entries.
+// Nesting is by name only (submenu and include entries name a definition), so
+// the model has exactly two levels and may hold cycles of references.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "definitions/shared_text.h"
+
+namespace glossmith {
+
+enum TVPMenuItemType : std::uint8_t {
+  itNone = 0,
+  itCommand = 1,
+  itMenu = 2,
+  itSeparator = 3,
+  itInclude = 4,
+};
+
+class TVPMenuItem;
+
+// Owning list of entries (or of definitions, in TVPMenu).
+class TVPMenuItems {
+ public:
+  int Count() const { return static_cast<int>(items_.size()); }
+  TVPMenuItem* operator[](int i) const { return items_.at(static_cast<size_t>(i)).get(); }
+  int Add(std::unique_ptr<TVPMenuItem> item);
+
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+ private:
+  std::vector<std::unique_ptr<TVPMenuItem>> items_;
+};
+
+// A definition (standing in TVPMenu::Items) or an entry of one.
+class TVPMenuItem {
+ public:
+  TVPMenuItemType ItemType = itNone;
+  bool IsPlugin = false;
+  std::string Text;
+  std::string ShortCutText;
+  // Shared between all entries read under the same nesting state.
+  SharedText Condition;
+  TVPMenuItem* Parent = nullptr;  // not owning
+  TVPMenuItems Items;             // definitions only
+};
+
+class TVPMenu {
+ public:
+  TVPMenuItems Items;  // definitions in file order; the model only grows
+
+  // The first definition whose name equals `name` byte for byte, or nullptr.
+  TVPMenuItem* FindMenu(std::string_view name) const;
+
+ private:
+  // First definition per name, covering Items[0, indexed_); definitions added
+  // since are indexed on the next lookup.
+  mutable std::unordered_map<std::string, TVPMenuItem*> firstByName_;
+  mutable int indexed_ = 0;
+};
+
+}  // namespace glossmith

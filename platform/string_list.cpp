@@ -1,0 +1,137 @@
+#include "platform/string_list.h"
+
+#include "platform/files.h"
+#include "platform/name_compare.h"
+#include "platform/text.h"
+
+namespace glossmith {
+
+namespace {
+// The name of a line, or nullopt-like flag when it holds no '='.
+bool LineName(std::string_view line, std::string_view& name) {
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos) return false;
+  name = line.substr(0, eq);
+  return true;
+}
+}  // namespace
+
+std::string_view TStringList::MatchPart(std::string_view name) const {
+  return match_ == NameMatch::IgnoreOuterBlanks ? TrimView(name) : name;
+}
+
+std::string TStringList::KeyOfName(std::string_view name) const { return NameKey(MatchPart(name)); }
+
+bool TStringList::NamesMatch(std::string_view lineName, std::string_view asked) const {
+  return SameName(MatchPart(lineName), MatchPart(asked));
+}
+
+int TStringList::Add(std::string line) {
+  lines_.push_back(std::move(line));
+  if (indexValid_) IndexLine(lines_.size() - 1);
+  return Count() - 1;
+}
+
+void TStringList::Put(int i, std::string line) {
+  lines_.at(static_cast<size_t>(i)) = std::move(line);
+  indexValid_ = false;
+}
+
+void TStringList::Delete(int i) {
+  lines_.erase(lines_.begin() + static_cast<ptrdiff_t>(i));
+  indexValid_ = false;
+}
+
+void TStringList::Clear() {
+  lines_.clear();
+  index_.clear();
+  indexValid_ = false;
+}
+
+void TStringList::Assign(std::vector<std::string> lines) {
+  lines_ = std::move(lines);
+  index_.clear();
+  indexValid_ = false;
+}
+
+void TStringList::IndexLine(size_t i) const {
+  std::string_view name;
+  if (LineName(lines_[i], name)) index_.try_emplace(KeyOfName(name), i);
+}
+
+void TStringList::EnsureIndex() const {
+  if (indexValid_) return;
+  index_.clear();
+  index_.reserve(lines_.size());
+  for (size_t i = 0; i < lines_.size(); ++i) IndexLine(i);
+  indexValid_ = true;
+}
+
+int TStringList::ScanForName(std::string_view name) const {
+  for (size_t i = 0; i < lines_.size(); ++i) {
+    std::string_view lineName;
+    if (LineName(lines_[i], lineName) && NamesMatch(lineName, name)) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+int TStringList::IndexOfName(std::string_view name) const {
+  if (!NameKeyIsExact()) return ScanForName(name);
+  EnsureIndex();
+  const auto found = index_.find(KeyOfName(name));
+  return found == index_.end() ? -1 : static_cast<int>(found->second);
+}
+
+std::string TStringList::Value(std::string_view name) const {
+  const int i = IndexOfName(name);
+  if (i < 0) return {};
+  const std::string& line = lines_[static_cast<size_t>(i)];
+  if (match_ == NameMatch::IgnoreOuterBlanks) return line.substr(line.find('=') + 1);
+  return CopyFrom(line, static_cast<long long>(name.size()) + 2);
+}
+
+void TStringList::SetValue(std::string_view name, std::string_view value) {
+  const int i = IndexOfName(name);
+  if (value.empty()) {
+    if (i >= 0) Delete(i);
+    return;
+  }
+  std::string line;
+  line.reserve(name.size() + 1 + value.size());
+  line.append(name).append("=").append(value);
+  if (i < 0) {
+    Add(std::move(line));
+  } else {
+    // Same name (up to letter case), so the line keeps its place in the index.
+    lines_[static_cast<size_t>(i)] = std::move(line);
+  }
+}
+
+std::string TStringList::Names(int i) const {
+  std::string_view name;
+  return LineName((*this)[i], name) ? std::string(name) : std::string();
+}
+
+void TStringList::LoadFromFile(const std::string& fileName) { Assign(SplitLines(ReadFileBytes(fileName))); }
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  const size_t nul = bytes.find('\0');
+  if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < bytes.size()) {
+    size_t stop = bytes.find_first_of("\r\n", pos);
+    if (stop == std::string_view::npos) stop = bytes.size();
+    lines.emplace_back(bytes.substr(pos, stop - pos));
+    pos = stop;
+    if (pos < bytes.size() && bytes[pos] == '\r') {
+      ++pos;
+      if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
+    } else if (pos < bytes.size()) {
+      ++pos;  // LF
+    }
+  }
+  return lines;
+}
+
+}  // namespace glossmith

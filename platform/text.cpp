@@ -1,0 +1,28 @@
+#include "platform/text.h"
+
+namespace glossmith {
+
+std::string_view TrimView(std::string_view text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && IsTrimmable(text[begin])) ++begin;
+  while (end > begin && IsTrimmable(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
+
+std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
+
+std::string CopyText(std::string_view text, long long start, long long count) {
+  if (start < 1) start = 1;
+  const auto size = static_cast<long long>(text.size());
+  if (start > size || count <= 0) return {};
+  const long long available = size - start + 1;
+  return std::string(text.substr(static_cast<size_t>(start - 1),
+                                 static_cast<size_t>(count < available ? count : available)));
+}
+
+std::string CopyFrom(std::string_view text, long long start) {
+  return CopyText(text, start, static_cast<long long>(text.size()) + 1);
+}
+
+}  // namespace glossmith

@@ -1,5 +1,7 @@
 #include "platform/string_list.h"
 
+#include <cstddef>
+
 #include "platform/files.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
@@ -38,7 +40,7 @@ void TStringList::Put(int i, std::string line) {
 }
 
 void TStringList::Delete(int i) {
-  lines_.erase(lines_.begin() + static_cast<ptrdiff_t>(i));
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
   indexValid_ = false;
 }
 

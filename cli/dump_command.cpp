@@ -1,0 +1,7 @@
+#include "cli/commands.h"
+
+namespace glossmith::cli {
+
+int RunDump(const Args&) { return 2; }  // placeholder until the command is written
+
+}  // namespace glossmith::cli

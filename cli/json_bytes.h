@@ -1,0 +1,12 @@
+#pragma once
+// Lossless JSON strings for 8-bit text: byte b becomes the character U+00bb,
+// so the output is plain ASCII with \u00XX for every byte outside 0x20..0x7E.
+#include <string>
+#include <string_view>
+
+namespace glossmith::cli {
+
+// The quoted JSON string for `bytes`.
+std::string JsonBytes(std::string_view bytes);
+
+}  // namespace glossmith::cli

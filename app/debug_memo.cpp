@@ -1,0 +1,38 @@
+#include "app/debug_memo.h"
+
+#include <QTextCursor>
+#include <QTimer>
+
+#include "preview/codepage.h"
+
+namespace glossmith {
+
+TDebugMemo::TDebugMemo(QWidget* parent) : QPlainTextEdit(parent) {
+  setLineWrapMode(QPlainTextEdit::NoWrap);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void TDebugMemo::Append(std::string_view line) {
+  pending_.append(ToDisplay(line));
+  if (flushQueued_) return;
+  flushQueued_ = true;
+  QTimer::singleShot(0, this, &TDebugMemo::Flush);
+}
+
+void TDebugMemo::Flush() {
+  flushQueued_ = false;
+  if (pending_.isEmpty()) return;
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.insertText(QLatin1Char('\n') + pending_.join(QLatin1Char('\n')));
+  pending_.clear();
+  moveCursor(QTextCursor::End);
+}
+
+QStringList TDebugMemo::Lines() {
+  Flush();
+  return toPlainText().split(QLatin1Char('\n'));
+}
+
+}  // namespace glossmith

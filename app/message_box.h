@@ -1,0 +1,28 @@
+#pragma once
+// The window's message boxes: one OK button, modal to the window. A test can
+// install a hook that receives each box instead of showing it.
+#include <QMessageBox>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace glossmith {
+
+struct TMessageBox {
+  std::string Text;
+  std::string Caption;
+  QMessageBox::Icon Icon;
+};
+
+using TMessageBoxHook = std::function<void(const TMessageBox&)>;
+
+// Shows the box modal to `owner`, or hands it to the hook when one is set.
+void ShowMessageBox(QWidget* owner, const TMessageBox& box);
+void SetMessageBoxHook(TMessageBoxHook hook);
+
+// The text of the general error display: the message with a full stop added
+// when it is not empty and its last character sorts after '.'.
+std::string ErrorBoxText(const std::string& message);
+
+}  // namespace glossmith

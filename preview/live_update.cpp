@@ -1,0 +1,88 @@
+#include "preview/live_update.h"
+
+#include <QMenu>
+
+#include "preview/popups.h"
+#include "preview/preview_builder.h"
+#include "preview/preview_item.h"
+
+namespace glossmith {
+
+namespace {
+
+template <typename Visit>
+void ForEachItemBelow(QWidget* parentMenu, const Visit& visit) {
+  const auto actions = parentMenu->actions();
+  for (QAction* action : actions) {
+    if (TPreviewItem* item = AsPreviewItem(action)) visit(*item);
+    if (QMenu* submenu = action->menu()) ForEachItemBelow(submenu, visit);
+  }
+}
+
+void ReplaceHintCaption(TPreviewItem& item) {
+  if (item.Hint.rfind("#menu#", 0) != 0) return;
+  const size_t marker = item.Hint.find("$$$");
+  if (marker == std::string::npos) return;
+  item.Hint = item.Hint.substr(0, marker + 3) + item.Caption();
+}
+
+}  // namespace
+
+void TPreviewRoots::ForEach(const std::function<void(QWidget*)>& visit) const {
+  visit(MainMenu);
+  for (int i = 0; i < Popups->Count(); ++i) visit((*Popups)[i]->PopupMenu);
+}
+
+void UpdateTranslation(std::string_view original, std::string_view translation, QWidget* parentMenu) {
+  ForEachItemBelow(parentMenu, [&](TPreviewItem& item) {
+    if (!item.Tag || item.Tag->Text != original) return;
+    const bool translated = !translation.empty();
+    item.SetCaption(std::string(translated ? translation : original));
+    item.SetImageIndex(StatusImage(translated, item.Tag->IsPlugin));
+    ReplaceHintCaption(item);
+    item.Apply();
+  });
+}
+
+void UpdateVisibility(TPluginEngine& engine, QWidget* parentMenu) {
+  ForEachItemBelow(parentMenu, [&](TPreviewItem& item) {
+    if (!item.Tag) return;
+    const bool visible = engine.CheckCondition(item.Tag->Condition.str());
+    if (visible == item.Visible()) return;
+    item.SetVisible(visible);
+    item.Apply();
+  });
+}
+
+void ApplyAnswer(TTranslationTable& table, const TPreviewRoots& roots, const std::string& original,
+                 const std::string& answer) {
+  if (answer == original) return;
+  if (answer.empty()) {
+    table.DeleteTranslation(original);
+  } else {
+    table.SetTranslation(original, answer);
+  }
+  roots.ForEach([&](QWidget* root) { UpdateTranslation(original, answer, root); });
+}
+
+void MenuClick(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem& item,
+               const TAskTranslation& ask) {
+  if (!item.Tag) return;
+  const std::string original = item.Tag->Text;
+  ApplyAnswer(table, roots, original, ask(original, item.Caption()));
+}
+
+void TranslateSubmenu(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem* highlighted,
+                      const TAskTranslation& ask) {
+  if (!highlighted || !highlighted->Tag || highlighted->Tag->ItemType != itMenu) return;
+  const std::string original = highlighted->Tag->Text;
+  ApplyAnswer(table, roots, original, ask(original, highlighted->Caption()));
+}
+
+void PluginCheckListClickCheck(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,
+                               const TPreviewRoots& roots) {
+  for (const auto& [name, checked] : lines) engine.Plugins.SetValue(name, checked ? "on" : "off");
+  roots.ForEach([&](QWidget* root) { UpdateVisibility(engine, root); });
+}
+
+}  // namespace glossmith

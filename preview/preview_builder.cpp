@@ -1,0 +1,158 @@
+#include "preview/preview_builder.h"
+
+#include <QMenuBar>
+#include <memory>
+
+#include "preview/popups.h"
+#include "preview/preview_hooks.h"
+#include "preview/preview_item.h"
+
+namespace glossmith {
+
+int StatusImage(bool translated, bool isPlugin) {
+  if (translated) return isPlugin ? 2 : -1;
+  return isPlugin ? 3 : 1;
+}
+
+TPreviewBuilder::TPreviewBuilder(const TPreviewContext& context, int itemLimit)
+    : context_(context), itemLimit_(itemLimit) {}
+
+void TPreviewBuilder::LogOnce(bool& logged, const std::string& line) {
+  if (logged) return;
+  logged = true;
+  if (context_.Log) context_.Log(line);
+}
+
+void TPreviewBuilder::BuildMenu(QWidget* menu, std::string_view name) { BuildMenuItems(menu, menu, name); }
+
+bool TPreviewBuilder::EnterDefinition(const TVPMenuItem& definition) {
+  if (expanding_.count(&definition) != 0) {
+    LogOnce(cycleLogged_, "ERROR: BuildMenuItems(): " + definition.Text + " is not expanded inside itself");
+    return false;
+  }
+  if (nesting_ >= kMaxNesting) {
+    LogOnce(nestingLogged_, "ERROR: BuildMenuItems(): " + definition.Text + " is nested too deeply");
+    return false;
+  }
+  expanding_.insert(&definition);
+  ++nesting_;
+  return true;
+}
+
+void TPreviewBuilder::LeaveDefinition(const TVPMenuItem& definition) {
+  expanding_.erase(&definition);
+  --nesting_;
+}
+
+void TPreviewBuilder::BuildMenuItems(QWidget* owner, QWidget* parentMenu, std::string_view name) {
+  const TVPMenuItem* definition = context_.Menus.FindMenu(name);
+  if (!definition || stopped_ || !EnterDefinition(*definition)) return;
+  for (const auto& entry : definition->Items) {
+    if (stopped_) break;
+    BuildMenuItem(owner, parentMenu, *entry);
+  }
+  LeaveDefinition(*definition);
+}
+
+bool TPreviewBuilder::MayAddItem(std::string_view definitionName) {
+  if (items_ < itemLimit_) return true;
+  stopped_ = true;
+  LogOnce(limitLogged_, "ERROR: BuildMenuItems(): " + std::string(definitionName) + " not built beyond " +
+                            std::to_string(itemLimit_) + " items");
+  return false;
+}
+
+TPreviewItem* TPreviewBuilder::NewItem(QWidget* owner, QWidget* parentMenu) {
+  ++items_;
+  return new TPreviewItem(owner, qobject_cast<QMenuBar*>(parentMenu) != nullptr, context_.Images);
+}
+
+void TPreviewBuilder::BuildMenuItem(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+  switch (entry.ItemType) {
+    case itSeparator:
+      BuildSeparator(owner, parentMenu, entry);
+      break;
+    case itCommand:
+    case itMenu:
+      BuildCaptioned(owner, parentMenu, entry);
+      break;
+    case itInclude:
+      BuildInclude(owner, parentMenu, entry);
+      break;
+    default:
+      break;
+  }
+}
+
+void TPreviewBuilder::BuildSeparator(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+  if (!MayAddItem(entry.Parent ? entry.Parent->Text : std::string())) return;
+  TPreviewItem* item = NewItem(owner, parentMenu);
+  item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition.str()));
+  item->SetCaption("-");
+  item->Apply();
+  parentMenu->addAction(item);
+}
+
+void TPreviewBuilder::BuildCaptioned(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+  if (!MayAddItem(entry.Parent ? entry.Parent->Text : std::string())) return;
+  TPreviewItem* item = NewItem(owner, parentMenu);
+  item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition.str()));
+  std::string translation = context_.Translations.GetTranslation(entry.Text);
+  const bool translated = !translation.empty();
+  item->SetCaption(translated ? std::move(translation) : entry.Text);
+  item->SetImageIndex(StatusImage(translated, entry.IsPlugin));
+  item->SetShortCut(TextToShortCut(entry.ShortCutText));
+  item->Tag = &entry;
+  if (entry.ItemType == itCommand) {
+    context_.Hooks.AttachCommand(item);
+  } else {
+    item->Hint = "#menu#" + entry.Text + "$$$" + item->Caption();
+    // A submenu without entries shows as a plain item, so the menu is only
+    // handed to Qt when something was built into it.
+    auto submenu = std::make_unique<TPreviewMenu>(nullptr);
+    BuildMenuItems(owner, submenu.get(), entry.Text);
+    if (!submenu->actions().isEmpty()) {
+      submenu->setParent(owner, submenu->windowFlags());
+      context_.Hooks.AttachMenu(submenu.get());
+      item->setMenu(submenu.release());
+    }
+  }
+  item->Apply();
+  parentMenu->addAction(item);
+}
+
+void TPreviewBuilder::BuildInclude(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+  const TVPMenuItem* definition = context_.Menus.FindMenu(entry.Text);
+  if (!definition || stopped_ || !EnterDefinition(*definition)) return;
+  for (const auto& included : definition->Items) {
+    if (stopped_) break;
+    BuildMenuItem(owner, parentMenu, *included);
+  }
+  LeaveDefinition(*definition);
+}
+
+void ClearPreview(QWidget* menu) {
+  const auto children = menu->children();
+  for (QObject* child : children) {
+    if (qobject_cast<TPreviewItem*>(child) || qobject_cast<TPreviewMenu*>(child)) delete child;
+  }
+  // Anything else still listed (a design-time placeholder) goes too.
+  const auto actions = menu->actions();
+  for (QAction* action : actions) {
+    menu->removeAction(action);
+    if (action->parent() == menu) delete action;
+  }
+}
+
+int RefreshPreviews(const TPreviewContext& context, QMenuBar* mainMenu, TVPPopups& popups, int itemLimit) {
+  TPreviewBuilder builder(context, itemLimit);
+  ClearPreview(mainMenu);
+  builder.BuildMenu(mainMenu, "Main");
+  for (int i = 0; i < popups.Count(); ++i) {
+    ClearPreview(popups[i]->PopupMenu);
+    builder.BuildMenu(popups[i]->PopupMenu, popups[i]->Name);
+  }
+  return builder.ItemCount();
+}
+
+}  // namespace glossmith

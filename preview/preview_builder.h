@@ -1,0 +1,73 @@
+#pragma once
+// Builds menu definitions into preview menus: captions from the translation
+// table (or the entry's text), status icons, shortcuts, visibility from the
+// plugin conditions; submenus expand into real submenus and includes splice
+// the included entries in place.
+//
+// The expansion is bounded: a definition is not expanded again inside its own
+// expansion (menu files may contain cycles), nesting stops at kMaxNesting, and
+// one build makes at most `itemLimit` items, so hostile files cannot exhaust
+// memory or the stack. Each kind of cut is reported once in the debug log.
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "preview/preview_context.h"
+
+class QMenuBar;
+class QWidget;
+
+namespace glossmith {
+
+class TVPPopups;
+class TPreviewItem;
+
+class TPreviewBuilder {
+ public:
+  static constexpr int kDefaultItemLimit = 200000;
+  static constexpr int kMaxNesting = 200;
+
+  explicit TPreviewBuilder(const TPreviewContext& context, int itemLimit = kDefaultItemLimit);
+
+  // Builds definition `name` into the top level of `menu` (a QMenuBar or a QMenu).
+  void BuildMenu(QWidget* menu, std::string_view name);
+  void BuildMenuItems(QWidget* owner, QWidget* parentMenu, std::string_view name);
+  void BuildMenuItem(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
+
+  int ItemCount() const { return items_; }
+
+ private:
+  bool EnterDefinition(const TVPMenuItem& definition);
+  void LeaveDefinition(const TVPMenuItem& definition);
+  bool MayAddItem(std::string_view definitionName);
+  TPreviewItem* NewItem(QWidget* owner, QWidget* parentMenu);
+  void BuildSeparator(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
+  void BuildCaptioned(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
+  void BuildInclude(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
+  void LogOnce(bool& logged, const std::string& line);
+
+  const TPreviewContext& context_;
+  const int itemLimit_;
+  int items_ = 0;
+  int nesting_ = 0;
+  bool stopped_ = false;
+  bool limitLogged_ = false;
+  bool cycleLogged_ = false;
+  bool nestingLogged_ = false;
+  std::unordered_set<const TVPMenuItem*> expanding_;
+  std::string currentDefinition_;
+};
+
+// Removes every preview item and submenu from `menu`, placeholders included.
+void ClearPreview(QWidget* menu);
+
+// Rebuilds all thirteen previews: "Main" into the menu bar, each context-menu
+// definition into its panel's popup menu. Returns the number of items built.
+int RefreshPreviews(const TPreviewContext& context, QMenuBar* mainMenu, TVPPopups& popups,
+                    int itemLimit = TPreviewBuilder::kDefaultItemLimit);
+
+// Visual status of an entry: -1 translated, 1 untranslated, 2/3 the same for
+// plugin calls.
+int StatusImage(bool translated, bool isPlugin);
+
+}  // namespace glossmith

@@ -1,0 +1,39 @@
+#pragma once
+// What the previews report to their host (the window, or a test): clicks on
+// command items, the hint of the highlighted item, and F2 presses inside an
+// open preview menu or the menu bar.
+#include <QObject>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+namespace glossmith {
+
+class TPreviewItem;
+
+class TPreviewHooks : public QObject {
+  Q_OBJECT
+ public:
+  explicit TPreviewHooks(QObject* parent = nullptr) : QObject(parent) {}
+
+  std::function<void(TPreviewItem* item)> OnClick;
+  // The application hint as the previews set it: the highlighted item's hint
+  // from after its first '|', or "" when nothing with a hint is highlighted.
+  std::function<void(const std::string& hint)> OnHint;
+  // F2 in an open preview menu; `highlighted` may be null.
+  std::function<void(TPreviewItem* highlighted)> OnF2;
+
+  void AttachMenu(QWidget* menu);
+  void AttachCommand(TPreviewItem* item);
+
+  void ReportHint(const std::string& hint);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+// The part of a hint that the application shows: after its first '|'.
+std::string HintAfterBar(const std::string& hint);
+
+}  // namespace glossmith

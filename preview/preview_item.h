@@ -1,0 +1,63 @@
+#pragma once
+// One item of a preview menu. It keeps the state the previews are defined by
+// (8-bit caption, status icon index, visibility as built, hint, shortcut) and
+// derives what Qt shows from it:
+//  - a caption of exactly "-" shows as a separator line;
+//  - separator lines are always left to the menu's own separator collapsing,
+//    so their built visibility never reaches the screen;
+//  - items on the menu bar row show neither icon nor shortcut text, since Qt
+//    draws a bar item with an icon as the icon alone.
+#include <QAction>
+#include <QMenu>
+#include <optional>
+#include <string>
+
+#include "preview/shortcut_text.h"
+
+namespace glossmith {
+
+class TVPMenuItem;
+class TMenuImages;
+
+class TPreviewItem : public QAction {
+  Q_OBJECT
+ public:
+  TPreviewItem(QObject* owner, bool onMenuBar, const TMenuImages& images);
+
+  const TVPMenuItem* Tag = nullptr;  // the entry it was built from; none for separators
+  std::string Hint;            // submenu items: "#menu#" + Text + "$$$" + Caption
+
+  const std::string& Caption() const { return caption_; }
+  int ImageIndex() const { return imageIndex_; }
+  bool Visible() const { return visible_; }
+  const std::optional<TShortCut>& ShortCut() const { return shortCut_; }
+  bool OnMenuBar() const { return onMenuBar_; }
+  bool ShowsAsSeparator() const { return caption_ == "-"; }
+
+  void SetCaption(std::string caption);
+  void SetImageIndex(int imageIndex);
+  void SetVisible(bool visible);
+  void SetShortCut(std::optional<TShortCut> shortCut);
+
+  // Pushes the state into the QAction (text, icon, separator, visibility).
+  void Apply();
+
+ private:
+  const TMenuImages& images_;
+  std::string caption_;
+  std::optional<TShortCut> shortCut_;
+  int imageIndex_ = -1;
+  bool visible_ = true;
+  bool onMenuBar_;
+};
+
+// A submenu or context menu of the previews.
+class TPreviewMenu : public QMenu {
+  Q_OBJECT
+ public:
+  explicit TPreviewMenu(QWidget* parent);
+};
+
+TPreviewItem* AsPreviewItem(QAction* action);
+
+}  // namespace glossmith

@@ -1,0 +1,283 @@
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QtTest>
+#include <sys/stat.h>
+
+#include "window_fixture.h"
+
+using namespace glossmith;
+
+namespace {
+
+const char* const kMenus =
+    "Main {\n:&File\n}\n"
+    "&File {\n&Open\\tCtrl+O\n%ifplugin macros | tools\nmacros(Run macro)\n%endif\nE&xit\n}\n"
+    "DocumentPopup {\nBack\\tAlt+Left\n!Common\n}\n"
+    "Common {\nReload\\tF5\n}\n";
+
+QStringList PluginNames(const TMainForm& form) {
+  QStringList names;
+  for (int i = 0; i < form.PluginCheckList->count(); ++i) names << form.PluginCheckList->item(i)->text();
+  return names;
+}
+
+// A file that exists but cannot be read, even by root.
+const char* const kUnreadable = "/proc/self/mem";
+
+}  // namespace
+
+class MainFormTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void startsWithTheDesignedLayout();
+  void componentsFollowTheirAnchors();
+  void missingMenuFileShowsTheErrorBox_data();
+  void missingMenuFileShowsTheErrorBox();
+  void loadBuildsEveryPreview();
+  void missingLanguageFileWarnsAndGoesOn();
+  void saveWritesTheNormalisedFile();
+  void fileErrorsReachTheErrorDisplay();
+  void errorBoxTextEndsWithAFullStop_data();
+  void errorBoxTextEndsWithAFullStop();
+  void secondLoadStartsFromAFreshModel();
+  void unreadableLanguageFileLeavesWorkingPreviews();
+  void mainMenuShortcutsClickTheFirstItemBearingThem();
+  void aboutShowsTheVersion();
+  void filePickersFillTheirEdit();
+  void debugPaneTakesManyLinesAtOnce();
+  void examplesRenderToAPicture();
+};
+
+void MainFormTest::startsWithTheDesignedLayout() {
+  WindowFixture f;
+  for (const char* name : {"Bevel1", "Label1", "Bevel2", "Label2", "Panel1", "Label3", "Label4", "LoadButton",
+                           "RefreshButton", "SaveButton", "AboutButton", "MenusFileEdit", "LanguageFileEdit",
+                           "SelectMenuButton", "SelectLanguageButton", "DebugMemo", "PluginCheckList"}) {
+    QVERIFY2(f.Form.findChild<QWidget*>(QString::fromLatin1(name)), name);
+  }
+  QCOMPARE(f.Form.minimumSize(), QSize(620, 330));
+  QCOMPARE(f.Form.MenusFileEdit->text(), QStringLiteral("menus.cfg"));
+  QCOMPARE(f.Form.LanguageFileEdit->text(), QStringLiteral("language.cfg"));
+  QCOMPARE(f.Form.LoadButton->text(), QStringLiteral("&Load files"));
+  const auto bar = f.Form.TestMainMenu->actions();
+  QCOMPARE(bar.size(), 1);
+  QCOMPARE(bar[0]->text(), QStringLiteral("<vesprel menu comes here>"));
+  QVERIFY(!bar[0]->isEnabled());
+  QCOMPARE(f.Form.Popups->Count(), 12);
+  QCOMPARE(f.Form.Popups->operator[](0)->Name, std::string("DocumentPopup"));
+  QCOMPARE(f.Form.Popups->operator[](7)->Panel->geometry(), QRect(170, 113, 160, 30));
+  QCOMPARE(f.Form.Popups->operator[](11)->Panel->text(), QStringLiteral("LayerButtonPopup"));
+  QCOMPARE(f.Form.DebugMemo->Lines(), QStringList{QString()});
+}
+
+void MainFormTest::componentsFollowTheirAnchors() {
+  WindowFixture f;
+  f.Form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f.Form));
+  const QRect memo = f.Form.DebugMemo->geometry();
+  const QRect plugins = f.Form.PluginCheckList->geometry();
+  const QRect load = f.Form.LoadButton->geometry();
+  const QRect edit = f.Form.MenusFileEdit->geometry();
+  const QRect panel = f.Form.Popups->operator[](3)->Panel->geometry();
+  f.Form.resize(f.Form.width() + 200, f.Form.height() + 100);
+  QTRY_COMPARE(f.Form.DebugMemo->width(), memo.width() + 200);
+  QCOMPARE(f.Form.DebugMemo->height(), memo.height() + 100);
+  QCOMPARE(f.Form.PluginCheckList->geometry(), plugins.adjusted(0, 0, 0, 100));
+  QCOMPARE(f.Form.LoadButton->geometry(), load.translated(200, 0));
+  QCOMPARE(f.Form.MenusFileEdit->geometry(), edit.adjusted(0, 0, 200, 0));
+  QCOMPARE(f.Form.Popups->operator[](3)->Panel->geometry(), panel);
+}
+
+void MainFormTest::missingMenuFileShowsTheErrorBox_data() {
+  QTest::addColumn<QString>("name");
+  QTest::newRow("empty name") << QString();
+  QTest::newRow("no such file") << QStringLiteral("nosuch.cfg");
+  QTest::newRow("a folder") << QStringLiteral("folder");
+}
+
+void MainFormTest::missingMenuFileShowsTheErrorBox() {
+  QFETCH(QString, name);
+  WindowFixture f;
+  QDir().mkdir(QStringLiteral("folder"));
+  f.Load(name.toStdString());
+  QCOMPARE(f.Boxes.size(), size_t(1));
+  QCOMPARE(f.Boxes[0].Text, std::string("Menus file does not exist. Check the file name and try again."));
+  QCOMPARE(f.Boxes[0].Caption, std::string("Error"));
+  QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
+  QCOMPARE(f.Form.TestMainMenu->actions().size(), 1);  // the placeholder stays
+}
+
+void MainFormTest::loadBuildsEveryPreview() {
+  WindowFixture f;
+  f.Write("menus.cfg", kMenus);
+  f.Write("language.cfg", "  &File =  &Datei \r\nnote line\r\nReload=Neu laden\r\n");
+  f.Load("menus.cfg");
+  QVERIFY(f.Boxes.empty());
+  TPreviewItem* file = ItemAt(f.Form.TestMainMenu, {"&Datei"});
+  QVERIFY(file);
+  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&Datei", "&Open"})->ImageIndex(), 1);
+  QVERIFY(!ItemAt(f.Form.TestMainMenu, {"&Datei", "Run macro"})->Visible());
+  const auto popup = PreviewItems(f.Form.Popups->operator[](0)->PopupMenu);
+  QCOMPARE(popup.size(), size_t(2));
+  QCOMPARE(popup[1]->Caption(), std::string("Neu laden"));
+  QCOMPARE(PluginNames(f.Form), (QStringList{"macros", "tools"}));
+  QCOMPARE(f.Form.PluginCheckList->item(0)->checkState(), Qt::Unchecked);
+
+  f.Form.RefreshButtonClick();  // rebuilding gives the same previews
+  QVERIFY(ItemAt(f.Form.TestMainMenu, {"&Datei", "E&xit"}));
+}
+
+void MainFormTest::missingLanguageFileWarnsAndGoesOn() {
+  WindowFixture f;
+  f.Write("menus.cfg", kMenus);
+  f.Load("menus.cfg", "nosuch.cfg");
+  QCOMPARE(f.Boxes.size(), size_t(1));
+  QCOMPARE(f.Boxes[0].Text,
+           std::string("Language file does not exist. It will be created when you save translation."));
+  QCOMPARE(f.Boxes[0].Caption, std::string("Warning"));
+  QCOMPARE(f.Boxes[0].Icon, QMessageBox::Warning);
+  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&File"})->ImageIndex(), 1);
+}
+
+void MainFormTest::saveWritesTheNormalisedFile() {
+  WindowFixture f;
+  f.Write("menus.cfg", kMenus);
+  f.Write("language.cfg", "note\n &Open = &Öffnen \n");
+  f.Load("menus.cfg");
+  f.Form.SaveButtonClick();
+  QCOMPARE(f.Boxes.size(), size_t(1));
+  QCOMPARE(f.Boxes[0].Text, std::string("Translation saved."));
+  QCOMPARE(f.Boxes[0].Caption, std::string("Information"));
+  QCOMPARE(f.Read("language.cfg"), std::string("note\r\n&Open=&Öffnen\r\n"));
+}
+
+void MainFormTest::fileErrorsReachTheErrorDisplay() {
+  WindowFixture f;
+  f.Write("menus.cfg", kMenus);
+  f.Load(kUnreadable);
+  QCOMPARE(f.Boxes.size(), size_t(1));
+  QCOMPARE(f.Boxes[0].Text, std::string("Cannot open file /proc/self/mem."));
+  QCOMPARE(f.Boxes[0].Caption, std::string("Glossmith"));
+  QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
+  QCOMPARE(f.Form.TestMainMenu->actions().size(), 1);
+
+  f.Write("language.cfg", "A=B\r\n");
+  chmod("language.cfg", 0444);
+  f.Load("menus.cfg");
+  f.Form.SaveButtonClick();
+  QCOMPARE(f.LastBoxText(), std::string("Cannot create file language.cfg."));
+  QCOMPARE(f.Boxes.back().Caption, std::string("Glossmith"));
+  QCOMPARE(f.Read("language.cfg"), std::string("A=B\r\n"));
+}
+
+void MainFormTest::errorBoxTextEndsWithAFullStop_data() {
+  QTest::addColumn<QString>("message");
+  QTest::addColumn<QString>("shown");
+  QTest::newRow("empty") << "" << "";
+  QTest::newRow("letter") << "Cannot open file a.cfg" << "Cannot open file a.cfg.";
+  QTest::newRow("full stop") << "Stream write error." << "Stream write error.";
+  QTest::newRow("sorts before the full stop") << "Done!" << "Done!";
+  QTest::newRow("digit") << "file 1" << "file 1.";
+  QTest::newRow("byte above 0x7F") << QString::fromLatin1("caf\xE9") << QString::fromLatin1("caf\xE9.");
+}
+
+void MainFormTest::errorBoxTextEndsWithAFullStop() {
+  QFETCH(QString, message);
+  QFETCH(QString, shown);
+  QCOMPARE(ErrorBoxText(message.toLatin1().toStdString()), shown.toLatin1().toStdString());
+}
+
+void MainFormTest::secondLoadStartsFromAFreshModel() {
+  WindowFixture f;
+  f.Write("one.cfg", "Main {\n%ifplugin alpha & beta\nOld\n%endif\n}\n");
+  f.Write("two.cfg", "Main {\n%ifplugin gamma\nNew\n%endif\n}\n");
+  f.Load("one.cfg");
+  f.Load("two.cfg");
+  QCOMPARE(PluginNames(f.Form), QStringList{"gamma"});
+  const auto bar = PreviewItems(f.Form.TestMainMenu);
+  QCOMPARE(bar.size(), size_t(1));
+  QCOMPARE(bar[0]->Caption(), std::string("New"));
+}
+
+void MainFormTest::unreadableLanguageFileLeavesWorkingPreviews() {
+  WindowFixture f;
+  f.Write("one.cfg", "Main {\nOld\n}\nDocumentPopup {\nOld\n}\n");
+  f.Write("two.cfg", "Main {\nNew\n}\n");
+  f.Load("one.cfg");
+  f.Load("two.cfg", kUnreadable);
+  QCOMPARE(f.LastBoxText(), std::string("Cannot open file /proc/self/mem."));
+  TPreviewItem* old = PreviewItems(f.Form.TestMainMenu)[0];
+  QCOMPARE(old->Caption(), std::string("Old"));  // still the earlier previews
+  f.Answers.push_back("Alt");
+  old->trigger();  // reads the entry it was built from: it must still be alive
+  QCOMPARE(f.Asked.back().first, std::string("Old"));
+  QCOMPARE(PreviewItems(f.Form.Popups->operator[](0)->PopupMenu)[0]->Caption(), std::string("Alt"));
+  f.Form.RefreshButtonClick();
+  QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("New"));
+}
+
+void MainFormTest::mainMenuShortcutsClickTheFirstItemBearingThem() {
+  WindowFixture f;
+  f.Write("menus.cfg",
+          "Main {\n:Sub\nLast\\tCtrl+K\n}\n"
+          "Sub {\n%ifplugin off\nHidden first\\tctrl+k\n%endif\nSecond\\tCtrl+K\nOther\\tF6\n}\n"
+          "DocumentPopup {\nPopup only\\tF7\n}\n");
+  f.Load("menus.cfg");
+  f.Form.show();
+  f.Form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&f.Form));
+  QTest::keyClick(&f.Form, Qt::Key_K, Qt::ControlModifier);
+  QTest::keyClick(&f.Form, Qt::Key_F6);
+  QTest::keyClick(&f.Form, Qt::Key_F7);  // context-menu shortcuts are only displayed
+  QCOMPARE(f.Asked.size(), size_t(2));
+  QCOMPARE(f.Asked[0].first, std::string("Hidden first"));
+  QCOMPARE(f.Asked[1].first, std::string("Other"));
+}
+
+void MainFormTest::aboutShowsTheVersion() {
+  WindowFixture f;
+  f.Form.AboutButtonClick();
+  QCOMPARE(f.Boxes.size(), size_t(1));
+  QCOMPARE(f.Boxes[0].Caption, std::string("About"));
+  QCOMPARE(f.Boxes[0].Icon, QMessageBox::Information);
+  QVERIFY(f.Boxes[0].Text.rfind("Glossmith, version 1.0.0.13\r\n\r\n", 0) == 0);
+}
+
+void MainFormTest::filePickersFillTheirEdit() {
+  WindowFixture f;
+  std::optional<QString> answer = QStringLiteral("/data/menus2.cfg");
+  f.Form.ChooseFile = [&answer](const QString&) { return answer; };
+  f.Form.SelectMenuButtonClick();
+  answer.reset();  // cancelled
+  f.Form.SelectLanguageButtonClick();
+  QCOMPARE(f.Form.MenusFileEdit->text(), QStringLiteral("/data/menus2.cfg"));
+  QCOMPARE(f.Form.LanguageFileEdit->text(), QStringLiteral("language.cfg"));
+}
+
+void MainFormTest::debugPaneTakesManyLinesAtOnce() {
+  WindowFixture f;
+  f.Form.DebugLog("first");
+  for (int i = 0; i < 100000; ++i) f.Form.DebugLog("ERROR: Command(): x");
+  const QStringList lines = f.Form.DebugMemo->Lines();
+  QCOMPARE(lines.size(), 100002);
+  QCOMPARE(lines[0], QString());
+  QCOMPARE(lines[1], QStringLiteral("first"));
+}
+
+void MainFormTest::examplesRenderToAPicture() {
+  WindowFixture f;
+  const std::string examples = std::string(GLOSSMITH_SOURCE_DIR) + "/examples/";
+  f.Load(examples + "menus.cfg", examples + "language.cfg");
+  QVERIFY(f.Boxes.empty());
+  QVERIFY(PreviewItems(f.Form.TestMainMenu).size() > 3);
+  f.Form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&f.Form));
+  const QString png = f.Dir.filePath(QStringLiteral("window.png"));
+  QVERIFY(f.Form.grab().save(png));
+  QVERIFY(QFileInfo(png).size() > 1000);
+}
+
+QTEST_MAIN(MainFormTest)
+#include "main_form_test.moc"

@@ -1,0 +1,84 @@
+#pragma once
+// A main window in a scratch folder, with its message boxes, translate box
+// and file dialog answered by the test instead of a person.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <deque>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/debug_memo.h"
+#include "app/main_form.h"
+#include "app/message_box.h"
+#include "preview/preview_item.h"
+
+namespace glossmith {
+
+struct WindowFixture {
+  QTemporaryDir Dir;
+  QString OldCurrent = QDir::currentPath();
+  std::vector<TMessageBox> Boxes;
+  std::deque<std::string> Answers;  // for the translate box; empty: cancel
+  std::vector<std::pair<std::string, std::string>> Asked;
+  TMainForm Form;
+
+  WindowFixture() {
+    QDir::setCurrent(Dir.path());
+    SetMessageBoxHook([this](const TMessageBox& box) { Boxes.push_back(box); });
+    Form.AskTranslation = [this](const std::string& prompt, const std::string& caption) {
+      Asked.emplace_back(prompt, caption);
+      if (Answers.empty()) return caption;
+      std::string answer = Answers.front();
+      Answers.pop_front();
+      return answer;
+    };
+  }
+  ~WindowFixture() {
+    SetMessageBoxHook({});
+    QDir::setCurrent(OldCurrent);
+  }
+
+  void Write(const std::string& name, const std::string& bytes) {
+    std::ofstream(name, std::ios::binary) << bytes;
+  }
+  std::string Read(const std::string& name) {
+    std::ifstream in(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  void Load(const std::string& menus, const std::string& language = "language.cfg") {
+    Form.MenusFileEdit->setText(QString::fromStdString(menus));
+    Form.LanguageFileEdit->setText(QString::fromStdString(language));
+    Form.LoadButtonClick();
+  }
+  std::string LastBoxText() const { return Boxes.empty() ? std::string() : Boxes.back().Text; }
+};
+
+inline std::vector<TPreviewItem*> PreviewItems(const QWidget* menu) {
+  std::vector<TPreviewItem*> items;
+  for (QAction* action : menu->actions()) {
+    if (TPreviewItem* item = AsPreviewItem(action)) items.push_back(item);
+  }
+  return items;
+}
+
+// The item reached by captions, e.g. {"&Datei", "&Open"}.
+inline TPreviewItem* ItemAt(const QWidget* menu, const std::vector<std::string>& path) {
+  TPreviewItem* found = nullptr;
+  for (const std::string& caption : path) {
+    if (!menu) return nullptr;
+    found = nullptr;
+    for (TPreviewItem* item : PreviewItems(menu)) {
+      if (item->Caption() == caption) {
+        found = item;
+        break;
+      }
+    }
+    if (!found) return nullptr;
+    menu = found->menu();
+  }
+  return found;
+}
+
+}  // namespace glossmith

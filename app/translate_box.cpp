@@ -19,15 +19,17 @@ namespace {
 // is already there is kept (QLineEdit::setMaxLength would cut it).
 class TTypedLengthValidator : public QValidator {
  public:
-  TTypedLengthValidator(QLineEdit* edit, int limit) : QValidator(edit), edit_(edit), limit_(limit) {}
+  TTypedLengthValidator(QLineEdit* edit, int limit)
+      : QValidator(edit), limit_(limit), accepted_(edit->text().size()) {
+    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
+  }
   State validate(QString& input, int&) const override {
-    if (input.size() <= limit_ || input.size() <= edit_->text().size()) return Acceptable;
-    return Invalid;
+    return input.size() <= limit_ || input.size() <= accepted_ ? Acceptable : Invalid;
   }
 
  private:
-  QLineEdit* edit_;
   int limit_;
+  qsizetype accepted_;  // length of the text as it stands before this edit
 };
 
 }  // namespace

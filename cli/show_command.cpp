@@ -5,6 +5,7 @@
 #include <QMenuBar>
 #include <QWidget>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,8 @@ struct ShowOptions {
   bool Help = false;
 };
 
-bool ParseShowArgs(const Args& args, ShowOptions& options) {
+std::optional<ShowOptions> ParseShowArgs(const Args& args) {
+  ShowOptions options;
   std::vector<std::string> files;
   for (size_t i = 0; i < args.size(); ++i) {
     if (args[i] == "--help" || args[i] == "-h") {
@@ -56,16 +58,16 @@ bool ParseShowArgs(const Args& args, ShowOptions& options) {
     } else if (args[i] == "--plugin" && i + 1 < args.size()) {
       options.Plugins.push_back(args[++i]);
     } else if (args[i].size() > 1 && args[i][0] == '-') {
-      return false;
+      return std::nullopt;
     } else {
       files.push_back(args[i]);
     }
   }
-  if (options.Help) return true;
-  if (files.empty() || files.size() > 2) return false;
+  if (options.Help) return options;
+  if (files.empty() || files.size() > 2) return std::nullopt;
   options.MenuFile = files[0];
   if (files.size() == 2) options.LanguageFile = files[1];
-  return true;
+  return options;
 }
 
 std::string ItemJson(const TPreviewItem& item);
@@ -182,11 +184,12 @@ int ShowFiles(const ShowOptions& options) {
 }  // namespace
 
 int RunShow(const Args& args) {
-  ShowOptions options;
-  if (!ParseShowArgs(args, options)) {
+  const std::optional<ShowOptions> parsed = ParseShowArgs(args);
+  if (!parsed) {
     std::fputs("Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--json]\n", stderr);
     return 2;
   }
+  const ShowOptions& options = *parsed;
   if (options.Help) {
     std::fputs(kShowHelp, stdout);
     return 0;

@@ -1,9 +1,130 @@
 #include "definitions/menu_reader.h"
-// placeholder
+
+#include <memory>
+
+#include "definitions/menu_patterns.h"
+#include "platform/files.h"
+#include "platform/line_cursor.h"
+#include "platform/text.h"
+
 namespace glossmith {
-void LoadMenuFile(const std::string&, TVPMenu&, TPluginEngine&) {}
-void LoadMenuText(std::string_view, TVPMenu&, TPluginEngine&) {}
-std::string ParseItemName(std::string_view rest) { return std::string(rest); }
-TCommandItem ParseCommandItem(std::string_view line) { return {std::string(line), {}, false}; }
-void SplitShortCut(std::string_view source, std::string& caption, std::string&) { caption = source; }
+
+namespace {
+
+constexpr std::string_view kShortCutMarker = "\\t";
+
+// A comment runs from the first '#' to the end of the line; blanks and
+// control characters at both ends go.
+std::string_view CleanLine(std::string_view line) { return TrimView(line.substr(0, line.find('#'))); }
+
+// The text before the first '=', trimmed, or the whole text when it has none.
+std::string_view BeforeEquals(std::string_view text) {
+  const size_t eq = text.find('=');
+  return eq == std::string_view::npos ? text : TrimView(text.substr(0, eq));
+}
+
+class MenuFileReading {
+ public:
+  MenuFileReading(TVPMenu& menus, TPluginEngine& engine) : menus_(menus), engine_(engine) {}
+
+  void ReadLine(std::string_view line) {
+    std::string_view name;
+    if (MatchHeader(line, name)) {
+      OpenDefinition(name);
+    } else if (IsClosingLine(line)) {
+      // The definition stays remembered but is used again only after a new
+      // header has replaced it.
+      inDefinition_ = false;
+    } else if (inDefinition_) {
+      ReadDefinitionLine(line);
+    }
+  }
+
+ private:
+  void OpenDefinition(std::string_view name) {
+    auto definition = std::make_unique<TVPMenuItem>();
+    definition->ItemType = itMenu;
+    definition->Text = name;
+    open_ = definition.get();
+    menus_.Items.Add(std::move(definition));
+    inDefinition_ = true;
+  }
+
+  void ReadDefinitionLine(std::string_view line) {
+    if (line.front() == '%') {
+      engine_.Command(line.substr(1));
+      return;
+    }
+    auto entry = std::make_unique<TVPMenuItem>();
+    entry->Parent = open_;
+    if (line == "-") {
+      entry->ItemType = itSeparator;
+      entry->Text = "-";
+    } else if (line.front() == '!') {
+      entry->ItemType = itInclude;
+      entry->Text = ParseItemName(line.substr(1));
+    } else if (line.front() == ':') {
+      entry->ItemType = itMenu;
+      entry->Text = ParseItemName(line.substr(1));
+    } else {
+      TCommandItem command = ParseCommandItem(line);
+      entry->ItemType = itCommand;
+      entry->Text = std::move(command.Text);
+      entry->ShortCutText = std::move(command.ShortCutText);
+      entry->IsPlugin = command.IsPlugin;
+    }
+    entry->Condition = engine_.GetCondition();
+    open_->Items.Add(std::move(entry));
+  }
+
+  TVPMenu& menus_;
+  TPluginEngine& engine_;
+  TVPMenuItem* open_ = nullptr;
+  bool inDefinition_ = false;
+};
+
+}  // namespace
+
+void LoadMenuFile(const std::string& fileName, TVPMenu& menus, TPluginEngine& engine) {
+  const std::string bytes = ReadFileBytes(fileName);
+  LoadMenuText(bytes, menus, engine);
+}
+
+void LoadMenuText(std::string_view bytes, TVPMenu& menus, TPluginEngine& engine) {
+  MenuFileReading reading(menus, engine);
+  TLineCursor lines(bytes);
+  std::string_view line;
+  while (lines.Next(line)) {
+    const std::string_view cleaned = CleanLine(line);
+    if (!cleaned.empty()) reading.ReadLine(cleaned);
+  }
+}
+
+std::string ParseItemName(std::string_view rest) {
+  const std::string_view name = BeforeEquals(rest);
+  return std::string(name.substr(0, name.find(kShortCutMarker)));
+}
+
+TCommandItem ParseCommandItem(std::string_view line) {
+  TCommandItem item;
+  std::string_view source;
+  if (MatchPluginCallMany(line, source) || MatchPluginCallOne(line, source)) {
+    item.IsPlugin = true;
+  } else {
+    source = BeforeEquals(line);
+  }
+  SplitShortCut(source, item.Text, item.ShortCutText);
+  return item;
+}
+
+void SplitShortCut(std::string_view source, std::string& caption, std::string& shortCut) {
+  const size_t marker = source.find(kShortCutMarker);
+  if (marker == std::string_view::npos) {
+    caption = source;
+    return;
+  }
+  caption = source.substr(0, marker);
+  shortCut = source.substr(marker + kShortCutMarker.size());
+}
+
 }  // namespace glossmith

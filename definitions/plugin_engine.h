@@ -1,10 +1,18 @@
 #pragma once
 // Plugin directives ("%ifplugin", "%else", "%endif") and the condition strings
 // built from them; the plugin table with its on/off switches.
+//
+// Only ten nesting levels have slots. An "ifplugin" that would open a level
+// outside 1..10 (an eleventh level, or one below 1 after surplus "endif"
+// lines) still moves Depth and registers its plugins, but stores nothing and
+// logs "ERROR: Command(): <text>"; an "else" while Depth is outside 1..10
+// changes nothing and logs the same. The condition string then lists the open
+// levels from 1 up to at most 10.
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "definitions/condition_strings.h"
 #include "definitions/shared_text.h"
 #include "platform/debug_log.h"
 #include "platform/string_list.h"
@@ -23,8 +31,8 @@ class TPluginEngine {
   std::array<bool, kMaxDepth + 1> InElse{};           // [1..10]
 
   void Command(std::string_view text);
-  // The condition string for the current nesting state; the same shared text
-  // is returned until a directive changes the state.
+  // The condition string for the current nesting state. Entries read under
+  // the same state get the same shared text (same id()).
   SharedText GetCondition();
   void RegisterPlugins(std::string_view conditionText);
   bool CheckCondition(std::string_view conditionString);
@@ -34,11 +42,15 @@ class TPluginEngine {
   void SetLog(TDebugLog log) { log_ = std::move(log); }
 
  private:
+  static bool HasSlot(int level) { return level >= 1 && level <= kMaxDepth; }
+  void OpenBlock(std::string_view text);
+  void EnterElse(std::string_view text);
+  void CloseBlock();
   void Log(std::string_view line) const;
+  void LogUnhandled(std::string_view text) const;
 
   TDebugLog log_;
-  SharedText current_;
-  bool currentValid_ = false;
+  TConditionStrings strings_{kMaxDepth};
 };
 
 }  // namespace glossmith

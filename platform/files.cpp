@@ -67,11 +67,14 @@ class FileDescriptor {
 }  // namespace
 
 std::string ReadFileBytes(const std::string& fileName) {
-  FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking open, so that a pipe without a writer cannot stall us.
+  FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat info {};
   if (file.get() < 0 || fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
     throw EFOpenError(fileName);
   }
+  const int flags = fcntl(file.get(), F_GETFL);
+  if (flags >= 0) fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
   std::string bytes;
   if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];

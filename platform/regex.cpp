@@ -61,16 +61,34 @@ long long TRegExpr::MatchPos() const {
 
 long long TRegExpr::MatchLen() const { return static_cast<long long>(groups_[0].size()); }
 
-void TRegExpr::Split(std::string_view input, std::vector<std::string>& pieces) {
-  size_t pieceStart = 0;
-  bool found = Exec(input);
-  while (found) {
-    const auto matchStart = static_cast<size_t>(MatchPos() - 1);
-    pieces.emplace_back(input.substr(pieceStart, matchStart - pieceStart));
-    pieceStart = matchStart + groups_[0].size();
-    found = ExecNext();
+bool TRegExpr::FindFrom(std::string_view input, size_t start, std::string_view& match) const {
+  re2::StringPiece found;
+  if (start > input.size() || !re_->Match(re2::StringPiece(input.data(), input.size()), start, input.size(),
+                                          RE2::UNANCHORED, &found, 1)) {
+    return false;
   }
-  pieces.emplace_back(input.substr(pieceStart));
+  match = std::string_view(found.data(), found.size());
+  return true;
+}
+
+void TRegExpr::SplitEach(std::string_view input, const std::function<bool(std::string_view)>& visit) const {
+  size_t pieceStart = 0;
+  size_t searchFrom = 0;
+  std::string_view match;
+  while (FindFrom(input, searchFrom, match)) {
+    const auto matchStart = static_cast<size_t>(match.data() - input.data());
+    if (!visit(input.substr(pieceStart, matchStart - pieceStart))) return;
+    pieceStart = matchStart + match.size();
+    searchFrom = match.empty() ? pieceStart + 1 : pieceStart;
+  }
+  visit(input.substr(pieceStart));
+}
+
+void TRegExpr::Split(std::string_view input, std::vector<std::string>& pieces) const {
+  SplitEach(input, [&pieces](std::string_view piece) {
+    pieces.emplace_back(piece);
+    return true;
+  });
 }
 
 bool TRegExpr::Matches(std::string_view input) const {

@@ -3,6 +3,7 @@
 // byte is one character and '.' matches any byte. RE2 reports the same groups
 // as a backtracking Perl-style engine (leftmost, greedy, groups settled left
 // to right) while guaranteeing time linear in the input.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,12 +33,17 @@ class TRegExpr {
   long long MatchLen() const;
 
   // Appends the pieces between successive matches (k matches, k+1 pieces).
-  void Split(std::string_view input, std::vector<std::string>& pieces);
+  void Split(std::string_view input, std::vector<std::string>& pieces) const;
+  // The same pieces handed over one by one as views into input; `visit`
+  // returns false to stop early. Keeps no list, so a long input with many
+  // matches costs no more than the input itself.
+  void SplitEach(std::string_view input, const std::function<bool(std::string_view piece)>& visit) const;
   // Whether the pattern matches anywhere in input; no groups are kept.
   bool Matches(std::string_view input) const;
 
  private:
   bool SearchFrom(size_t start);
+  bool FindFrom(std::string_view input, size_t start, std::string_view& match) const;
 
   std::unique_ptr<re2::RE2> re_;
   std::string_view input_;

@@ -1,8 +1,10 @@
 #include "platform/string_list.h"
 
 #include <cstddef>
+#include <stdexcept>
 
 #include "platform/files.h"
+#include "platform/line_cursor.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
 
@@ -15,6 +17,11 @@ bool LineName(std::string_view line, std::string_view& name) {
   if (eq == std::string_view::npos) return false;
   name = line.substr(0, eq);
   return true;
+}
+
+size_t CheckedIndex(int i, size_t count) {
+  if (i < 0 || static_cast<size_t>(i) >= count) throw std::out_of_range("TStringList index out of range");
+  return static_cast<size_t>(i);
 }
 }  // namespace
 
@@ -35,12 +42,12 @@ int TStringList::Add(std::string line) {
 }
 
 void TStringList::Put(int i, std::string line) {
-  lines_.at(static_cast<size_t>(i)) = std::move(line);
+  lines_[CheckedIndex(i, lines_.size())] = std::move(line);
   indexValid_ = false;
 }
 
 void TStringList::Delete(int i) {
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(CheckedIndex(i, lines_.size())));
   indexValid_ = false;
 }
 
@@ -117,22 +124,10 @@ std::string TStringList::Names(int i) const {
 void TStringList::LoadFromFile(const std::string& fileName) { Assign(SplitLines(ReadFileBytes(fileName))); }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
-  const size_t nul = bytes.find('\0');
-  if (nul != std::string_view::npos) bytes = bytes.substr(0, nul);
   std::vector<std::string> lines;
-  size_t pos = 0;
-  while (pos < bytes.size()) {
-    size_t stop = bytes.find_first_of("\r\n", pos);
-    if (stop == std::string_view::npos) stop = bytes.size();
-    lines.emplace_back(bytes.substr(pos, stop - pos));
-    pos = stop;
-    if (pos < bytes.size() && bytes[pos] == '\r') {
-      ++pos;
-      if (pos < bytes.size() && bytes[pos] == '\n') ++pos;
-    } else if (pos < bytes.size()) {
-      ++pos;  // LF
-    }
-  }
+  TLineCursor cursor(bytes);
+  std::string_view line;
+  while (cursor.Next(line)) lines.emplace_back(line);
   return lines;
 }
 

@@ -19,11 +19,11 @@ void ForEachItemBelow(QWidget* parentMenu, const Visit& visit) {
   }
 }
 
+// Rebuilt whole rather than cut at the first "$$$", so a definition name
+// holding "$$$" keeps its hint intact.
 void ReplaceHintCaption(TPreviewItem& item) {
   if (item.Hint.rfind("#menu#", 0) != 0) return;
-  const size_t marker = item.Hint.find("$$$");
-  if (marker == std::string::npos) return;
-  item.Hint = item.Hint.substr(0, marker + 3) + item.Caption();
+  item.Hint = "#menu#" + item.Tag->Text + "$$$" + item.Caption();
 }
 
 }  // namespace

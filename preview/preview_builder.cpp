@@ -62,9 +62,12 @@ bool TPreviewBuilder::MayAddItem(std::string_view definitionName) {
   return false;
 }
 
-TPreviewItem* TPreviewBuilder::NewItem(QWidget* owner, QWidget* parentMenu) {
+// Items belong to the menu they stand in (and submenus to theirs), so the
+// preview's top menu owns its whole tree. A menu also reports highlighting
+// only for items that are not the menu bar's own children.
+TPreviewItem* TPreviewBuilder::NewItem(QWidget*, QWidget* parentMenu) {
   ++items_;
-  return new TPreviewItem(owner, qobject_cast<QMenuBar*>(parentMenu) != nullptr, context_.Images);
+  return new TPreviewItem(parentMenu, qobject_cast<QMenuBar*>(parentMenu) != nullptr, context_.Images);
 }
 
 void TPreviewBuilder::BuildMenuItem(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
@@ -112,7 +115,7 @@ void TPreviewBuilder::BuildCaptioned(QWidget* owner, QWidget* parentMenu, const 
     auto submenu = std::make_unique<TPreviewMenu>(nullptr);
     BuildMenuItems(owner, submenu.get(), entry.Text);
     if (!submenu->actions().isEmpty()) {
-      submenu->setParent(owner, submenu->windowFlags());
+      submenu->setParent(parentMenu, submenu->windowFlags());
       context_.Hooks.AttachMenu(submenu.get());
       item->setMenu(submenu.release());
     }

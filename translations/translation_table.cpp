@@ -1,10 +1,77 @@
 #include "translations/translation_table.h"
-// placeholder
+
+#include "platform/files.h"
+#include "platform/safe_save.h"
+#include "platform/text.h"
+
 namespace glossmith {
-std::string TTranslationTable::GetTranslation(std::string_view original) const { return Translations.Value(original); }
-void TTranslationTable::SetTranslation(std::string_view o, std::string_view t) { Translations.SetValue(o, t); modified_ = true; }
-void TTranslationTable::DeleteTranslation(std::string_view o) { Translations.SetValue(o, ""); modified_ = true; }
-void TTranslationTable::NormalizeTranslations() {}
-bool TTranslationTable::LoadTranslations(const std::string&) { return false; }
-void TTranslationTable::SaveTranslations(const std::string&) {}
+
+namespace {
+
+// "original=translation" with the blanks around both parts removed. False for
+// a line without '=', which stays as it is.
+bool NormalizedLine(const std::string& line, std::string& normalized) {
+  const size_t eq = line.find('=');
+  if (eq == std::string::npos) return false;
+  const std::string_view text(line);
+  normalized = Trim(text.substr(0, eq));
+  normalized += '=';
+  normalized += TrimView(text.substr(eq + 1));
+  return true;
+}
+
+std::string FileText(const TStringList& lines) {
+  size_t size = 0;
+  for (const std::string& line : lines.Lines()) size += line.size() + 2;
+  std::string text;
+  text.reserve(size);
+  for (const std::string& line : lines.Lines()) text.append(line).append("\r\n");
+  return text;
+}
+
+}  // namespace
+
+std::string TTranslationTable::GetTranslation(std::string_view original) const {
+  return Translations.Value(original);
+}
+
+void TTranslationTable::SetTranslation(std::string_view original, std::string_view translation) {
+  if (translation.empty()) {
+    DeleteTranslation(original);
+    return;
+  }
+  Translations.SetValue(original, translation);
+  modified_ = true;
+}
+
+void TTranslationTable::DeleteTranslation(std::string_view original) {
+  const int found = Translations.IndexOfName(original);
+  if (found < 0) return;
+  Translations.Delete(found);
+  modified_ = true;
+}
+
+void TTranslationTable::NormalizeTranslations() {
+  std::string normalized;
+  for (int i = 0; i < Translations.Count(); ++i) {
+    // Only changed lines are put back, so a tidy table keeps its name index.
+    if (NormalizedLine(Translations[i], normalized) && normalized != Translations[i]) {
+      Translations.Put(i, normalized);
+    }
+  }
+}
+
+bool TTranslationTable::LoadTranslations(const std::string& fileName) {
+  if (!FileExists(fileName)) return false;
+  Translations.LoadFromFile(fileName);  // reads whole before replacing anything
+  modified_ = false;
+  return true;
+}
+
+void TTranslationTable::SaveTranslations(const std::string& fileName) {
+  NormalizeTranslations();
+  SaveFileSafely(fileName, FileText(Translations));
+  modified_ = false;
+}
+
 }  // namespace glossmith

@@ -1,0 +1,23 @@
+#pragma once
+// Which menu texts the thirteen previews show: every command and submenu entry
+// reachable from "Main" and the twelve context menus through submenu and
+// include entries. Plugin conditions are not consulted, so hidden entries
+// count too.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "definitions/menu_model.h"
+
+namespace glossmith::cli {
+
+// "Main" followed by the twelve context menus in panel order.
+extern const std::array<std::string_view, 13> kPreviewMenuNames;
+
+// The distinct entry texts (byte for byte) in the order a preview build first
+// meets them. Each definition is walked once, so cycles end and nothing is
+// expanded twice; the walk keeps its own stack, so deep nesting is harmless.
+std::vector<std::string> ReachableTexts(const TVPMenu& menus);
+
+}  // namespace glossmith::cli

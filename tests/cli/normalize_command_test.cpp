@@ -1,0 +1,83 @@
+// glossmith-cli normalize: tidies the file in place, or leaves it untouched.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "cli/commands.h"
+#include "cli_run.h"
+#include "file_sandbox.h"
+
+namespace glossmith {
+namespace {
+
+using test::ReadBytes;
+using test::RunCli;
+using test::TFileSandbox;
+using test::WriteBytes;
+
+const std::string kUntidy = "  Open = Ouvrir \n  a note  \r\n\tClose\t=\tFermer\rTail=x";
+
+TEST(NormalizeCommand, RewritesTheFileTidiedWithCrLf) {
+  TFileSandbox sandbox;
+  const std::string file = sandbox.Path("language.cfg");
+  WriteBytes(file, kUntidy);
+  const auto run = RunCli(cli::RunNormalize, {file});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(ReadBytes(file), "Open=Ouvrir\r\n  a note  \r\nClose=Fermer\r\nTail=x\r\n");
+  EXPECT_EQ(sandbox.Entries(), std::vector<std::string>{"language.cfg"});
+}
+
+TEST(NormalizeCommand, FailuresLeaveTheFileAsItWas) {
+  TFileSandbox sandbox;
+  const std::string readOnly = sandbox.Path("read-only.cfg");
+  WriteBytes(readOnly, kUntidy);
+  chmod(readOnly.c_str(), 0444);  // refused by its permission bits, for root too
+  const std::string socket = sandbox.Path("socket");
+  test::MakeSocket(socket);
+  const struct {
+    std::string file, err;
+  } cases[] = {
+      {readOnly, "Cannot create file " + readOnly + "\n"},
+      {socket, "Cannot open file " + socket + "\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    const auto run = RunCli(cli::RunNormalize, {c.file});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, c.err);
+  }
+  EXPECT_EQ(ReadBytes(readOnly), kUntidy);
+  EXPECT_EQ(sandbox.Entries(), (std::vector<std::string>{"read-only.cfg", "socket"}));
+}
+
+TEST(NormalizeCommand, MissingFileOrBadUsageExitsTwoAndCreatesNothing) {
+  TFileSandbox sandbox;
+  const struct {
+    const char* what;
+    cli::Args args;
+  } cases[] = {
+      {"missing file", {sandbox.Path("missing.cfg")}},
+      {"a folder", {sandbox.Folder()}},
+      {"no file", {}},
+      {"two files", {sandbox.Path("a.cfg"), sandbox.Path("b.cfg")}},
+      {"unknown option", {"--force", sandbox.Path("a.cfg")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto run = RunCli(cli::RunNormalize, c.args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err, "");
+  }
+  EXPECT_TRUE(sandbox.Entries().empty());
+}
+
+TEST(NormalizeCommand, HelpPrintsUsageAndSucceeds) {
+  const auto run = RunCli(cli::RunNormalize, {"--help"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.out.rfind("Usage: glossmith-cli normalize LANGFILE\n", 0), 0u);
+}
+
+}  // namespace
+}  // namespace glossmith

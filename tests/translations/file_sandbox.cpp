@@ -1,0 +1,108 @@
+#include "file_sandbox.h"
+
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace glossmith::test {
+
+namespace fs = std::filesystem;
+
+TFileSandbox::TFileSandbox() {
+  std::string pattern = (fs::temp_directory_path() / "glossmith-test-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a sandbox folder");
+  folder_ = pattern;
+}
+
+TFileSandbox::~TFileSandbox() {
+  for (auto mount = mounts_.rbegin(); mount != mounts_.rend(); ++mount) umount2(mount->c_str(), MNT_DETACH);
+  std::error_code ignored;
+  // Folders made read-only by a test must be writable again to be emptied.
+  for (auto it = fs::recursive_directory_iterator(folder_, ignored); it != fs::recursive_directory_iterator();
+       it.increment(ignored)) {
+    if (it->is_directory(ignored)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+  }
+  fs::remove_all(folder_, ignored);
+}
+
+bool TFileSandbox::MountTmpfs(const std::string& subfolder, size_t bytes, std::string& whyNot) {
+  const std::string target = Path(subfolder);
+  fs::create_directories(target);
+  const std::string options = "size=" + std::to_string(bytes);
+  if (mount("tmpfs", target.c_str(), "tmpfs", 0, options.c_str()) != 0) {
+    whyNot = "cannot mount a small tmpfs (" + std::string(std::strerror(errno)) + "); needs root";
+    return false;
+  }
+  mounts_.push_back(target);
+  return true;
+}
+
+bool TFileSandbox::RemountReadOnly(const std::string& subfolder, std::string& whyNot) {
+  const std::string target = Path(subfolder);
+  if (mount("tmpfs", target.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+    whyNot = "cannot remount read-only (" + std::string(std::strerror(errno)) + ")";
+    return false;
+  }
+  return true;
+}
+
+std::vector<std::string> TFileSandbox::Entries(const std::string& subfolder) const {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(subfolder.empty() ? folder_ : Path(subfolder))) {
+    names.push_back(entry.path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string ReadBytes(const std::string& fileName) {
+  std::ifstream in(fileName, std::ios::binary);
+  if (!in) throw std::runtime_error("cannot read " + fileName);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteBytes(const std::string& fileName, std::string_view bytes) {
+  std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write " + fileName);
+}
+
+mode_t PermissionsOf(const std::string& fileName) {
+  struct stat info {};
+  if (stat(fileName.c_str(), &info) != 0) throw std::runtime_error("cannot stat " + fileName);
+  return info.st_mode & 07777;
+}
+
+void MakeSocket(const std::string& fileName) {
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  if (fileName.size() >= sizeof address.sun_path) throw std::runtime_error("socket name too long");
+  std::memcpy(address.sun_path, fileName.c_str(), fileName.size() + 1);
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+  if (fd >= 0) close(fd);
+  if (!bound) throw std::runtime_error("cannot make socket " + fileName);
+}
+
+bool IgnoresFolderPermissions(const TFileSandbox& sandbox) {
+  const std::string folder = sandbox.Path("permission-probe");
+  fs::create_directory(folder);
+  fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+  const std::string probe = folder + "/probe";
+  const bool created = std::ofstream(probe).good();
+  fs::permissions(folder, fs::perms::owner_all);
+  fs::remove_all(folder);
+  return created;
+}
+
+}  // namespace glossmith::test

@@ -1,0 +1,186 @@
+// Saving must never cost the user the file they had: every failure is staged
+// for real (permission bits, read-only and full file systems) and the old file
+// must come through byte for byte, with no temporary file left behind.
+#include "platform/safe_save.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "file_sandbox.h"
+#include "platform/errors.h"
+#include "translations/translation_table.h"
+
+namespace glossmith {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PermissionsOf;
+using test::ReadBytes;
+using test::TFileSandbox;
+using test::WriteBytes;
+
+const std::string kOldBytes = "Open=Ouvrir\r\nClose=Fermer\r\n";
+
+// Larger than the small file systems the faults are staged on.
+TTranslationTable LargeTable() {
+  TTranslationTable table;
+  for (int i = 0; i < 20000; ++i) table.SetTranslation(" Entry " + std::to_string(i), "Eintrag  ");
+  return table;
+}
+
+// --- Successful saves ----------------------------------------------------
+
+TEST(SafeSave, ReplacesTheContentAndKeepsThePermissions) {
+  TFileSandbox sandbox;
+  const std::string file = sandbox.Path("language.cfg");
+  for (const mode_t mode : {0600, 0640, 0664, 0751}) {
+    SCOPED_TRACE(mode);
+    WriteBytes(file, kOldBytes);
+    chmod(file.c_str(), mode);
+    SaveFileSafely(file, "new");
+    EXPECT_EQ(ReadBytes(file), "new");
+    EXPECT_EQ(PermissionsOf(file), mode);
+    EXPECT_EQ(sandbox.Entries(), std::vector<std::string>{"language.cfg"});
+  }
+}
+
+TEST(SafeSave, NewFileGetsTheDefaultPermissions) {
+  TFileSandbox sandbox;
+  const mode_t mask = umask(027);
+  const std::string file = sandbox.Path("language.cfg");
+  SaveFileSafely(file, "");
+  umask(mask);
+  EXPECT_EQ(ReadBytes(file), "");
+  EXPECT_EQ(PermissionsOf(file), 0640u);
+}
+
+TEST(SafeSave, SymbolicLinksStayAndTheFileTheyNameIsReplaced) {
+  TFileSandbox sandbox;
+  fs::create_directory(sandbox.Path("real"));
+  const std::string target = sandbox.Path("real/language.cfg");
+  WriteBytes(target, kOldBytes);
+  fs::create_symlink("real/language.cfg", sandbox.Path("inner-link"));  // relative to its folder
+  fs::create_symlink(sandbox.Path("inner-link"), sandbox.Path("outer-link"));
+
+  SaveFileSafely(sandbox.Path("outer-link"), "new");
+
+  EXPECT_EQ(ReadBytes(target), "new");
+  EXPECT_TRUE(fs::is_symlink(sandbox.Path("outer-link")));
+  EXPECT_TRUE(fs::is_symlink(sandbox.Path("inner-link")));
+  EXPECT_EQ(sandbox.Entries("real"), std::vector<std::string>{"language.cfg"});
+}
+
+TEST(SafeSave, DanglingLinkCreatesTheFileItNames) {
+  TFileSandbox sandbox;
+  fs::create_symlink("language.cfg", sandbox.Path("link"));
+  SaveFileSafely(sandbox.Path("link"), "new");
+  EXPECT_EQ(ReadBytes(sandbox.Path("language.cfg")), "new");
+  EXPECT_TRUE(fs::is_symlink(sandbox.Path("link")));
+}
+
+// --- Names that cannot be saved to -----------------------------------------
+
+TEST(SafeSave, NamesThatCannotBeCreatedFail) {
+  TFileSandbox sandbox;
+  fs::create_symlink("loop-b", sandbox.Path("loop-a"));
+  fs::create_symlink("loop-a", sandbox.Path("loop-b"));
+  WriteBytes(sandbox.Path("plain"), "");
+  for (const std::string& name : {sandbox.Folder(), sandbox.Path("missing/language.cfg"),
+                                  sandbox.Path("plain/language.cfg"), sandbox.Path("loop-a"), std::string()}) {
+    SCOPED_TRACE(name);
+    try {
+      SaveFileSafely(name, "new");
+      ADD_FAILURE() << "no error";
+    } catch (const EFCreateError& error) {
+      EXPECT_EQ(std::string(error.what()), "Cannot create file " + name);
+    }
+  }
+  EXPECT_EQ(sandbox.Entries(), (std::vector<std::string>{"loop-a", "loop-b", "plain"}));
+}
+
+TEST(SafeSave, DeviceThatCannotTakeTheBytesFailsToWrite) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
+  EXPECT_THROW(SaveFileSafely("/dev/full", "new"), EWriteError);
+}
+
+// --- Faults staged on real files -------------------------------------------
+
+// A fault is staged in the sandbox folder "place": `prepare` runs before the
+// old file is written there, `stage` after. Either may find that the fault
+// cannot be staged on this system and say why.
+using Stager = bool (*)(TFileSandbox&, std::string& whyNot);
+
+struct SaveFault {
+  const char* name;
+  bool fileExists;
+  Stager prepare;
+  Stager stage;
+  std::string expectedMessage;  // with FILE for the file name
+};
+
+bool Nothing(TFileSandbox&, std::string&) { return true; }
+bool MountSmallFileSystem(TFileSandbox& s, std::string& whyNot) { return s.MountTmpfs("place", 1 << 20, whyNot); }
+bool MountTinyFileSystem(TFileSandbox& s, std::string& whyNot) { return s.MountTmpfs("place", 64 << 10, whyNot); }
+bool MakeMountReadOnly(TFileSandbox& s, std::string& whyNot) { return s.RemountReadOnly("place", whyNot); }
+bool MakeFileReadOnly(TFileSandbox& s, std::string&) { return chmod(s.Path("place/language.cfg").c_str(), 0444) == 0; }
+bool MakeFolderReadOnly(TFileSandbox& s, std::string& whyNot) {
+  if (test::IgnoresFolderPermissions(s)) {
+    whyNot = "this process writes into read-only folders anyway (root); ReadOnlyMount stages the case instead";
+    return false;
+  }
+  return chmod(s.Path("place").c_str(), 0555) == 0;
+}
+
+const SaveFault kFaults[] = {
+    {"ReadOnlyFile", true, Nothing, MakeFileReadOnly, "Cannot create file FILE"},
+    {"ReadOnlyFolder", true, Nothing, MakeFolderReadOnly, "Cannot create file FILE"},
+    {"ReadOnlyMount", true, MountSmallFileSystem, MakeMountReadOnly, "Cannot create file FILE"},
+    {"NewFileOnReadOnlyMount", false, MountSmallFileSystem, MakeMountReadOnly, "Cannot create file FILE"},
+    {"FullFileSystem", true, MountTinyFileSystem, Nothing, "Stream write error"},
+};
+
+void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.name; }
+
+class SaveFaults : public testing::TestWithParam<SaveFault> {};
+
+TEST_P(SaveFaults, LeaveTheOldFileExactlyAsItWas) {
+  const SaveFault& fault = GetParam();
+  TFileSandbox sandbox;
+  std::string whyNot;
+  fs::create_directory(sandbox.Path("place"));
+  if (!fault.prepare(sandbox, whyNot)) GTEST_SKIP() << whyNot;
+  const std::string file = sandbox.Path("place/language.cfg");
+  if (fault.fileExists) WriteBytes(file, kOldBytes);
+  const std::vector<std::string> entriesBefore = sandbox.Entries("place");
+  if (!fault.stage(sandbox, whyNot)) GTEST_SKIP() << whyNot;
+  const mode_t modeBefore = fault.fileExists ? PermissionsOf(file) : 0;
+
+  TTranslationTable table = LargeTable();
+  try {
+    table.SaveTranslations(file);
+    FAIL() << "the save succeeded";
+  } catch (const EFileError& error) {
+    std::string expected = fault.expectedMessage;
+    if (const size_t at = expected.find("FILE"); at != std::string::npos) expected.replace(at, 4, file);
+    EXPECT_EQ(std::string(error.what()), expected);
+  }
+
+  if (fault.fileExists) {
+    EXPECT_EQ(ReadBytes(file), kOldBytes);
+    EXPECT_EQ(PermissionsOf(file), modeBefore);
+  }
+  EXPECT_EQ(sandbox.Entries("place"), entriesBefore) << "a temporary file was left behind";
+  EXPECT_EQ(table.Translations[0], "Entry 0=Eintrag") << "the table is normalised all the same";
+  EXPECT_TRUE(table.Modified());
+}
+
+INSTANTIATE_TEST_SUITE_P(Staged, SaveFaults, testing::ValuesIn(kFaults),
+                         [](const testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace glossmith

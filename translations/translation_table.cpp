@@ -40,6 +40,16 @@ void TTranslationTable::SetTranslation(std::string_view original, std::string_vi
     DeleteTranslation(original);
     return;
   }
+  // Storing what is already there (a cancelled box on a translated item)
+  // leaves the table unchanged and nothing to save.
+  const int found = Translations.IndexOfName(original);
+  if (found >= 0) {
+    const std::string& line = Translations[found];
+    if (line.size() == original.size() + 1 + translation.size() && line.compare(0, original.size(), original) == 0 &&
+        line.compare(original.size() + 1, std::string::npos, translation) == 0) {
+      return;
+    }
+  }
   Translations.SetValue(original, translation);
   modified_ = true;
 }

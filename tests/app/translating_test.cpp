@@ -111,6 +111,7 @@ void TranslatingTest::answersThatChangeNothing() {
   const auto before = f.Form.Translations->Translations.Lines();
   ItemAt(f.Form.TestMainMenu, {"Edit"})->menu()->actions().first()->trigger();
   QCOMPARE(f.Form.Translations->Translations.Lines(), before);
+  QVERIFY(!f.Form.isWindowModified());
   for (const TPreviewItem* item : ItemsWithText(f.Form, "Copy")) QCOMPARE(item->Caption(), shown.toStdString());
 }
 

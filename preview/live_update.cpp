@@ -10,15 +10,6 @@ namespace glossmith {
 
 namespace {
 
-template <typename Visit>
-void ForEachItemBelow(QWidget* parentMenu, const Visit& visit) {
-  const auto actions = parentMenu->actions();
-  for (QAction* action : actions) {
-    if (TPreviewItem* item = AsPreviewItem(action)) visit(*item);
-    if (QMenu* submenu = action->menu()) ForEachItemBelow(submenu, visit);
-  }
-}
-
 // Rebuilt whole rather than cut at the first "$$$", so a definition name
 // holding "$$$" keeps its hint intact.
 void ReplaceHintCaption(TPreviewItem& item) {
@@ -34,7 +25,7 @@ void TPreviewRoots::ForEach(const std::function<void(QWidget*)>& visit) const {
 }
 
 void UpdateTranslation(std::string_view original, std::string_view translation, QWidget* parentMenu) {
-  ForEachItemBelow(parentMenu, [&](TPreviewItem& item) {
+  ForEachPreviewItem(parentMenu, [&](TPreviewItem& item) {
     if (!item.Tag || item.Tag->Text != original) return;
     const bool translated = !translation.empty();
     item.SetCaption(std::string(translated ? translation : original));
@@ -45,9 +36,9 @@ void UpdateTranslation(std::string_view original, std::string_view translation, 
 }
 
 void UpdateVisibility(TPluginEngine& engine, QWidget* parentMenu) {
-  ForEachItemBelow(parentMenu, [&](TPreviewItem& item) {
+  ForEachPreviewItem(parentMenu, [&](TPreviewItem& item) {
     if (!item.Tag) return;
-    const bool visible = engine.CheckCondition(item.Tag->Condition.str());
+    const bool visible = engine.CheckCondition(item.Tag->Condition);
     if (visible == item.Visible()) return;
     item.SetVisible(visible);
     item.Apply();

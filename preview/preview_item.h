@@ -60,4 +60,15 @@ class TPreviewMenu : public QMenu {
 
 TPreviewItem* AsPreviewItem(QAction* action);
 
+// Visits every preview item below `menu` in menu order: an item before the
+// items of its submenu, submenus that were never opened included.
+template <typename Visit>
+void ForEachPreviewItem(const QWidget* menu, const Visit& visit) {
+  const auto actions = menu->actions();
+  for (QAction* action : actions) {
+    if (TPreviewItem* item = AsPreviewItem(action)) visit(*item);
+    if (const QMenu* submenu = action->menu()) ForEachPreviewItem(submenu, visit);
+  }
+}
+
 }  // namespace glossmith

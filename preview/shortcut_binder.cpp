@@ -9,29 +9,16 @@
 
 namespace glossmith {
 
-namespace {
-
-template <typename Visit>
-void ForEachInMenuOrder(QWidget* menu, const Visit& visit) {
-  const auto actions = menu->actions();
-  for (QAction* action : actions) {
-    if (TPreviewItem* item = AsPreviewItem(action)) visit(item);
-    if (QMenu* submenu = action->menu()) ForEachInMenuOrder(submenu, visit);
-  }
-}
-
-}  // namespace
-
 void TShortcutBinder::Bind(QWidget* window, QMenuBar* mainMenu, const Click& click) {
   shortcuts_.clear();
   std::set<int> bound;
-  ForEachInMenuOrder(mainMenu, [&](TPreviewItem* item) {
-    if (!item->ShortCut()) return;
-    const QKeySequence keys = item->ShortCut()->ToKeySequence();
+  ForEachPreviewItem(mainMenu, [&](TPreviewItem& item) {
+    if (!item.ShortCut()) return;
+    const QKeySequence keys = item.ShortCut()->ToKeySequence();
     if (!bound.insert(keys[0].toCombined()).second) return;
     auto shortcut = std::make_unique<QShortcut>(keys, window);
     shortcut->setContext(Qt::WindowShortcut);
-    QObject::connect(shortcut.get(), &QShortcut::activated, window, [click, target = QPointer<TPreviewItem>(item)] {
+    QObject::connect(shortcut.get(), &QShortcut::activated, window, [click, target = QPointer<TPreviewItem>(&item)] {
       if (target) click(target);
     });
     shortcuts_.push_back(std::move(shortcut));

@@ -3,6 +3,11 @@
 
 #include "cli/commands.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 const char* const kUsage =
@@ -21,6 +26,12 @@ const char* const kUsage =
 
 int main(int argc, char** argv) {
   using namespace glossmith::cli;
+#ifdef _WIN32
+  // Bytes out as they are: no CR added before each LF, so the output is the
+  // same as on other systems.
+  _setmode(_fileno(stdout), _O_BINARY);
+  _setmode(_fileno(stderr), _O_BINARY);
+#endif
   if (argc < 2) {
     std::fputs(kUsage, stderr);
     return 2;

@@ -1,10 +1,11 @@
 #include "definitions/menu_patterns.h"
 
-#include "platform/regex.h"
-
 namespace glossmith {
 
 namespace {
+
+bool IsLowerLetter(char c) { return c >= 'a' && c <= 'z'; }
+bool IsNameLetter(char c) { return IsLowerLetter(c) || (c >= 'A' && c <= 'Z') || c == '&'; }
 
 // Only blanks (0x20) stand between a header's name and its brace.
 std::string_view WithoutTrailingBlanks(std::string_view text) {
@@ -12,39 +13,55 @@ std::string_view WithoutTrailingBlanks(std::string_view text) {
   return last == std::string_view::npos ? std::string_view() : text.substr(0, last + 1);
 }
 
-// A call into RE2 costs far more than a scan of a short line; lines without
-// the pattern's brace or parenthesis, most of a menu file, cannot match.
-bool Holds(std::string_view line, char c) { return line.find(c) != std::string_view::npos; }
+// The outer shape of both plugin-call patterns, "^[a-z]+\(" ... "\);*$":
+// lowercase letters, '(' right after them, and after it a ')' followed by
+// nothing but ';'. That ')' can only be the last character before the
+// trailing ';', so `open` and `close` are the first '(' and the last ')'.
+bool PluginCallShape(std::string_view line, size_t& open, size_t& close) {
+  size_t letters = 0;
+  while (letters < line.size() && IsLowerLetter(line[letters])) ++letters;
+  if (letters == 0 || letters == line.size() || line[letters] != '(') return false;
+  size_t end = line.size();
+  while (end > 0 && line[end - 1] == ';') --end;
+  if (end < letters + 2 || line[end - 1] != ')') return false;
+  open = letters;
+  close = end - 1;
+  return true;
+}
 
 }  // namespace
 
 bool MatchHeader(std::string_view line, std::string_view& name) {
-  static const TRegExpr header(kHeaderPattern);
-  if (!Holds(line, '{') || !header.Matches(line)) return false;
-  name = WithoutTrailingBlanks(line.substr(0, line.find('{')));
+  const size_t brace = line.find('{');
+  if (brace == std::string_view::npos) return false;
+  const std::string_view before = line.substr(0, brace);
+  for (const char c : before) {
+    if (c != ' ' && !IsNameLetter(c)) return false;
+  }
+  const std::string_view trimmed = WithoutTrailingBlanks(before);
+  if (trimmed.size() < 2) return false;
+  name = trimmed;
   return true;
 }
 
-bool IsClosingLine(std::string_view line) {
-  static const TRegExpr closing(kClosingPattern);
-  return closing.Matches(line);
-}
+bool IsClosingLine(std::string_view line) { return line.find('}') != std::string_view::npos; }
 
 bool MatchPluginCallMany(std::string_view line, std::string_view& captionSource) {
-  static const TRegExpr call(kPluginCallManyPattern);
-  if (!Holds(line, '(') || !call.Matches(line)) return false;
-  // After the last ')' stand only ';', and the letters before the '(' hold no
-  // comma, so the last ", " of the line lies inside the parentheses.
-  const size_t start = line.rfind(", ") + 2;
-  captionSource = line.substr(start, line.rfind(')') - start);
+  size_t open = 0;
+  size_t close = 0;
+  if (!PluginCallShape(line, open, close)) return false;
+  // The last ", " between the parentheses; none there means another form.
+  const size_t comma = line.substr(0, close).rfind(", ");
+  if (comma == std::string_view::npos || comma <= open) return false;
+  captionSource = line.substr(comma + 2, close - comma - 2);
   return true;
 }
 
 bool MatchPluginCallOne(std::string_view line, std::string_view& captionSource) {
-  static const TRegExpr call(kPluginCallOnePattern);
-  if (!Holds(line, '(') || !call.Matches(line)) return false;
-  const size_t start = line.find('(') + 1;
-  captionSource = line.substr(start, line.rfind(')') - start);
+  size_t open = 0;
+  size_t close = 0;
+  if (!PluginCallShape(line, open, close)) return false;
+  captionSource = line.substr(open + 1, close - open - 1);
   return true;
 }
 

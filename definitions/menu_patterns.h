@@ -2,10 +2,11 @@
 // The line shapes of the menu file: definition headers, closing lines and the
 // two plugin-call forms of a command line.
 //
-// RE2 decides whether a line has a shape; the groups are then cut out by the
-// plain rule each pattern stands for. RE2 would extract them with its NFA,
-// which takes seconds on a line of several megabytes, whereas the plain rules
-// are a few scans of the line. The tests hold both against each other.
+// Each pattern is matched by the plain scans it stands for, which also cut
+// out its groups: a call into RE2 costs more than reading the rest of a menu
+// line, and extracting groups with its NFA takes seconds on a line of several
+// megabytes, whereas the scans are linear and cheap. The patterns stay here
+// as the definition; the tests hold the scans against them.
 #include <string_view>
 
 namespace glossmith {

@@ -19,6 +19,7 @@ constexpr std::string_view kEndIf = "endif";
 TPluginEngine::TPluginEngine(TDebugLog log) : log_(std::move(log)) {}
 
 void TPluginEngine::Log(std::string_view line) const {
+  if (recordedLog_) recordedLog_->emplace_back(line);
   if (log_) log_(line);
 }
 
@@ -39,6 +40,13 @@ void TPluginEngine::Command(std::string_view text) {
   } else {
     LogUnhandled(text);
   }
+  if (Depth >= 0 && Depth <= kMaxDepth) noSlotLogged_ = false;
+}
+
+void TPluginEngine::LogNoSlot(std::string_view text) {
+  if (noSlotLogged_) return;
+  noSlotLogged_ = true;
+  LogUnhandled(text);
 }
 
 void TPluginEngine::OpenBlock(std::string_view text) {
@@ -49,14 +57,14 @@ void TPluginEngine::OpenBlock(std::string_view text) {
     InElse[static_cast<size_t>(Depth)] = false;
     strings_.LevelChanged(Depth);
   } else {
-    LogUnhandled(text);
+    LogNoSlot(text);
   }
   RegisterPlugins(condition);
 }
 
 void TPluginEngine::EnterElse(std::string_view text) {
   if (!HasSlot(Depth)) {
-    LogUnhandled(text);
+    LogNoSlot(text);
     return;
   }
   bool& inElse = InElse[static_cast<size_t>(Depth)];
@@ -74,12 +82,22 @@ SharedText TPluginEngine::GetCondition() {
   return strings_.Get(std::clamp(Depth, 0, kMaxDepth), Conditions, InElse);
 }
 
+// The names are the pieces a split at "[^a-zA-Z0-9]+" gives, empty ones at
+// either end included. Scanned plainly: this runs for every plugin block of
+// a menu file, and a regex call costs more than the whole line.
 void TPluginEngine::RegisterPlugins(std::string_view conditionText) {
-  static const TRegExpr separators("[^a-zA-Z0-9]+");
-  separators.SplitEach(conditionText, [this](std::string_view name) {
-    Plugins.SetValue(name, "off");
-    return true;
-  });
+  const auto inName = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+  size_t start = 0;
+  for (size_t i = 0; i < conditionText.size();) {
+    if (inName(conditionText[i])) {
+      ++i;
+      continue;
+    }
+    Plugins.SetValue(conditionText.substr(start, i - start), "off");
+    while (i < conditionText.size() && !inName(conditionText[i])) ++i;
+    start = i;
+  }
+  Plugins.SetValue(conditionText.substr(start), "off");
 }
 
 bool TPluginEngine::IsPluginOn(std::string_view name) const { return Plugins.Value(name) == "on"; }
@@ -131,6 +149,32 @@ bool TPluginEngine::CheckCondition(std::string_view conditionString) {
     return holds;
   });
   return holds;
+}
+
+void TPluginEngine::ForgetChecksIfPluginsChanged() {
+  if (Plugins.Version() == checksPluginsVersion_) return;
+  checks_.clear();
+  checksPluginsVersion_ = Plugins.Version();
+}
+
+bool TPluginEngine::CheckCondition(const SharedText& condition) {
+  if (!condition.id()) return CheckCondition(condition.str());
+  ForgetChecksIfPluginsChanged();
+  if (const auto found = checks_.find(condition.id()); found != checks_.end()) {
+    for (const std::string& line : found->second.LogLines) {
+      if (log_) log_(line);
+    }
+    return found->second.Holds;
+  }
+  struct StopRecording {
+    std::vector<std::string>*& recorded;
+    ~StopRecording() { recorded = nullptr; }
+  };
+  TCheck check{condition, false, {}};
+  recordedLog_ = &check.LogLines;
+  const StopRecording stop{recordedLog_};
+  check.Holds = CheckCondition(condition.str());
+  return checks_.emplace(condition.id(), std::move(check)).first->second.Holds;
 }
 
 }  // namespace glossmith

@@ -6,11 +6,16 @@
 // outside 1..10 (an eleventh level, or one below 1 after surplus "endif"
 // lines) still moves Depth and registers its plugins, but stores nothing and
 // logs "ERROR: Command(): <text>"; an "else" while Depth is outside 1..10
-// changes nothing and logs the same. The condition string then lists the open
-// levels from 1 up to at most 10.
+// changes nothing and logs the same. Only the first such directive is logged
+// until Depth is back within 0..10, so a file nesting a hundred thousand
+// blocks costs one line, not a line per block. The condition string then
+// lists the open levels from 1 up to at most 10.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "definitions/condition_strings.h"
 #include "definitions/shared_text.h"
@@ -36,6 +41,11 @@ class TPluginEngine {
   SharedText GetCondition();
   void RegisterPlugins(std::string_view conditionText);
   bool CheckCondition(std::string_view conditionString);
+  // The same for an entry's stored condition. Each distinct stored text is
+  // evaluated once while the plugin table stays unchanged; later calls give
+  // the remembered result and append the same log lines again, so a long
+  // condition shared by many entries costs its length once per switch.
+  bool CheckCondition(const SharedText& condition);
   bool CheckConditionPart(std::string_view part);
   bool IsPluginOn(std::string_view name) const;
 
@@ -48,8 +58,20 @@ class TPluginEngine {
   void CloseBlock();
   void Log(std::string_view line) const;
   void LogUnhandled(std::string_view text) const;
+  void LogNoSlot(std::string_view text);
+  void ForgetChecksIfPluginsChanged();
+
+  struct TCheck {
+    SharedText Condition;  // holds the text, so its id is not reused meanwhile
+    bool Holds = false;
+    std::vector<std::string> LogLines;
+  };
 
   TDebugLog log_;
+  bool noSlotLogged_ = false;  // since Depth was last within 0..10
+  std::vector<std::string>* recordedLog_ = nullptr;  // while a check is being remembered
+  std::unordered_map<const void*, TCheck> checks_;   // by SharedText::id()
+  std::uint64_t checksPluginsVersion_ = 0;
   TConditionStrings strings_{kMaxDepth};
 };
 

@@ -17,6 +17,10 @@ namespace glossmith {
 #ifdef _WIN32
 
 bool FileExists(const std::string& fileName) {
+  // FindFirstFileA takes * and ? as patterns; no file is named by one. (The
+  // ? of a \\?\ long-name prefix is no pattern.)
+  const size_t prefix = fileName.rfind("\\\\?\\", 0) == 0 ? 4 : 0;
+  if (fileName.find_first_of("*?", prefix) != std::string::npos) return false;
   WIN32_FIND_DATAA data;
   HANDLE found = FindFirstFileA(fileName.c_str(), &data);
   if (found == INVALID_HANDLE_VALUE) return false;
@@ -28,6 +32,11 @@ std::string ReadFileBytes(const std::string& fileName) {
   HANDLE file = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw EFOpenError(fileName);
+  // Pipes and devices (CON, COM1, ...) could keep the reader waiting for ever.
+  if (GetFileType(file) != FILE_TYPE_DISK) {
+    CloseHandle(file);
+    throw EFOpenError(fileName);
+  }
   std::string bytes;
   char buffer[65536];
   for (;;) {

@@ -115,25 +115,53 @@ class TempFile {
   bool kept_ = false;
 };
 
+// The full name: Wine's ReplaceFileA fails on a bare relative one.
+std::string FullPathOf(const std::string& path) {
+  std::string full(32768, '\0');
+  const DWORD length = GetFullPathNameA(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+  if (length == 0 || length >= full.size()) return path;
+  full.resize(length);
+  return full;
+}
+
+// A program that holds the file open without sharing its deletion keeps the
+// replace from happening; find that out before anything is written.
+bool CanBeReplaced(const std::string& path) {
+  const HANDLE file = CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  CloseHandle(file);
+  return true;
+}
+
+// Attributes the user set that the new content keeps.
+constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+
 }  // namespace
 
 void SaveFileSafely(const std::string& fileName, std::string_view bytes) {
   if (fileName.empty()) throw EFCreateError(fileName);
-  const std::string target = ResolveLinks(fileName);
+  const std::string target = FullPathOf(ResolveLinks(fileName));
   const DWORD attributes = GetFileAttributesA(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
     throw EFCreateError(fileName);
   }
+  if (exists && !CanBeReplaced(target)) throw EFCreateError(fileName);
   TempFile temp(target, fileName);
   temp.Write(bytes);
-  // ReplaceFileA keeps the original's attributes and access rights.
+  // ReplaceFileA keeps the original's access rights.
   const bool replaced =
       exists ? ReplaceFileA(target.c_str(), temp.Name().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
                             nullptr) != 0
              : MoveFileExA(temp.Name().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   if (!replaced) throw EFCreateError(fileName);
   temp.Keep();
+  // Not every ReplaceFileA carries the attributes over (Wine's does not).
+  if (exists && (attributes & kKeptAttributes) != 0) {
+    const DWORD now = GetFileAttributesA(target.c_str());
+    if (now != INVALID_FILE_ATTRIBUTES) SetFileAttributesA(target.c_str(), now | (attributes & kKeptAttributes));
+  }
 }
 
 #else

@@ -1,5 +1,6 @@
 #include "platform/string_list.h"
 
+#include <atomic>
 #include <cstddef>
 #include <stdexcept>
 
@@ -17,6 +18,13 @@ bool LineName(std::string_view line, std::string_view& name) {
   if (eq == std::string_view::npos) return false;
   name = line.substr(0, eq);
   return true;
+}
+
+// Drawn from one counter for all lists, so that equal versions mean equal
+// lines even across copies and assignments of whole lists.
+std::uint64_t NextVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
 }
 
 size_t CheckedIndex(int i, size_t count) {
@@ -37,6 +45,7 @@ bool TStringList::NamesMatch(std::string_view lineName, std::string_view asked) 
 
 int TStringList::Add(std::string line) {
   lines_.push_back(std::move(line));
+  version_ = NextVersion();
   if (indexValid_) IndexLine(lines_.size() - 1);
   return Count() - 1;
 }
@@ -44,23 +53,27 @@ int TStringList::Add(std::string line) {
 void TStringList::Put(int i, std::string line) {
   lines_[CheckedIndex(i, lines_.size())] = std::move(line);
   indexValid_ = false;
+  version_ = NextVersion();
 }
 
 void TStringList::Delete(int i) {
   lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(CheckedIndex(i, lines_.size())));
   indexValid_ = false;
+  version_ = NextVersion();
 }
 
 void TStringList::Clear() {
   lines_.clear();
   index_.clear();
   indexValid_ = false;
+  version_ = NextVersion();
 }
 
 void TStringList::Assign(std::vector<std::string> lines) {
   lines_ = std::move(lines);
   index_.clear();
   indexValid_ = false;
+  version_ = NextVersion();
 }
 
 void TStringList::IndexLine(size_t i) const {
@@ -113,6 +126,7 @@ void TStringList::SetValue(std::string_view name, std::string_view value) {
   } else {
     // Same name (up to letter case), so the line keeps its place in the index.
     lines_[static_cast<size_t>(i)] = std::move(line);
+    version_ = NextVersion();
   }
 }
 

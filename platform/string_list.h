@@ -4,6 +4,7 @@
 // Lookups find the FIRST line whose name matches, ignoring letter case; lines
 // without '=' are never found. A hash index keeps lookups O(1) on large lists;
 // it is rebuilt lazily after edits that may change which line comes first.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -43,6 +44,12 @@ class TStringList {
   // Reads the whole file and replaces the lines (throws EFOpenError).
   void LoadFromFile(const std::string& fileName);
 
+  // Changes with every edit, so that callers can tell cheaply whether what
+  // they derived from the lines is still current. Unique across all lists:
+  // two lists (or one list at two times) with the same version hold the
+  // same lines, also after a whole list was assigned over another.
+  std::uint64_t Version() const { return version_; }
+
  private:
   std::string_view MatchPart(std::string_view name) const;
   std::string KeyOfName(std::string_view name) const;
@@ -55,6 +62,7 @@ class TStringList {
   std::vector<std::string> lines_;
   mutable std::unordered_map<std::string, size_t> index_;
   mutable bool indexValid_ = false;
+  std::uint64_t version_ = 0;
 };
 
 // Splits text into lines: CR, LF and CR LF each end a line (LF CR ends two);

@@ -2,14 +2,6 @@
 
 namespace glossmith {
 
-std::string_view TrimView(std::string_view text) {
-  size_t begin = 0;
-  size_t end = text.size();
-  while (begin < end && IsTrimmable(text[begin])) ++begin;
-  while (end > begin && IsTrimmable(text[end - 1])) --end;
-  return text.substr(begin, end - begin);
-}
-
 std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
 
 std::string CopyText(std::string_view text, long long start, long long count) {

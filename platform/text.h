@@ -10,7 +10,14 @@ namespace glossmith {
 // 0x7F..0xFF included, is kept by trimming.
 inline bool IsTrimmable(char c) { return static_cast<unsigned char>(c) <= 0x20; }
 
-std::string_view TrimView(std::string_view text);
+// Inline: readers trim every line of files with hundreds of thousands.
+inline std::string_view TrimView(std::string_view text) {
+  size_t begin = 0;
+  size_t end = text.size();
+  while (begin < end && IsTrimmable(text[begin])) ++begin;
+  while (end > begin && IsTrimmable(text[end - 1])) --end;
+  return text.substr(begin, end - begin);
+}
 std::string Trim(std::string_view text);
 
 // Substring by 1-based position and count: a start below 1 counts as 1 without

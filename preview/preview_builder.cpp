@@ -48,7 +48,7 @@ void TPreviewBuilder::BuildMenuItems(QWidget* owner, QWidget* parentMenu, std::s
   const TVPMenuItem* definition = context_.Menus.FindMenu(name);
   if (!definition || stopped_ || !EnterDefinition(*definition)) return;
   for (const auto& entry : definition->Items) {
-    if (stopped_) break;
+    if (stopped_ || !MenuHasRoom(parentMenu, definition->Text)) break;
     BuildMenuItem(owner, parentMenu, *entry);
   }
   LeaveDefinition(*definition);
@@ -62,15 +62,38 @@ bool TPreviewBuilder::MayAddItem(std::string_view definitionName) {
   return false;
 }
 
+bool TPreviewBuilder::MenuHasRoom(QWidget* parentMenu, std::string_view definitionName) {
+  if (parentMenu->actions().size() < kMaxItemsPerMenu) return true;
+  LogOnce(menuLimitLogged_, "ERROR: BuildMenuItems(): " + std::string(definitionName) + " not built beyond " +
+                                std::to_string(kMaxItemsPerMenu) + " items in one menu");
+  return false;
+}
+
 // Items belong to the menu they stand in (and submenus to theirs), so the
 // preview's top menu owns its whole tree. A menu also reports highlighting
 // only for items that are not the menu bar's own children.
-TPreviewItem* TPreviewBuilder::NewItem(QWidget*, QWidget* parentMenu) {
+TPreviewItem* TPreviewBuilder::NewItem(QWidget*, QWidget* parentMenu, std::string caption,
+                                       std::optional<TShortCut> shortCut) {
   ++items_;
-  return new TPreviewItem(parentMenu, qobject_cast<QMenuBar*>(parentMenu) != nullptr, context_.Images);
+  return new TPreviewItem(parentMenu, qobject_cast<QMenuBar*>(parentMenu) != nullptr, context_.Images,
+                          std::move(caption), shortCut);
+}
+
+std::string_view TPreviewBuilder::DefinitionName(const TVPMenuItem& entry) {
+  return entry.Parent ? std::string_view(entry.Parent->Text) : std::string_view();
+}
+
+bool TPreviewBuilder::MayVisitEntry(const TVPMenuItem& entry) {
+  const long long limit = kEntriesPerItem * itemLimit_;
+  if (++entriesVisited_ <= limit) return true;
+  stopped_ = true;
+  LogOnce(visitLimitLogged_, "ERROR: BuildMenuItems(): " + (entry.Parent ? entry.Parent->Text : std::string()) +
+                                 " not expanded beyond " + std::to_string(limit) + " entries");
+  return false;
 }
 
 void TPreviewBuilder::BuildMenuItem(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+  if (!MayVisitEntry(entry)) return;
   switch (entry.ItemType) {
     case itSeparator:
       BuildSeparator(owner, parentMenu, entry);
@@ -88,34 +111,34 @@ void TPreviewBuilder::BuildMenuItem(QWidget* owner, QWidget* parentMenu, const T
 }
 
 void TPreviewBuilder::BuildSeparator(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
-  if (!MayAddItem(entry.Parent ? entry.Parent->Text : std::string())) return;
-  TPreviewItem* item = NewItem(owner, parentMenu);
-  item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition.str()));
-  item->SetCaption("-");
+  if (!MayAddItem(DefinitionName(entry))) return;
+  TPreviewItem* item = NewItem(owner, parentMenu, "-");
+  item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition));
   item->Apply();
   parentMenu->addAction(item);
 }
 
 void TPreviewBuilder::BuildCaptioned(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
-  if (!MayAddItem(entry.Parent ? entry.Parent->Text : std::string())) return;
-  TPreviewItem* item = NewItem(owner, parentMenu);
-  item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition.str()));
+  if (!MayAddItem(DefinitionName(entry))) return;
   std::string translation = context_.Translations.GetTranslation(entry.Text);
   const bool translated = !translation.empty();
-  item->SetCaption(translated ? std::move(translation) : entry.Text);
+  // Caption and shortcut go in with the item: the text an action is made
+  // with costs nothing, setting it afterwards notifies.
+  TPreviewItem* item = NewItem(owner, parentMenu, translated ? std::move(translation) : entry.Text,
+                               TextToShortCut(entry.ShortCutText));
+  item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition));
   item->SetImageIndex(StatusImage(translated, entry.IsPlugin));
-  item->SetShortCut(TextToShortCut(entry.ShortCutText));
   item->Tag = &entry;
   if (entry.ItemType == itCommand) {
     context_.Hooks.AttachCommand(item);
   } else {
     item->Hint = "#menu#" + entry.Text + "$$$" + item->Caption();
     // A submenu without entries shows as a plain item, so the menu is only
-    // handed to Qt when something was built into it.
-    auto submenu = std::make_unique<TPreviewMenu>(nullptr);
+    // handed to the item when something was built into it. It gets its parent
+    // at once: moving a finished menu under another costs more than its items.
+    auto submenu = std::make_unique<TPreviewMenu>(parentMenu);
     BuildMenuItems(owner, submenu.get(), entry.Text);
     if (!submenu->actions().isEmpty()) {
-      submenu->setParent(parentMenu, submenu->windowFlags());
       context_.Hooks.AttachMenu(submenu.get());
       item->setMenu(submenu.release());
     }
@@ -128,7 +151,7 @@ void TPreviewBuilder::BuildInclude(QWidget* owner, QWidget* parentMenu, const TV
   const TVPMenuItem* definition = context_.Menus.FindMenu(entry.Text);
   if (!definition || stopped_ || !EnterDefinition(*definition)) return;
   for (const auto& included : definition->Items) {
-    if (stopped_) break;
+    if (stopped_ || !MenuHasRoom(parentMenu, definition->Text)) break;
     BuildMenuItem(owner, parentMenu, *included);
   }
   LeaveDefinition(*definition);

@@ -6,13 +6,21 @@
 //
 // The expansion is bounded: a definition is not expanded again inside its own
 // expansion (menu files may contain cycles), nesting stops at kMaxNesting, and
-// one build makes at most `itemLimit` items, so hostile files cannot exhaust
-// memory or the stack. Each kind of cut is reported once in the debug log.
+// one build makes at most `itemLimit` items and visits at most
+// kEntriesPerItem times as many entries (inclusions make no items, so a tree
+// of empty inclusions would otherwise be walked without end), so hostile
+// files cannot exhaust memory, time or the stack. Qt checks every action
+// added to a menu against those already there, so filling one menu costs the
+// square of its size: one menu holds at most kMaxItemsPerMenu items, and the
+// build goes on with the next menu. Each kind of cut is reported once in the
+// debug log.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "preview/preview_context.h"
+#include "preview/shortcut_text.h"
 
 class QMenuBar;
 class QWidget;
@@ -26,6 +34,8 @@ class TPreviewBuilder {
  public:
   static constexpr int kDefaultItemLimit = 200000;
   static constexpr int kMaxNesting = 200;
+  static constexpr long long kEntriesPerItem = 8;
+  static constexpr int kMaxItemsPerMenu = 10000;
 
   explicit TPreviewBuilder(const TPreviewContext& context, int itemLimit = kDefaultItemLimit);
 
@@ -40,7 +50,11 @@ class TPreviewBuilder {
   bool EnterDefinition(const TVPMenuItem& definition);
   void LeaveDefinition(const TVPMenuItem& definition);
   bool MayAddItem(std::string_view definitionName);
-  TPreviewItem* NewItem(QWidget* owner, QWidget* parentMenu);
+  bool MayVisitEntry(const TVPMenuItem& entry);
+  bool MenuHasRoom(QWidget* parentMenu, std::string_view definitionName);
+  TPreviewItem* NewItem(QWidget* owner, QWidget* parentMenu, std::string caption,
+                        std::optional<TShortCut> shortCut = std::nullopt);
+  static std::string_view DefinitionName(const TVPMenuItem& entry);
   void BuildSeparator(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
   void BuildCaptioned(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
   void BuildInclude(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
@@ -49,9 +63,12 @@ class TPreviewBuilder {
   const TPreviewContext& context_;
   const int itemLimit_;
   int items_ = 0;
+  long long entriesVisited_ = 0;
   int nesting_ = 0;
   bool stopped_ = false;
   bool limitLogged_ = false;
+  bool visitLimitLogged_ = false;
+  bool menuLimitLogged_ = false;
   bool cycleLogged_ = false;
   bool nestingLogged_ = false;
   std::unordered_set<const TVPMenuItem*> expanding_;

@@ -17,25 +17,31 @@ void TPreviewHooks::ReportHint(const std::string& hint) {
   if (OnHint) OnHint(hint);
 }
 
+// Clicks are taken from the menu an item stands in, not from each item: a
+// preview may hold a hundred thousand items, and a connection per item costs
+// about as much as the item itself. A menu also passes on the clicks of its
+// submenus' items, so only its own items count.
 void TPreviewHooks::AttachMenu(QWidget* menu) {
   auto onHovered = [this](QAction* action) {
     TPreviewItem* item = AsPreviewItem(action);
     ReportHint(item ? HintAfterBar(item->Hint) : std::string());
   };
+  auto onTriggered = [this, menu](QAction* action) {
+    TPreviewItem* item = AsPreviewItem(action);
+    if (item && item->ReportsClicks && item->parent() == menu && OnClick) OnClick(item);
+  };
   if (auto* popup = qobject_cast<QMenu*>(menu)) {
     connect(popup, &QMenu::hovered, this, onHovered);
+    connect(popup, &QMenu::triggered, this, onTriggered);
     connect(popup, &QMenu::aboutToHide, this, [this] { ReportHint({}); });
   } else if (auto* bar = qobject_cast<QMenuBar*>(menu)) {
     connect(bar, &QMenuBar::hovered, this, onHovered);
+    connect(bar, &QMenuBar::triggered, this, onTriggered);
   }
   menu->installEventFilter(this);
 }
 
-void TPreviewHooks::AttachCommand(TPreviewItem* item) {
-  connect(item, &QAction::triggered, this, [this, item] {
-    if (OnClick) OnClick(item);
-  });
-}
+void TPreviewHooks::AttachCommand(TPreviewItem* item) { item->ReportsClicks = true; }
 
 bool TPreviewHooks::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2) {

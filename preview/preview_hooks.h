@@ -24,7 +24,9 @@ class TPreviewHooks : public QObject {
   // F2 in an open preview menu; `highlighted` may be null.
   std::function<void(TPreviewItem* highlighted)> OnF2;
 
+  // Reports hints, F2 and the clicks on the command items standing in `menu`.
   void AttachMenu(QWidget* menu);
+  // Marks a command item, whose clicks its menu then reports.
   void AttachCommand(TPreviewItem* item);
 
   void ReportHint(const std::string& hint);

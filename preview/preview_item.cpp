@@ -5,28 +5,65 @@
 
 namespace glossmith {
 
-TPreviewItem::TPreviewItem(QObject* owner, bool onMenuBar, const TMenuImages& images)
-    : QAction(owner), images_(images), onMenuBar_(onMenuBar) {}
+namespace {
 
-void TPreviewItem::SetCaption(std::string caption) { caption_ = std::move(caption); }
+// What the action shows for a caption: nothing for a separator line; else
+// the caption, with the shortcut after a tab unless it stands on the bar.
+QString DisplayText(const std::string& caption, const std::optional<TShortCut>& shortCut, bool onMenuBar) {
+  if (caption == "-") return {};
+  const bool withShortCut = shortCut && !onMenuBar;
+  QString text = ToDisplay(withShortCut ? caption + '\t' + ShortCutToText(*shortCut) : caption);
+  // A tab in the caption would be taken for the shortcut column.
+  if (caption.find('\t') != std::string::npos) {
+    for (qsizetype i = 0; i < static_cast<qsizetype>(caption.size()); ++i) {
+      if (text[i] == QLatin1Char('\t')) text[i] = QLatin1Char(' ');
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
+TPreviewItem::TPreviewItem(QObject* owner, bool onMenuBar, const TMenuImages& images, std::string caption,
+                           std::optional<TShortCut> shortCut)
+    : QAction(DisplayText(caption, shortCut, onMenuBar), owner),
+      images_(images),
+      caption_(std::move(caption)),
+      shortCut_(shortCut),
+      textStale_(false),
+      onMenuBar_(onMenuBar) {}
+
+void TPreviewItem::SetCaption(std::string caption) {
+  caption_ = std::move(caption);
+  textStale_ = true;
+}
 void TPreviewItem::SetImageIndex(int imageIndex) { imageIndex_ = imageIndex; }
 void TPreviewItem::SetVisible(bool visible) { visible_ = visible; }
-void TPreviewItem::SetShortCut(std::optional<TShortCut> shortCut) { shortCut_ = shortCut; }
+void TPreviewItem::SetShortCut(std::optional<TShortCut> shortCut) {
+  shortCut_ = shortCut;
+  textStale_ = true;
+}
 
+// Every QAction setter that changes something notifies the action's
+// observers, and setIcon does so even when nothing changes; a refresh applies
+// a hundred thousand items and a plugin switch may apply all of them, so only
+// what differs from what the action shows is handed on.
 void TPreviewItem::Apply() {
   const bool separator = ShowsAsSeparator();
   setSeparator(separator);
-  if (separator) {
-    setText(QString());
-    setIcon(QIcon());
-  } else {
-    // A tab in the caption would be taken for the shortcut column.
-    QString text = ToDisplay(caption_).replace(QLatin1Char('\t'), QLatin1Char(' '));
-    if (shortCut_ && !onMenuBar_) text += QLatin1Char('\t') + QString::fromLatin1(ShortCutToText(*shortCut_));
-    setText(text);
-    setIcon(onMenuBar_ ? QIcon() : images_.Icon(imageIndex_));
+  if (textStale_) {
+    setText(DisplayText(caption_, shortCut_, onMenuBar_));
+    textStale_ = false;
   }
+  ShowImage(separator || onMenuBar_ ? -1 : imageIndex_);
   QAction::setVisible(separator || visible_);
+}
+
+void TPreviewItem::ShowImage(int imageIndex) {
+  if (imageIndex < 0 || imageIndex >= TMenuImages::kCount) imageIndex = -1;  // no picture
+  if (imageIndex == shownImage_) return;
+  setIcon(images_.Icon(imageIndex));
+  shownImage_ = imageIndex;
 }
 
 TPreviewMenu::TPreviewMenu(QWidget* parent) : QMenu(parent) {

@@ -22,10 +22,14 @@ class TMenuImages;
 class TPreviewItem : public QAction {
   Q_OBJECT
  public:
-  TPreviewItem(QObject* owner, bool onMenuBar, const TMenuImages& images);
+  // The item shows `caption` (and its shortcut) from the start: the text an
+  // action is made with costs nothing, while setting it later notifies.
+  TPreviewItem(QObject* owner, bool onMenuBar, const TMenuImages& images, std::string caption = {},
+               std::optional<TShortCut> shortCut = std::nullopt);
 
   const TVPMenuItem* Tag = nullptr;  // the entry it was built from; none for separators
   std::string Hint;            // submenu items: "#menu#" + Text + "$$$" + Caption
+  bool ReportsClicks = false;  // command items: a click opens the translate box
 
   const std::string& Caption() const { return caption_; }
   int ImageIndex() const { return imageIndex_; }
@@ -43,10 +47,14 @@ class TPreviewItem : public QAction {
   void Apply();
 
  private:
+  void ShowImage(int imageIndex);
+
   const TMenuImages& images_;
   std::string caption_;
   std::optional<TShortCut> shortCut_;
   int imageIndex_ = -1;
+  int shownImage_ = -1;     // the picture the action shows, -1 for none
+  bool textStale_ = true;   // caption or shortcut changed since the last Apply
   bool visible_ = true;
   bool onMenuBar_;
 };

@@ -9,14 +9,16 @@ namespace glossmith {
 namespace {
 
 // "original=translation" with the blanks around both parts removed. False for
-// a line without '=', which stays as it is.
+// a line without '=' and for one that is tidy already; either stays as it is.
 bool NormalizedLine(const std::string& line, std::string& normalized) {
   const size_t eq = line.find('=');
   if (eq == std::string::npos) return false;
+  // Most lines are tidy, which the bytes at the ends of both parts tell.
+  const bool tidyOriginal = eq == 0 || (!IsTrimmable(line.front()) && !IsTrimmable(line[eq - 1]));
+  const bool tidyTranslation = eq + 1 == line.size() || (!IsTrimmable(line[eq + 1]) && !IsTrimmable(line.back()));
+  if (tidyOriginal && tidyTranslation) return false;
   const std::string_view text(line);
-  normalized = Trim(text.substr(0, eq));
-  normalized += '=';
-  normalized += TrimView(text.substr(eq + 1));
+  normalized.assign(TrimView(text.substr(0, eq))).append(1, '=').append(TrimView(text.substr(eq + 1)));
   return true;
 }
 
@@ -65,9 +67,7 @@ void TTranslationTable::NormalizeTranslations() {
   std::string normalized;
   for (int i = 0; i < Translations.Count(); ++i) {
     // Only changed lines are put back, so a tidy table keeps its name index.
-    if (NormalizedLine(Translations[i], normalized) && normalized != Translations[i]) {
-      Translations.Put(i, normalized);
-    }
+    if (NormalizedLine(Translations[i], normalized)) Translations.Put(i, normalized);
   }
 }
 

@@ -43,6 +43,16 @@ TEST(OwnVersion, TheExecutableCarriesTheProjectVersion) {
   EXPECT_EQ(FormatFileVersion(fixed->MostSignificant, fixed->LeastSignificant), GLOSSMITH_VERSION_TEXT);
 }
 
+#ifdef GLOSSMITH_CLI
+// The command-line tool carries the same resource as the window.
+TEST(OwnVersion, TheCommandLineToolCarriesTheProjectVersion) {
+  const TVersionInfo info(GLOSSMITH_CLI);
+  ASSERT_TRUE(info.IsLoaded());
+  EXPECT_EQ(info.FileVersionText(), GLOSSMITH_VERSION_TEXT);
+  EXPECT_EQ(info.StringValue("ProductName"), "Glossmith");
+}
+#endif
+
 #ifndef _WIN32
 TEST(OwnVersion, TheScanFindsTheLinkedBlockItself) {
   const TVersionInfo info(RunningExecutable());

@@ -1,5 +1,6 @@
 // TVersionInfo on crafted version blocks. The blocks are found by the file
-// scan that stands in for the Windows calls, so these run away from Windows.
+// scan that stands in for the Windows calls, so these run away from Windows;
+// files without a block are tested everywhere.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -31,6 +32,8 @@ TEST(FormatFileVersion, PrintsFourUnsignedParts) {
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFileVersion(c.most, c.least), c.text);
 }
+
+using VersionInfoQueries = ScratchFiles;
 
 #ifndef _WIN32
 
@@ -143,8 +146,6 @@ INSTANTIATE_TEST_SUITE_P(Blocks, VersionInfoOnBlocks, ::testing::ValuesIn(kBlock
                            return name;
                          });
 
-using VersionInfoQueries = ScratchFiles;
-
 TEST_F(VersionInfoQueries, AnswerFromTheBlock) {
   const TVersionInfo info(WriteEmbedded(version_block::WriteVersionBlock(StandardSpec())));
   ASSERT_TRUE(info.IsLoaded());
@@ -164,6 +165,9 @@ TEST_F(VersionInfoQueries, AnswerFromTheBlock) {
   EXPECT_EQ(info.StringValue(std::string(1000, 'N')), "");
 }
 
+#endif  // _WIN32
+
+// On Windows through the system's own version calls.
 TEST_F(VersionInfoQueries, FilesWithoutABlockAnswerNothing) {
   const std::vector<std::string> files = {
       WriteBytes({}, "empty"),
@@ -184,8 +188,6 @@ TEST_F(VersionInfoQueries, FilesWithoutABlockAnswerNothing) {
     EXPECT_EQ(info.FileVersionText(), "");
   }
 }
-
-#endif  // _WIN32
 
 }  // namespace
 }  // namespace glossmith

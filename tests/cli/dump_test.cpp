@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -59,6 +61,9 @@ class CliDump : public ::testing::Test {
     std::string command = Quoted(GLOSSMITH_CLI) + " dump";
     for (const std::string& arg : args) command += " " + Quoted(arg);
     command += " >" + Quoted((dir_ / "stdout").string()) + " 2>" + Quoted((dir_ / "stderr").string());
+#ifdef _WIN32
+    command = '"' + command + '"';  // cmd /c takes off the outer pair of quotes
+#endif
     ProgramRun run;
     const int status = std::system(command.c_str());
 #ifdef _WIN32
@@ -160,6 +165,19 @@ TEST_F(CliDump, AFileThatCannotBeOpenedExitsWithOne) {
   ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const ProgramRun run = Dump({name});
   close(fd);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "Cannot open file " + name + "\n");
+}
+#else
+// A file that another program is writing cannot be read.
+TEST_F(CliDump, AFileThatCannotBeOpenedExitsWithOne) {
+  const std::string name = Write("menus.cfg", "Main {\n}\n");
+  const HANDLE writer = CreateFileA(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(writer, INVALID_HANDLE_VALUE);
+  const ProgramRun run = Dump({name});
+  CloseHandle(writer);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "Cannot open file " + name + "\n");

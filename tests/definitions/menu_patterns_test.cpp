@@ -1,6 +1,6 @@
-// The reader cuts the groups of its line patterns by plain rules after RE2
-// has said that a line matches; here those rules are held against the groups
-// a backtracking engine gives, on every line of small alphabets.
+// The reader matches its line patterns by plain scans that also cut out the
+// groups; here those scans are held against the regex engine, whether a line
+// matches and what each group holds, on every line of small alphabets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,7 +43,7 @@ void ExpectSameAsRegex(std::string_view pattern, int group, PlainRule rule, cons
 
 TEST(DefinitionsPatterns, HeaderNameIsGroupOne) {
   ExpectSameAsRegex(kHeaderPattern, 1, MatchHeader, AllTexts("", "A &{1}\tb", 6));
-  ExpectSameAsRegex(kHeaderPattern, 1, MatchHeader, {"Main Menu  {", "&File{x}", "E {", "Edit_Menu {"});
+  ExpectSameAsRegex(kHeaderPattern, 1, MatchHeader, {"Main Menu  {", "&File{x}", "E {", "Edit_Menu {", "Men\xFC {", "\xC4nderung {"});
 }
 
 TEST(DefinitionsPatterns, PluginCallWithManyArgumentsCaptionIsGroupTwo) {

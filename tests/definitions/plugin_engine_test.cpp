@@ -47,6 +47,7 @@ const DirectiveCase kDirectiveCases[] = {
     {"InnerBlankAndHyphen", {"ifplugin a b", "ifplugin a-b"}, {}, {"a=off", "b=off"}, {}},
     {"BareIfplugin", {"ifplugin", "=", "else", "="}, {"##", "#! #"}, {"=off"}, {}},
     {"LeadingBang", {"ifplugin !a", "="}, {"#!a#"}, {"=off", "a=off"}, {}},
+    {"TrailingSeparators", {"ifplugin a ||b -"}, {}, {"a=off", "b=off", "=off"}, {}},
     {"KeywordsArePrefixes", {"ifpluginfoo", "=", "elsewhere", "=", "endifs", "="}, {"#foo#", "#! foo#", "#"},
      {"foo=off"}, {}},
     {"KeywordsAreCaseSensitiveAndUnskipped",
@@ -59,13 +60,15 @@ const DirectiveCase kDirectiveCases[] = {
     {"ClosedLevelIsReopenedFresh", {"ifplugin a", "else", "endif", "ifplugin b", "="}, {"#b#"}, {"a=off", "b=off"}, {}},
     {"BlocksLeftOpenStayOpen", {"ifplugin a", "ifplugin b", "endif", "="}, {"#a#"}, {"a=off", "b=off"}, {}},
     // Levels outside 1..10 have no slots: Depth moves and plugins register,
-    // nothing is stored and the directive is logged.
+    // nothing is stored, and the first such directive is logged until Depth
+    // is back within 0..10.
     {"ElseWithNoBlockOpen", {"else", "="}, {"#"}, {}, {"ERROR: Command(): else"}},
     {"SurplusEndif",
      {"endif", "endif", "=", "ifplugin a", "=", "else", "ifplugin b", "=", "ifplugin c", "="},
      {"#", "#", "#", "#c#"},
      {"a=off", "b=off", "c=off"},
-     {"ERROR: Command(): ifplugin a", "ERROR: Command(): else", "ERROR: Command(): ifplugin b"}},
+     {"ERROR: Command(): ifplugin a"}},
+    {"StrayElsesAreEachLogged", {"else", "else"}, {}, {}, {"ERROR: Command(): else", "ERROR: Command(): else"}},
     {"EleventhLevel",
      {"ifplugin l1", "ifplugin l2", "ifplugin l3", "ifplugin l4", "ifplugin l5", "ifplugin l6", "ifplugin l7",
       "ifplugin l8", "ifplugin l9", "ifplugin l10", "=", "ifplugin l11", "=", "else", "ifplugin l12", "endif", "=",
@@ -74,7 +77,14 @@ const DirectiveCase kDirectiveCases[] = {
       "#l1#l2#l3#l4#l5#l6#l7#l8#l9#! l10#", "#l1#l2#l3#l4#l5#l6#l7#l8#l9#"},
      {"l1=off", "l2=off", "l3=off", "l4=off", "l5=off", "l6=off", "l7=off", "l8=off", "l9=off", "l10=off", "l11=off",
       "l12=off"},
-     {"ERROR: Command(): ifplugin l11", "ERROR: Command(): else", "ERROR: Command(): ifplugin l12"}},
+     {"ERROR: Command(): ifplugin l11"}},
+    {"EveryExcursionBeyondTenIsLogged",
+     {"ifplugin l1", "ifplugin l2", "ifplugin l3", "ifplugin l4", "ifplugin l5", "ifplugin l6", "ifplugin l7",
+      "ifplugin l8", "ifplugin l9", "ifplugin l10", "ifplugin a", "ifplugin b", "endif", "endif", "ifplugin c"},
+     {},
+     {"l1=off", "l2=off", "l3=off", "l4=off", "l5=off", "l6=off", "l7=off", "l8=off", "l9=off", "l10=off", "a=off",
+      "b=off", "c=off"},
+     {"ERROR: Command(): ifplugin a", "ERROR: Command(): ifplugin c"}},
 };
 
 void PrintTo(const DirectiveCase& c, std::ostream* os) { *os << c.name; }

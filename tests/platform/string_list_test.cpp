@@ -94,6 +94,7 @@ TEST(PlatformSplitLines, LineBreaksNulAndTheLastLine) {
       {"a\rb\nc\r\nd", {"a", "b", "c", "d"}},
       {"a\n\rb", {"a", "", "b"}},  // LF CR is two breaks
       {"a\r\r\n", {"a", ""}},
+      {"a\rb\rc\nd\r\ne\n\rf\r", {"a", "b", "c", "d", "e", "", "f"}},  // kinds mixed along the text
       {"a\0b\nc"s, {"a"}},  // a NUL ends the text
       {"\0abc"s, {}},
       {"x\xff\x80\n", {"x\xff\x80"}},

@@ -1,10 +1,19 @@
 #include "file_sandbox.h"
 
+#include <sys/stat.h>
+
+#ifdef _WIN32
+#include <windows.h>
+
+#include <mutex>
+#include <random>
+#include <utility>
+#else
 #include <sys/mount.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -17,6 +26,69 @@
 namespace glossmith::test {
 
 namespace fs = std::filesystem;
+
+#ifdef _WIN32
+
+namespace {
+
+// Files that MakeSocket holds open, by name, until their sandbox goes.
+std::mutex heldFilesLock;
+std::vector<std::pair<std::string, HANDLE>> heldFiles;
+
+void ReleaseHeldFiles(const std::string& folder) {
+  const std::lock_guard<std::mutex> lock(heldFilesLock);
+  std::erase_if(heldFiles, [&](const auto& held) {
+    if (held.first.rfind(folder, 0) != 0) return false;
+    CloseHandle(held.second);
+    return true;
+  });
+}
+
+}  // namespace
+
+TFileSandbox::TFileSandbox() {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100 && folder_.empty(); ++attempt) {
+    const fs::path folder = fs::temp_directory_path() / ("glossmith-test-" + std::to_string(random()));
+    if (fs::create_directory(folder)) folder_ = folder.string();
+  }
+  if (folder_.empty()) throw std::runtime_error("cannot make a sandbox folder");
+}
+
+TFileSandbox::~TFileSandbox() {
+  ReleaseHeldFiles(folder_);
+  std::error_code ignored;
+  // Read-only files and folders must be writable again to be removed.
+  for (auto it = fs::recursive_directory_iterator(folder_, ignored); it != fs::recursive_directory_iterator();
+       it.increment(ignored)) {
+    SetFileAttributesA(it->path().string().c_str(), FILE_ATTRIBUTE_NORMAL);
+  }
+  fs::remove_all(folder_, ignored);
+}
+
+bool TFileSandbox::MountTmpfs(const std::string&, size_t, std::string& whyNot) {
+  whyNot = "Windows has no tmpfs to mount";
+  return false;
+}
+
+bool TFileSandbox::RemountReadOnly(const std::string&, std::string& whyNot) {
+  whyNot = "Windows has no tmpfs to remount";
+  return false;
+}
+
+void MakeSocket(const std::string& fileName) {
+  const HANDLE file = CreateFileA(fileName.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) throw std::runtime_error("cannot hold " + fileName + " open");
+  const std::lock_guard<std::mutex> lock(heldFilesLock);
+  heldFiles.emplace_back(fileName, file);
+}
+
+bool IgnoresFolderPermissions(const TFileSandbox&) {
+  return true;  // a read-only attribute on a folder never stops creating files in it
+}
+
+#else
 
 TFileSandbox::TFileSandbox() {
   std::string pattern = (fs::temp_directory_path() / "glossmith-test-XXXXXX").string();
@@ -56,6 +128,8 @@ bool TFileSandbox::RemountReadOnly(const std::string& subfolder, std::string& wh
   return true;
 }
 
+#endif
+
 std::vector<std::string> TFileSandbox::Entries(const std::string& subfolder) const {
   std::vector<std::string> names;
   for (const auto& entry : fs::directory_iterator(subfolder.empty() ? folder_ : Path(subfolder))) {
@@ -83,6 +157,8 @@ mode_t PermissionsOf(const std::string& fileName) {
   return info.st_mode & 07777;
 }
 
+#ifndef _WIN32
+
 void MakeSocket(const std::string& fileName) {
   sockaddr_un address{};
   address.sun_family = AF_UNIX;
@@ -104,5 +180,7 @@ bool IgnoresFolderPermissions(const TFileSandbox& sandbox) {
   fs::remove_all(folder);
   return created;
 }
+
+#endif
 
 }  // namespace glossmith::test

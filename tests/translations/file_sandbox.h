@@ -1,6 +1,7 @@
 #pragma once
 // A throw-away folder for tests that touch real files, with the odd corners a
 // save can run into: read-only mounts, full file systems, unreadable names.
+// Mounts exist only away from Windows; elsewhere they fail with a reason.
 #include <sys/types.h>
 
 #include <string>
@@ -36,6 +37,8 @@ std::string ReadBytes(const std::string& fileName);
 void WriteBytes(const std::string& fileName, std::string_view bytes);
 mode_t PermissionsOf(const std::string& fileName);
 // A name that exists, is no folder, and still cannot be opened: a socket.
+// Windows has none in its file system; there it is a file that another handle
+// holds open for writing until the sandbox around it goes.
 void MakeSocket(const std::string& fileName);
 // Whether this process may create files in a folder whose permission bits
 // forbid it (root may).

@@ -26,16 +26,32 @@ using test::WriteBytes;
 
 const std::string kOldBytes = "Open=Ouvrir\r\nClose=Fermer\r\n";
 
-// Larger than the small file systems the faults are staged on.
+// Windows has no permission bits and no symbolic links for everyone; its
+// attributes and read-only files are tested with the platform's own calls.
+#ifdef _WIN32
+#define SKIP_ON_WINDOWS(why) GTEST_SKIP() << why
+#else
+#define SKIP_ON_WINDOWS(why)
+#endif
+
+// Larger than the small file systems the faults are staged on. Windows has
+// none of those, and there every lookup is a scan, so a small table does.
+#ifdef _WIN32
+constexpr int kLargeTableEntries = 500;
+#else
+constexpr int kLargeTableEntries = 20000;
+#endif
+
 TTranslationTable LargeTable() {
   TTranslationTable table;
-  for (int i = 0; i < 20000; ++i) table.SetTranslation(" Entry " + std::to_string(i), "Eintrag  ");
+  for (int i = 0; i < kLargeTableEntries; ++i) table.SetTranslation(" Entry " + std::to_string(i), "Eintrag  ");
   return table;
 }
 
 // --- Successful saves ----------------------------------------------------
 
 TEST(SafeSave, ReplacesTheContentAndKeepsThePermissions) {
+  SKIP_ON_WINDOWS("no permission bits on Windows (see WindowsFiles.SavingReplacesTheContentAndKeepsTheAttributes)");
   TFileSandbox sandbox;
   const std::string file = sandbox.Path("language.cfg");
   for (const mode_t mode : {0600, 0640, 0664, 0751}) {
@@ -50,6 +66,7 @@ TEST(SafeSave, ReplacesTheContentAndKeepsThePermissions) {
 }
 
 TEST(SafeSave, NewFileGetsTheDefaultPermissions) {
+  SKIP_ON_WINDOWS("no umask on Windows");
   TFileSandbox sandbox;
   const mode_t mask = umask(027);
   const std::string file = sandbox.Path("language.cfg");
@@ -60,6 +77,7 @@ TEST(SafeSave, NewFileGetsTheDefaultPermissions) {
 }
 
 TEST(SafeSave, SymbolicLinksStayAndTheFileTheyNameIsReplaced) {
+  SKIP_ON_WINDOWS("symbolic links need a privilege on Windows");
   TFileSandbox sandbox;
   fs::create_directory(sandbox.Path("real"));
   const std::string target = sandbox.Path("real/language.cfg");
@@ -76,6 +94,7 @@ TEST(SafeSave, SymbolicLinksStayAndTheFileTheyNameIsReplaced) {
 }
 
 TEST(SafeSave, DanglingLinkCreatesTheFileItNames) {
+  SKIP_ON_WINDOWS("symbolic links need a privilege on Windows");
   TFileSandbox sandbox;
   fs::create_symlink("language.cfg", sandbox.Path("link"));
   SaveFileSafely(sandbox.Path("link"), "new");
@@ -87,11 +106,15 @@ TEST(SafeSave, DanglingLinkCreatesTheFileItNames) {
 
 TEST(SafeSave, NamesThatCannotBeCreatedFail) {
   TFileSandbox sandbox;
+  std::vector<std::string> names = {sandbox.Folder(), sandbox.Path("missing/language.cfg"),
+                                    sandbox.Path("plain/language.cfg"), std::string()};
+#ifndef _WIN32
   fs::create_symlink("loop-b", sandbox.Path("loop-a"));
   fs::create_symlink("loop-a", sandbox.Path("loop-b"));
+  names.push_back(sandbox.Path("loop-a"));
+#endif
   WriteBytes(sandbox.Path("plain"), "");
-  for (const std::string& name : {sandbox.Folder(), sandbox.Path("missing/language.cfg"),
-                                  sandbox.Path("plain/language.cfg"), sandbox.Path("loop-a"), std::string()}) {
+  for (const std::string& name : names) {
     SCOPED_TRACE(name);
     try {
       SaveFileSafely(name, "new");
@@ -100,7 +123,11 @@ TEST(SafeSave, NamesThatCannotBeCreatedFail) {
       EXPECT_EQ(std::string(error.what()), "Cannot create file " + name);
     }
   }
+#ifdef _WIN32
+  EXPECT_EQ(sandbox.Entries(), (std::vector<std::string>{"plain"}));
+#else
   EXPECT_EQ(sandbox.Entries(), (std::vector<std::string>{"loop-a", "loop-b", "plain"}));
+#endif
 }
 
 TEST(SafeSave, DeviceThatCannotTakeTheBytesFailsToWrite) {
@@ -130,7 +157,11 @@ bool MakeMountReadOnly(TFileSandbox& s, std::string& whyNot) { return s.RemountR
 bool MakeFileReadOnly(TFileSandbox& s, std::string&) { return chmod(s.Path("place/language.cfg").c_str(), 0444) == 0; }
 bool MakeFolderReadOnly(TFileSandbox& s, std::string& whyNot) {
   if (test::IgnoresFolderPermissions(s)) {
+#ifdef _WIN32
+    whyNot = "a read-only folder still takes new files on Windows";
+#else
     whyNot = "this process writes into read-only folders anyway (root); ReadOnlyMount stages the case instead";
+#endif
     return false;
   }
   return chmod(s.Path("place").c_str(), 0555) == 0;

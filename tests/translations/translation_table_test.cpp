@@ -157,6 +157,10 @@ TEST(TranslationNormalising, TrimsBothPartsOfTranslationLinesOnly) {
       {"  Open  =  Ouvrir  ", "Open=Ouvrir"},
       {"\tSave as\t=\tEnregistrer sous\r", "Save as=Enregistrer sous"},
       {"a = b = c ", "a=b = c"},
+      {"Open =Ouvrir", "Open=Ouvrir"},  // one untidy end is enough
+      {"Open=Ouvrir\t", "Open=Ouvrir"},
+      {" Open=Ouvrir", "Open=Ouvrir"},
+      {"Open=\tOuvrir", "Open=Ouvrir"},
       {"\x01Open\x1f=\x7fOuvrir", "Open=\x7fOuvrir"},
       {"\xA0Open=Ouvrir\xFF", "\xA0Open=Ouvrir\xFF"},
       {"Open=", "Open="},

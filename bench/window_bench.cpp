@@ -1,0 +1,180 @@
+// The window pairs, on previews of 100,000 items: a refresh, one answer
+// applied to every preview, and a plugin switched on or off, each against the
+// same work done on bare QActions and QMenus. Runs on the offscreen platform.
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/main_form.h"
+#include "app/message_box.h"
+#include "bench/bare_tree.h"
+#include "bench/bench_support.h"
+#include "preview/preview_item.h"
+
+namespace glossmith::bench {
+namespace {
+
+constexpr int kRepetitions = 9;
+
+struct Session {
+  std::unique_ptr<TMainForm> Form;
+  std::unique_ptr<TBareTree> Bare;
+  std::string CommonText;  // the command text most items share
+  bool AnswerToggle = false;
+};
+
+Session& Current() {
+  static Session session;
+  return session;
+}
+
+template <typename Visit>
+void ForEachItemOfForm(TMainForm& form, const Visit& visit) {
+  form.Roots().ForEach([&](QWidget* root) { ForEachPreviewItem(root, visit); });
+}
+
+int PreviewItemCount(TMainForm& form) {
+  int count = 0;
+  ForEachItemOfForm(form, [&](TPreviewItem&) { ++count; });
+  return count;
+}
+
+std::string MostCommonCommandText(TMainForm& form) {
+  std::map<std::string, int> uses;
+  ForEachItemOfForm(form, [&](TPreviewItem& item) {
+    if (item.Tag && item.Tag->ItemType == itCommand) ++uses[item.Tag->Text];
+  });
+  std::string best;
+  int bestUses = 0;
+  for (const auto& [text, count] : uses) {
+    if (count > bestUses) {
+      best = text;
+      bestUses = count;
+    }
+  }
+  std::printf("live update: \"%s\" stands in %d items\n", best.c_str(), bestUses);
+  return best;
+}
+
+// A refresh is over when the window is idle again: the events that new
+// menus post to themselves are handled, as the event loop would.
+void Settle() { QCoreApplication::sendPostedEvents(); }
+
+void Refresh(benchmark::State& state) {
+  for (auto _ : state) {
+    Current().Form->RefreshButtonClick();
+    Settle();
+  }
+}
+
+// Drops the previous trees and builds them anew, as a refresh does.
+void BuildBareTrees(benchmark::State& state) {
+  Session& session = Current();
+  for (auto _ : state) {
+    session.Bare.reset();
+    session.Bare = std::make_unique<TBareTree>(*session.Form->Menus);
+    Settle();
+  }
+}
+
+// A click on a command item and an answer that differs from the last one.
+void ApplyAnswerEverywhere(benchmark::State& state) {
+  Session& session = Current();
+  TMainForm& form = *session.Form;
+  TPreviewItem* target = nullptr;
+  ForEachItemOfForm(form, [&](TPreviewItem& item) {
+    if (!target && item.Tag && item.Tag->ItemType == itCommand && item.Tag->Text == session.CommonText) {
+      target = &item;
+    }
+  });
+  form.AskTranslation = [&session](const std::string&, const std::string&) {
+    session.AnswerToggle = !session.AnswerToggle;
+    return std::string(session.AnswerToggle ? "\334bersetzung eins" : "\334bersetzung zwei");  // Windows-1252
+  };
+  for (auto _ : state) form.menuClick(target);
+}
+
+void CompareOneText(benchmark::State& state) {
+  Session& session = Current();
+  const QString text = QString::fromLatin1(session.CommonText);
+  int matches = 0;
+  for (auto _ : state) {
+    session.Bare->ForEachItem([&](QAction* action) { matches += action->text() == text; });
+  }
+  benchmark::DoNotOptimize(matches);
+}
+
+// Toggles the check mark of the plugin most conditions name; the check list
+// calls the window's handler.
+void SwitchPlugin(benchmark::State& state) {
+  QListWidget* list = Current().Form->PluginCheckList;
+  QListWidgetItem* line = list->count() > 0 ? list->item(0) : nullptr;
+  for (int i = 0; i < list->count(); ++i) {
+    if (list->item(i)->text() == QStringLiteral("notes")) line = list->item(i);
+  }
+  for (auto _ : state) line->setCheckState(line->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void WalkAllItems(benchmark::State& state) {
+  int visible = 0;
+  for (auto _ : state) {
+    Current().Bare->ForEachItem([&](QAction* action) { visible += action->isVisible(); });
+  }
+  benchmark::DoNotOptimize(visible);
+}
+
+void Register() {
+  struct Pair {
+    const char* Name;
+    void (*Function)(benchmark::State&);
+  };
+  const Pair pairs[] = {{"refresh:ours", Refresh},
+                        {"refresh:baseline", BuildBareTrees},
+                        {"live-update:ours", ApplyAnswerEverywhere},
+                        {"live-update:baseline", CompareOneText},
+                        {"plugin-switch:ours", SwitchPlugin},
+                        {"plugin-switch:baseline", WalkAllItems}};
+  for (const Pair& pair : pairs) {
+    Measured(benchmark::RegisterBenchmark(pair.Name, pair.Function), kRepetitions)->Iterations(1);
+  }
+}
+
+bool SetUp() {
+  Session& session = Current();
+  SetMessageBoxHook(
+      [](const TMessageBox& box) { std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), box.Text.c_str()); });
+  session.Form = std::make_unique<TMainForm>();
+  session.Form->MenusFileEdit->setText(QString::fromStdString(DataFile("menus-100k.cfg")));
+  session.Form->LanguageFileEdit->setText(QString::fromStdString(DataFile("language-50k.cfg")));
+  session.Form->LoadButtonClick();
+  session.Bare = std::make_unique<TBareTree>(*session.Form->Menus);
+  Settle();
+  const int items = PreviewItemCount(*session.Form);
+  std::printf("previews: %d items, bare trees: %d items, %d plugins\n", items, session.Bare->Items(),
+              session.Form->PluginCheckList->count());
+  if (items != session.Bare->Items() || items == 0) {
+    std::fprintf(stderr, "the previews and the bare trees differ\n");
+    return false;
+  }
+  session.CommonText = MostCommonCommandText(*session.Form);
+  return true;
+}
+
+}  // namespace
+}  // namespace glossmith::bench
+
+int main(int argc, char** argv) {
+  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  QApplication app(argc, argv);
+  if (!glossmith::bench::SetUp()) return 1;
+  glossmith::bench::Register();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  glossmith::bench::Current() = {};
+  return 0;
+}

@@ -3,6 +3,7 @@
 // and file dialog answered by the test instead of a person.
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <deque>
 #include <fstream>

@@ -7,18 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "definitions/plugin_engine.h"
+#include "logged_reading.h"
 
 namespace glossmith {
 namespace {
 
-using Strings = std::vector<std::string>;
-
-struct LoggedEngine {
-  Strings log;
-  TPluginEngine engine{[this](std::string_view line) { log.emplace_back(line); }};
-
-  LoggedEngine() { engine.Command("ifplugin a"); }  // registers a=off
+struct EngineOnA : LoggedEngine {
+  EngineOnA() { engine.Command("ifplugin a"); }  // registers a=off
 };
 
 // Every way the plugin table can change, each switching a on.
@@ -53,7 +48,7 @@ const TableEdit kEdits[] = {
 class ConditionCache : public ::testing::TestWithParam<TableEdit> {};
 
 TEST_P(ConditionCache, FollowsEveryChangeOfThePluginTable) {
-  LoggedEngine e;
+  EngineOnA e;
   const SharedText ifA = e.engine.GetCondition();
   e.engine.Command("else");
   const SharedText elseA = e.engine.GetCondition();
@@ -70,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(Edits, ConditionCache, ::testing::ValuesIn(kEdits),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ConditionCacheLog, RepeatsTheLinesOfEveryEvaluation) {
-  LoggedEngine e;
+  EngineOnA e;
   e.engine.Command("ifplugin b c");
   e.engine.Command("else");
   e.engine.Command("ifplugin x|y&z");
@@ -90,7 +85,7 @@ TEST(ConditionCacheLog, RepeatsTheLinesOfEveryEvaluation) {
 // A stored text is known by its identity; once it is gone, another text may
 // be stored at the same address and must not inherit its answer.
 TEST(ConditionCacheIdentity, ANewTextNeverTakesAnOldAnswer) {
-  LoggedEngine e;
+  EngineOnA e;
   e.engine.Plugins.SetValue("a", "on");
   for (int i = 0; i < 100; ++i) {
     EXPECT_TRUE(e.engine.CheckCondition(SharedText("#a#")));

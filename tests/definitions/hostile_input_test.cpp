@@ -9,27 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "definitions/menu_reader.h"
 #include "file_sandbox.h"
+#include "logged_reading.h"
 #include "platform/errors.h"
 
 namespace glossmith {
 namespace {
 
-using Strings = std::vector<std::string>;
-
 constexpr size_t kTenMegabytes = 10 << 20;
-
-struct ReadResult {
-  TVPMenu menus;
-  Strings log;
-  TPluginEngine engine{[this](std::string_view line) { log.emplace_back(line); }};
-
-  explicit ReadResult(std::string_view bytes) { LoadMenuText(bytes, menus, engine); }
-  ReadResult(const ReadResult&) = delete;
-
-  const TVPMenuItem& Entry(int definition, int entry) const { return *menus.Items[definition]->Items[entry]; }
-};
 
 std::string Repeated(std::string_view piece, size_t totalSize) {
   std::string text;

@@ -6,24 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "definitions/menu_reader.h"
+#include "logged_reading.h"
 #include "platform/errors.h"
 
 namespace glossmith {
 namespace {
 
 using namespace std::string_literals;
-using Strings = std::vector<std::string>;
-
-// A menu file read into a fresh model and engine, with the engine's log.
-struct ReadResult {
-  TVPMenu menus;
-  Strings log;
-  TPluginEngine engine{[this](std::string_view line) { log.emplace_back(line); }};
-
-  explicit ReadResult(std::string_view bytes) { LoadMenuText(bytes, menus, engine); }
-  ReadResult(const ReadResult&) = delete;
-};
 
 std::string DescribeEntry(const TVPMenuItem& entry) {
   switch (entry.ItemType) {

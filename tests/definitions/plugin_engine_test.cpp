@@ -5,17 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "definitions/plugin_engine.h"
+#include "logged_reading.h"
 
 namespace glossmith {
 namespace {
-
-using Strings = std::vector<std::string>;
-
-struct LoggedEngine {
-  Strings log;
-  TPluginEngine engine{[this](std::string_view line) { log.emplace_back(line); }};
-};
 
 constexpr const char* kFixme1 = "FIXME: CheckConditionPart() #1";
 constexpr const char* kFixme5 = "FIXME: CheckConditionPart() #5";

@@ -7,9 +7,10 @@
 #include "cli/command_args.h"
 #include "cli/commands.h"
 #include "cli/json_bytes.h"
-#include "cli/reachable_texts.h"
 #include "definitions/menu_reader.h"
 #include "platform/files.h"
+#include "preview/progress.h"
+#include "preview/reachable_texts.h"
 #include "translations/translation_table.h"
 
 namespace glossmith::cli {
@@ -30,42 +31,20 @@ const char* const kCheckUsage =
     "\n"
     "Exit status: 0 all translated, 1 some untranslated, 2 usage or file error.\n";
 
-struct CheckResult {
-  size_t texts = 0;
-  std::vector<std::string> untranslated;
-};
-
-CheckResult CheckTexts(const std::vector<std::string>& texts, const TTranslationTable& table) {
-  CheckResult result;
-  result.texts = texts.size();
-  for (const std::string& text : texts) {
-    if (table.GetTranslation(text).empty()) result.untranslated.push_back(text);
-  }
-  return result;
-}
-
-// Rounded down, so that 100% means every text is translated.
-size_t PercentTranslated(const CheckResult& result) {
-  if (result.texts == 0) return 100;
-  return (result.texts - result.untranslated.size()) * 100 / result.texts;
-}
-
-void PrintText(const CheckResult& result) {
-  const size_t translated = result.texts - result.untranslated.size();
-  std::printf("%zu of %zu texts translated (%zu%%)\n", translated, result.texts, PercentTranslated(result));
-  for (const std::string& text : result.untranslated) {
+void PrintText(const TProgress& result) {
+  std::printf("%zu of %zu texts translated (%zu%%)\n", result.Translated, result.Texts, result.Percent);
+  for (const std::string& text : result.Untranslated) {
     std::fwrite(text.data(), 1, text.size(), stdout);
     std::fputc('\n', stdout);
   }
 }
 
-void PrintJson(const CheckResult& result) {
-  std::string out = "{\"texts\": " + std::to_string(result.texts) +
-                    ", \"translated\": " + std::to_string(result.texts - result.untranslated.size()) +
-                    ", \"untranslated\": [";
-  for (size_t i = 0; i < result.untranslated.size(); ++i) {
+void PrintJson(const TProgress& result) {
+  std::string out = "{\"texts\": " + std::to_string(result.Texts) +
+                    ", \"translated\": " + std::to_string(result.Translated) + ", \"untranslated\": [";
+  for (size_t i = 0; i < result.Untranslated.size(); ++i) {
     if (i > 0) out += ", ";
-    out += JsonBytes(result.untranslated[i]);
+    out += JsonBytes(result.Untranslated[i]);
   }
   out += "]}\n";
   std::fwrite(out.data(), 1, out.size(), stdout);
@@ -98,13 +77,13 @@ int RunCheck(const Args& args) {
     TTranslationTable table;
     table.LoadTranslations(languageFile);
     table.NormalizeTranslations();
-    const CheckResult result = CheckTexts(ReachableTexts(menus), table);
+    const TProgress result = CountProgress(ReachableTexts(menus), table);
     if (parsed.Has("--json")) {
       PrintJson(result);
     } else {
       PrintText(result);
     }
-    return result.untranslated.empty() ? 0 : 1;
+    return result.Untranslated.empty() ? 0 : 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 2;

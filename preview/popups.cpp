@@ -5,6 +5,7 @@
 #include "preview/codepage.h"
 #include "preview/preview_hooks.h"
 #include "preview/preview_item.h"
+#include "preview/reachable_texts.h"
 
 namespace glossmith {
 
@@ -41,10 +42,7 @@ int TVPPopups::AddPopup(const std::string& name) {
 }
 
 const std::vector<std::string>& ContextMenuNames() {
-  static const std::vector<std::string> names = {
-      "DocumentPopup",      "DocumentImagePopup",      "TextPopup",      "LinkPopup",
-      "ImagePopup",         "ImageLinkPopup",          "FrameDocumentPopup", "FrameDocumentImagePopup",
-      "FrameLinkPopup",     "FrameImagePopup",         "FrameImageLinkPopup", "LayerButtonPopup"};
+  static const std::vector<std::string> names(kPreviewMenuNames.begin() + 1, kPreviewMenuNames.end());
   return names;
 }
 

@@ -1,5 +1,5 @@
 // Which texts the previews show, walked on models built by hand.
-#include "cli/reachable_texts.h"
+#include "preview/reachable_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,7 @@ TEST(ReachableTexts, FollowSubmenusAndIncludesAsThePreviewsDo) {
     SCOPED_TRACE(c.what);
     TVPMenu menus;
     for (const Definition& definition : c.model) AddDefinition(menus, definition);
-    EXPECT_EQ(cli::ReachableTexts(menus), c.expected);
+    EXPECT_EQ(ReachableTexts(menus), c.expected);
   }
 }
 
@@ -92,7 +92,7 @@ TEST(ReachableTexts, DeepNestingNeedsNoDeepRecursion) {
     const TVPMenuItemType kind = i % 2 == 0 ? itMenu : itInclude;
     AddDefinition(menus, {"D" + std::to_string(i), {{kind, "D" + std::to_string(i + 1)}, {itCommand, "last"}}});
   }
-  const Texts texts = cli::ReachableTexts(menus);
+  const Texts texts = ReachableTexts(menus);
   ASSERT_EQ(texts.size(), kDepth / 2 + 2u);
   EXPECT_EQ(texts.back(), "last");
 }

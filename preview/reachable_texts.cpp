@@ -1,8 +1,8 @@
-#include "cli/reachable_texts.h"
+#include "preview/reachable_texts.h"
 
 #include <unordered_set>
 
-namespace glossmith::cli {
+namespace glossmith {
 
 const std::array<std::string_view, 13> kPreviewMenuNames = {
     "Main",
@@ -90,4 +90,10 @@ std::vector<std::string> ReachableTexts(const TVPMenu& menus) {
   return collector.TakeTexts();
 }
 
-}  // namespace glossmith::cli
+std::vector<std::string> ReachableTextsOf(const TVPMenu& menus, std::string_view name) {
+  TextCollector collector(menus);
+  collector.Walk(name);
+  return collector.TakeTexts();
+}
+
+}  // namespace glossmith

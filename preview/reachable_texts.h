@@ -10,7 +10,7 @@
 
 #include "definitions/menu_model.h"
 
-namespace glossmith::cli {
+namespace glossmith {
 
 // "Main" followed by the twelve context menus in panel order.
 extern const std::array<std::string_view, 13> kPreviewMenuNames;
@@ -19,5 +19,7 @@ extern const std::array<std::string_view, 13> kPreviewMenuNames;
 // meets them. Each definition is walked once, so cycles end and nothing is
 // expanded twice; the walk keeps its own stack, so deep nesting is harmless.
 std::vector<std::string> ReachableTexts(const TVPMenu& menus);
+// The same for one preview alone: the texts reachable from definition `name`.
+std::vector<std::string> ReachableTextsOf(const TVPMenu& menus, std::string_view name);
 
-}  // namespace glossmith::cli
+}  // namespace glossmith

@@ -1,0 +1,51 @@
+#pragma once
+// Moving through the built previews as a translator does: to the next or
+// previous untranslated item, to the items a find matches, and opening the
+// preview an item lives in with the item highlighted.
+//
+// Everything goes in one order: the menu bar first, then the twelve context
+// menus in panel order; inside a menu depth first in display order, a
+// submenu item before the items of its submenu. Only what the user can reach
+// now counts: visible items (the current plugin state), never the items of a
+// hidden submenu, never separators.
+#include <QString>
+#include <vector>
+
+#include "preview/live_update.h"
+
+namespace glossmith {
+
+class TPreviewItem;
+
+struct TNavigationStep {
+  TPreviewItem* Item = nullptr;  // none when nothing reachable is untranslated
+  bool Wrapped = false;          // the search went past the end (or the start) of the order
+};
+
+// An item is untranslated when the table has no translation for its entry's
+// text, the test the red mark shows. `current` null means before the first
+// item (Next) or after the last (Previous); so does an item no longer
+// reachable. When `current` is the only untranslated item, it is the answer,
+// wrapped.
+TNavigationStep NextUntranslated(const TPreviewRoots& roots, const TTranslationTable& table,
+                                 const TPreviewItem* current);
+TNavigationStep PreviousUntranslated(const TPreviewRoots& roots, const TTranslationTable& table,
+                                     const TPreviewItem* current);
+
+struct TFoundItem {
+  TPreviewItem* Item;
+  QString Path;  // "Main › &File › &Open...": the preview's name, then the captions shown
+};
+
+// The items whose original or translation contains `text` as displayed,
+// letter case and every "&" ignored; an empty text finds nothing.
+std::vector<TFoundItem> FindItems(const TPreviewRoots& roots, const TTranslationTable& table, const QString& text);
+
+// Closes the open preview menus, then opens the preview `item` lives in: the
+// menu bar's menu with every submenu on the way open, or the context menu at
+// its panel, with `item` highlighted, so that Enter acts on it. A submenu
+// item shows its submenu with nothing in it highlighted. Returns false, and
+// opens nothing, when `item` is not reachable.
+bool RevealItem(const TPreviewRoots& roots, TPreviewItem* item);
+
+}  // namespace glossmith

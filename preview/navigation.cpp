@@ -7,6 +7,7 @@
 
 #include "preview/codepage.h"
 #include "preview/popups.h"
+#include "preview/preview_builder.h"
 #include "preview/preview_item.h"
 #include "preview/reachable_texts.h"
 
@@ -21,6 +22,12 @@ struct TPlace {
   std::vector<TPreviewItem*> Trail;
 };
 
+// What qobject_cast tells, for the one class preview items are: comparing the
+// class alone spares walking the class tree for each of 100,000 actions.
+TPreviewItem* AsItem(QAction* action) {
+  return action->metaObject() == &TPreviewItem::staticMetaObject ? static_cast<TPreviewItem*>(action) : nullptr;
+}
+
 bool Reachable(const TPreviewItem& item) { return item.Tag && item.Visible() && !item.ShowsAsSeparator(); }
 
 // Visits the reachable items below `menu` in order until visit returns false.
@@ -28,10 +35,11 @@ template <typename Visit>
 bool WalkMenu(const QWidget* menu, TPlace& place, const Visit& visit) {
   const auto actions = menu->actions();
   for (QAction* action : actions) {
-    TPreviewItem* item = AsPreviewItem(action);
+    TPreviewItem* item = AsItem(action);
     if (!item || !Reachable(*item)) continue;
     if (!visit(*item, place)) return false;
-    if (const QMenu* submenu = item->menu()) {
+    // Only submenu entries have submenus; asking Qt costs more than the entry.
+    if (const QMenu* submenu = item->Tag->ItemType == itMenu ? item->menu() : nullptr) {
       place.Trail.push_back(item);
       const bool goOn = WalkMenu(submenu, place, visit);
       place.Trail.pop_back();
@@ -53,8 +61,14 @@ void WalkPreviews(const TPreviewRoots& roots, const Visit& visit) {
   }
 }
 
+// The red mark, kept current by every build and answer. A lookup costs more
+// than the walk itself, so only marked items are looked up.
+bool MarkedUntranslated(const TPreviewItem& item) {
+  return item.ImageIndex() == StatusImage(false, item.Tag->IsPlugin);
+}
+
 bool Untranslated(const TPreviewItem& item, const TTranslationTable& table) {
-  return table.GetTranslation(item.Tag->Text).empty();
+  return MarkedUntranslated(item) && table.GetTranslation(item.Tag->Text).empty();
 }
 
 QString WithoutAmpersands(QString text) {
@@ -62,8 +76,41 @@ QString WithoutAmpersands(QString text) {
   return text;
 }
 
-bool Matches(std::string_view bytes, const QString& needle) {
-  return !bytes.empty() && WithoutAmpersands(ToDisplay(bytes)).contains(needle, Qt::CaseInsensitive);
+// Searches `text` with its ampersands left out. A find visits every item, so
+// the text is copied only when it has an ampersand, into a buffer whose
+// memory serves the whole search.
+class TAmpersandFreeSearch {
+ public:
+  explicit TAmpersandFreeSearch(const QString& needle) : needle_(needle) {}
+
+  bool FoundIn(QStringView text) {
+    qsizetype ampersand = text.indexOf(QLatin1Char('&'));
+    if (ampersand < 0) return text.contains(needle_, Qt::CaseInsensitive);
+    buffer_.resize(0);
+    qsizetype from = 0;
+    for (; ampersand >= 0; ampersand = text.indexOf(QLatin1Char('&'), from)) {
+      buffer_.append(text.mid(from, ampersand - from));
+      from = ampersand + 1;
+    }
+    buffer_.append(text.mid(from));
+    return buffer_.contains(needle_, Qt::CaseInsensitive);
+  }
+
+ private:
+  const QString& needle_;
+  QString buffer_;
+};
+
+// An item without the mark shows its translation, and the action holds it as
+// displayed (before the shortcut), so only marked items need the lookup.
+bool Matches(const TPreviewItem& item, const TTranslationTable& table, TAmpersandFreeSearch& search) {
+  const QString shown = item.text();
+  const qsizetype tab = shown.indexOf(QLatin1Char('\t'));
+  if (search.FoundIn(QStringView(shown).left(tab < 0 ? shown.size() : tab))) return true;
+  if (item.Caption() != item.Tag->Text && search.FoundIn(ToDisplay(item.Tag->Text))) return true;
+  if (!MarkedUntranslated(item)) return false;
+  const std::string translation = table.GetTranslation(item.Tag->Text);
+  return !translation.empty() && translation != item.Caption() && search.FoundIn(ToDisplay(translation));
 }
 
 QString RootName(const TPreviewRoots& roots, int root) {
@@ -109,6 +156,15 @@ void HighlightChain(QMenu* menu, const std::vector<TPreviewItem*>& chain, size_t
 
 }  // namespace
 
+std::vector<TPreviewItem*> ItemsInOrder(const TPreviewRoots& roots) {
+  std::vector<TPreviewItem*> items;
+  WalkPreviews(roots, [&](TPreviewItem& item, const TPlace&) {
+    items.push_back(&item);
+    return true;
+  });
+  return items;
+}
+
 TNavigationStep NextUntranslated(const TPreviewRoots& roots, const TTranslationTable& table,
                                  const TPreviewItem* current) {
   TPreviewItem* firstBefore = nullptr;  // the first untranslated item up to `current`
@@ -150,8 +206,9 @@ std::vector<TFoundItem> FindItems(const TPreviewRoots& roots, const TTranslation
   std::vector<TFoundItem> found;
   const QString needle = WithoutAmpersands(text);
   if (needle.isEmpty()) return found;
+  TAmpersandFreeSearch search(needle);
   WalkPreviews(roots, [&](TPreviewItem& item, const TPlace& place) {
-    if (Matches(item.Tag->Text, needle) || Matches(table.GetTranslation(item.Tag->Text), needle)) {
+    if (Matches(item, table, search)) {
       found.push_back({&item, PathOf(roots, place, item)});
     }
     return true;

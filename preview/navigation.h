@@ -22,6 +22,9 @@ struct TNavigationStep {
   bool Wrapped = false;          // the search went past the end (or the start) of the order
 };
 
+// Every reachable item, in the order above.
+std::vector<TPreviewItem*> ItemsInOrder(const TPreviewRoots& roots);
+
 // An item is untranslated when the table has no translation for its entry's
 // text, the test the red mark shows. `current` null means before the first
 // item (Next) or after the last (Previous); so does an item no longer

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/input_files.h"
 #include "cli/json_bytes.h"
 #include "definitions/menu_reader.h"
 #include "platform/errors.h"
@@ -30,7 +31,7 @@ const char* const kDumpHelp =
     "outside 0x20..0x7E appears as \\u00XX.\n"
     "\n"
     "Exit status: 0 done, 1 file cannot be read or output cannot be written,\n"
-    "2 wrong arguments or no such file.\n";
+    "2 wrong arguments, no such file, or a folder, device or pipe.\n";
 
 const char* KindName(TVPMenuItemType type) {
   switch (type) {
@@ -116,6 +117,7 @@ int RunDump(const Args& args) {
     return 2;
   }
   const std::string& fileName = args[0];
+  if (RefuseNotRegularFiles({fileName})) return 2;
   if (!FileExists(fileName)) {
     std::fprintf(stderr, "glossmith-cli: no such file: %s\n", fileName.c_str());
     return 2;

@@ -15,9 +15,10 @@ const char* const kUsage =
     "\n"
     "Commands:\n"
     "  dump MENUFILE                      print the menu file as read, as JSON\n"
-    "  check MENUFILE LANGFILE [--json]   count the translated menu texts\n"
+    "  check MENUFILE LANGFILE [--encoding NAME] [--json]\n"
+    "                                     count the translated menu texts\n"
     "  normalize LANGFILE                 tidy a language file in place\n"
-    "  show MENUFILE [LANGFILE] [--plugin NAME]... [--json]\n"
+    "  show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"
     "                                     print the thirteen menu previews\n"
     "\n"
     "Run 'glossmith-cli COMMAND --help' for a command's details.\n";

@@ -5,6 +5,7 @@
 
 #include "cli/command_args.h"
 #include "cli/commands.h"
+#include "cli/input_files.h"
 #include "platform/files.h"
 #include "translations/translation_table.h"
 
@@ -17,12 +18,13 @@ const char* const kNormalizeUsage =
     "\n"
     "Rewrites the language file as the Save translation command writes it: the\n"
     "blanks around the original and the translation of every line holding '='\n"
-    "are removed, and every line ends with CR LF. Other lines keep their text and\n"
-    "place. The file is replaced only once the new text is safely on disk; on any\n"
-    "failure it stays as it was.\n"
+    "are removed. Other lines keep their text and place. Lines end with LF when\n"
+    "the file's first line break is LF alone, else with CR LF. The file is\n"
+    "replaced only once the new text is safely on disk; on any failure it stays\n"
+    "as it was.\n"
     "\n"
-    "Exit status: 0 done, 1 the file could not be read or written, 2 usage error\n"
-    "or no such file.\n";
+    "Exit status: 0 done, 1 the file could not be read or written, 2 usage error,\n"
+    "no such file, or a folder, device or pipe.\n";
 
 }  // namespace
 
@@ -38,6 +40,7 @@ int RunNormalize(const Args& args) {
     return 2;
   }
   const std::string& languageFile = parsed.operands[0];
+  if (RefuseNotRegularFiles({languageFile})) return 2;
   try {
     TTranslationTable table;
     if (!table.LoadTranslations(languageFile)) {

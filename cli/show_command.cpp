@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "cli/input_files.h"
 #include "cli/json_bytes.h"
 #include "definitions/menu_reader.h"
+#include "platform/code_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "preview/menu_images.h"
@@ -25,24 +27,31 @@ namespace glossmith::cli {
 namespace {
 
 const char* const kShowHelp =
-    "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--json]\n"
+    "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"
     "\n"
     "Reads the files as the window's Load files does, switches on the plugins\n"
     "named by --plugin (all others off) and prints the thirteen previews: Main,\n"
     "then the twelve context menus. The text form leaves hidden items out and\n"
     "reduces separators; its marks are '>' not translated, 'P' plugin call,\n"
-    "'P>' both. --json prints every built item, hidden ones too:\n"
+    "'P>' both. It is UTF-8: the files' bytes are read in the code page that\n"
+    "--encoding names (windows-1250 ... windows-1258, windows-874, shift_jis,\n"
+    "gbk, cp949, big5, utf-8; also cp1250 ...). Without it: utf-8 for a language\n"
+    "file that is valid UTF-8 with non-ASCII bytes or starts with a UTF-8 byte\n"
+    "order mark, else windows-1252. A folder, device or pipe is refused.\n"
+    "--json prints every built item, hidden ones too, whatever the encoding:\n"
     "  {\"menus\": [{\"name\": NAME, \"items\": [{\"caption\": C, \"image\": -1|1|2|3,\n"
     "     \"shortcut\": S, \"visible\": B, \"separator\": B, \"hint\": H, \"items\": [...]}]}],\n"
     "   \"log\": [LINE, ...]}\n"
     "Texts are written byte for byte as \\u00XX escapes where not plain ASCII.\n"
     "\n"
-    "Exit status: 0 done, 1 a file cannot be read, 2 wrong arguments or no menu file.\n";
+    "Exit status: 0 done, 1 a file cannot be read, 2 wrong arguments, no menu file,\n"
+    "or a folder, device or pipe.\n";
 
 struct ShowOptions {
   std::string MenuFile;
   std::string LanguageFile;
   std::vector<std::string> Plugins;
+  std::optional<std::string> Encoding;
   bool Json = false;
   bool Help = false;
 };
@@ -57,6 +66,8 @@ std::optional<ShowOptions> ParseShowArgs(const Args& args) {
       options.Json = true;
     } else if (args[i] == "--plugin" && i + 1 < args.size()) {
       options.Plugins.push_back(args[++i]);
+    } else if (args[i] == "--encoding" && i + 1 < args.size()) {
+      options.Encoding = args[++i];
     } else if (args[i].size() > 1 && args[i][0] == '-') {
       return std::nullopt;
     } else {
@@ -108,7 +119,7 @@ const char* Mark(int image) {
 
 // Hidden items are left out; separators show only between two shown items,
 // once however many stand there.
-void PrintLevel(const QWidget* menu, int depth, std::string& out) {
+void PrintLevel(const QWidget* menu, int depth, int codePage, std::string& out) {
   bool separatorPending = false;
   bool shownBefore = false;
   for (QAction* action : menu->actions()) {
@@ -123,10 +134,10 @@ void PrintLevel(const QWidget* menu, int depth, std::string& out) {
     if (separatorPending) out += indent + "   ----\n";
     separatorPending = false;
     shownBefore = true;
-    out += indent + Mark(item->ImageIndex()) + item->Caption();
+    out += indent + Mark(item->ImageIndex()) + DecodeToUtf8(codePage, item->Caption());
     if (item->ShortCut() && !item->OnMenuBar()) out += "    " + ShortCutToText(*item->ShortCut());
     out += "\n";
-    if (item->menu()) PrintLevel(item->menu(), depth + 1, out);
+    if (item->menu()) PrintLevel(item->menu(), depth + 1, codePage, out);
   }
 }
 
@@ -134,7 +145,7 @@ struct Previews {
   std::vector<std::pair<std::string, QWidget*>> Menus;
 };
 
-int Print(const Previews& previews, const std::vector<std::string>& log, bool json) {
+int Print(const Previews& previews, const std::vector<std::string>& log, bool json, int codePage) {
   std::string out;
   if (json) {
     out = "{\"menus\": [";
@@ -147,21 +158,22 @@ int Print(const Previews& previews, const std::vector<std::string>& log, bool js
     out += "]}\n";
   } else {
     for (const auto& [name, menu] : previews.Menus) {
-      out += name + "\n";
-      PrintLevel(menu, 1, out);
+      out += DecodeToUtf8(codePage, name) + "\n";
+      PrintLevel(menu, 1, codePage, out);
     }
   }
   if (std::fwrite(out.data(), 1, out.size(), stdout) != out.size() || std::fflush(stdout) != 0) return 1;
   return 0;
 }
 
-int ShowFiles(const ShowOptions& options) {
+int ShowFiles(const ShowOptions& options, int codePage) {
   std::vector<std::string> log;
   const TDebugLog toLog = [&log](std::string_view line) { log.emplace_back(line); };
   TVPMenu menus;
   TPluginEngine engine(toLog);
   LoadMenuFile(options.MenuFile, menus, engine);
   TTranslationTable table;
+  table.SetCodePage(codePage);
   if (!options.LanguageFile.empty()) table.LoadTranslations(options.LanguageFile);
   table.NormalizeTranslations();
   for (int i = 0; i < engine.Plugins.Count(); ++i) engine.Plugins.SetValue(engine.Plugins.Names(i), "off");
@@ -178,7 +190,7 @@ int ShowFiles(const ShowOptions& options) {
   Previews previews;
   previews.Menus.emplace_back("Main", &mainMenu);
   for (int i = 0; i < popups.Count(); ++i) previews.Menus.emplace_back(popups[i]->Name, popups[i]->PopupMenu);
-  return Print(previews, log, options.Json);
+  return Print(previews, log, options.Json, codePage);
 }
 
 }  // namespace
@@ -186,7 +198,8 @@ int ShowFiles(const ShowOptions& options) {
 int RunShow(const Args& args) {
   const std::optional<ShowOptions> parsed = ParseShowArgs(args);
   if (!parsed) {
-    std::fputs("Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--json]\n", stderr);
+    std::fputs("Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n",
+               stderr);
     return 2;
   }
   const ShowOptions& options = *parsed;
@@ -194,6 +207,7 @@ int RunShow(const Args& args) {
     std::fputs(kShowHelp, stdout);
     return 0;
   }
+  if (RefuseNotRegularFiles({options.MenuFile, options.LanguageFile})) return 2;
   if (!FileExists(options.MenuFile)) {
     std::fprintf(stderr, "glossmith-cli: no menu file %s\n", options.MenuFile.c_str());
     return 2;
@@ -204,7 +218,9 @@ int RunShow(const Args& args) {
   char* argv[] = {name, nullptr};
   QApplication application(argc, argv);
   try {
-    return ShowFiles(options);
+    const std::optional<int> codePage = OutputCodePage(options.Encoding, options.LanguageFile);
+    if (!codePage) return 2;
+    return ShowFiles(options, *codePage);
   } catch (const EFileError& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return 1;

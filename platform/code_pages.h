@@ -40,10 +40,17 @@ size_t CharLengthAt(int number, std::string_view text, size_t pos);
 // system's ANSI code page; elsewhere UTF-8 for a file that starts with a
 // UTF-8 byte order mark or is valid UTF-8 with non-ASCII bytes, else 1252.
 int DefaultCodePageFor(std::string_view languageFileBytes);
+// The rule for files alone, on every system (glossmith-cli uses it so that
+// both builds print the same): UTF-8 for a file that starts with a UTF-8 byte
+// order mark or is valid UTF-8 with non-ASCII bytes, else 1252.
+int GuessCodePage(std::string_view bytes);
 
 // Text as the screen shows it. Each byte or sequence that is not valid in the
 // page becomes U+FFFD; the bytes themselves are never changed by showing them.
 std::u16string DecodeText(int number, std::string_view bytes);
+// The same into `out`, which has room for bytes.size() units (no text takes
+// more units than bytes); gives the number of units written.
+size_t DecodeTextTo(int number, std::string_view bytes, char16_t* out);
 // The same, as UTF-8, for terminals.
 std::string DecodeToUtf8(int number, std::string_view bytes);
 

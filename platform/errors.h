@@ -15,6 +15,23 @@ class EFOpenError : public EFileError {
  public:
   explicit EFOpenError(const std::string& fileName)
       : EFileError("Cannot open file " + fileName) {}
+
+ protected:
+  struct TReason {
+    std::string Message;
+  };
+  explicit EFOpenError(TReason reason) : EFileError(reason.Message) {}
+};
+
+// A folder, a device or a pipe: reading one would fail, block, or never end.
+inline std::string NotRegularFileMessage(const std::string& fileName) {
+  return fileName + " is not a regular file.";
+}
+
+// Refused before anything is read; an open error for those who catch those.
+class ENotRegularFileError : public EFOpenError {
+ public:
+  explicit ENotRegularFileError(const std::string& fileName) : EFOpenError(TReason{NotRegularFileMessage(fileName)}) {}
 };
 
 class EFCreateError : public EFileError {

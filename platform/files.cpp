@@ -16,26 +16,27 @@ namespace glossmith {
 
 #ifdef _WIN32
 
-bool FileExists(const std::string& fileName) {
+TFileKind FileKindOf(const std::string& fileName) {
   // FindFirstFileA takes * and ? as patterns; no file is named by one. (The
   // ? of a \\?\ long-name prefix is no pattern.)
   const size_t prefix = fileName.rfind("\\\\?\\", 0) == 0 ? 4 : 0;
-  if (fileName.find_first_of("*?", prefix) != std::string::npos) return false;
+  if (fileName.find_first_of("*?", prefix) != std::string::npos) return TFileKind::Missing;
   WIN32_FIND_DATAA data;
   HANDLE found = FindFirstFileA(fileName.c_str(), &data);
-  if (found == INVALID_HANDLE_VALUE) return false;
+  if (found == INVALID_HANDLE_VALUE) return TFileKind::Missing;
   FindClose(found);
-  return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+  return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? TFileKind::Regular : TFileKind::NotRegular;
 }
 
 std::string ReadFileBytes(const std::string& fileName) {
+  if (FileKindOf(fileName) == TFileKind::NotRegular) throw ENotRegularFileError(fileName);
   HANDLE file = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) throw EFOpenError(fileName);
   // Pipes and devices (CON, COM1, ...) could keep the reader waiting for ever.
   if (GetFileType(file) != FILE_TYPE_DISK) {
     CloseHandle(file);
-    throw EFOpenError(fileName);
+    throw ENotRegularFileError(fileName);
   }
   std::string bytes;
   char buffer[65536];
@@ -54,9 +55,10 @@ std::string ReadFileBytes(const std::string& fileName) {
 
 #else
 
-bool FileExists(const std::string& fileName) {
+TFileKind FileKindOf(const std::string& fileName) {
   struct stat info {};
-  return !fileName.empty() && stat(fileName.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
+  if (fileName.empty() || stat(fileName.c_str(), &info) != 0) return TFileKind::Missing;
+  return S_ISREG(info.st_mode) ? TFileKind::Regular : TFileKind::NotRegular;
 }
 
 namespace {
@@ -76,16 +78,17 @@ class FileDescriptor {
 }  // namespace
 
 std::string ReadFileBytes(const std::string& fileName) {
-  // Non-blocking open, so that a pipe without a writer cannot stall us.
+  // Devices are not even opened: opening some of them does something.
+  if (FileKindOf(fileName) == TFileKind::NotRegular) throw ENotRegularFileError(fileName);
+  // Non-blocking open, so that a pipe put there since cannot stall us.
   FileDescriptor file(open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   struct stat info {};
-  if (file.get() < 0 || fstat(file.get(), &info) != 0 || S_ISDIR(info.st_mode)) {
-    throw EFOpenError(fileName);
-  }
+  if (file.get() < 0 || fstat(file.get(), &info) != 0) throw EFOpenError(fileName);
+  if (!S_ISREG(info.st_mode)) throw ENotRegularFileError(fileName);
   const int flags = fcntl(file.get(), F_GETFL);
   if (flags >= 0) fcntl(file.get(), F_SETFL, flags & ~O_NONBLOCK);
   std::string bytes;
-  if (S_ISREG(info.st_mode) && info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
+  if (info.st_size > 0) bytes.reserve(static_cast<size_t>(info.st_size));
   char buffer[65536];
   for (;;) {
     const ssize_t got = read(file.get(), buffer, sizeof buffer);
@@ -100,5 +103,7 @@ std::string ReadFileBytes(const std::string& fileName) {
 }
 
 #endif
+
+bool FileExists(const std::string& fileName) { return FileKindOf(fileName) == TFileKind::Regular; }
 
 }  // namespace glossmith

@@ -5,11 +5,20 @@
 
 namespace glossmith {
 
-// True when the name denotes an existing file that is not a folder.
+enum class TFileKind {
+  Missing,     // nothing of that name
+  Regular,     // a file, or a link to one
+  NotRegular,  // a folder, a device or a pipe
+};
+TFileKind FileKindOf(const std::string& fileName);
+
+// True when the name denotes an existing regular file (or a link to one).
 bool FileExists(const std::string& fileName);
 
 // Reads the whole file, opened for reading with other writers denied where the
-// platform can deny them. Throws EFOpenError("Cannot open file <name>").
+// platform can deny them. Throws EFOpenError("Cannot open file <name>"), or
+// ENotRegularFileError("<name> is not a regular file.") before reading
+// anything from a folder, device or pipe.
 std::string ReadFileBytes(const std::string& fileName);
 
 }  // namespace glossmith

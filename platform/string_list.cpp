@@ -37,10 +37,10 @@ std::string_view TStringList::MatchPart(std::string_view name) const {
   return match_ == NameMatch::IgnoreOuterBlanks ? TrimView(name) : name;
 }
 
-std::string TStringList::KeyOfName(std::string_view name) const { return NameKey(MatchPart(name)); }
+std::string TStringList::KeyOfName(std::string_view name) const { return NameKey(MatchPart(name), codePage_); }
 
 bool TStringList::NamesMatch(std::string_view lineName, std::string_view asked) const {
-  return SameName(MatchPart(lineName), MatchPart(asked));
+  return SameName(MatchPart(lineName), MatchPart(asked), codePage_);
 }
 
 int TStringList::Add(std::string line) {
@@ -83,6 +83,14 @@ void TStringList::IndexLine(size_t i) const {
 
 void TStringList::EnsureIndex() const {
   if (indexValid_) return;
+void TStringList::SetCodePage(int number) {
+  if (number == codePage_) return;
+  codePage_ = number;
+  index_.clear();
+  indexValid_ = false;
+  version_ = NextVersion();  // lookups may now find other lines
+}
+
   index_.clear();
   index_.reserve(lines_.size());
   for (size_t i = 0; i < lines_.size(); ++i) IndexLine(i);
@@ -98,7 +106,7 @@ int TStringList::ScanForName(std::string_view name) const {
 }
 
 int TStringList::IndexOfName(std::string_view name) const {
-  if (!NameKeyIsExact()) return ScanForName(name);
+  if (!NameKeyIsExact(codePage_)) return ScanForName(name);
   EnsureIndex();
   const auto found = index_.find(KeyOfName(name));
   return found == index_.end() ? -1 : static_cast<int>(found->second);

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/code_pages.h"
+
 namespace glossmith {
 
 class TStringList {
@@ -43,6 +45,11 @@ class TStringList {
 
   // Reads the whole file and replaces the lines (throws EFOpenError).
   void LoadFromFile(const std::string& fileName);
+  // The code page the names are in (1252 until set): in a double-byte page a
+  // trail byte never folds as a letter. Re-indexes the names.
+  void SetCodePage(int number);
+  int CodePage() const { return codePage_; }
+
 
   // Changes with every edit, so that callers can tell cheaply whether what
   // they derived from the lines is still current. Unique across all lists:
@@ -61,6 +68,7 @@ class TStringList {
   NameMatch match_;
   std::vector<std::string> lines_;
   mutable std::unordered_map<std::string, size_t> index_;
+  int codePage_ = kWesternCodePage;
   mutable bool indexValid_ = false;
   std::uint64_t version_ = 0;
 };

@@ -1,52 +1,64 @@
 #include "preview/codepage.h"
 
-#include <array>
-#include <unordered_map>
+#include <algorithm>
+
+#include "platform/code_pages.h"
+#include "platform/text.h"
 
 namespace glossmith {
 
 namespace {
 
-// Unicode for bytes 0x80..0x9F; undefined bytes keep their C1 value.
-constexpr std::array<char16_t, 32> kHigh = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char16_t ByteToUnicode(unsigned char b) { return (b >= 0x80 && b <= 0x9F) ? kHigh[b - 0x80] : b; }
-
-const std::unordered_map<char16_t, char>& ReverseHigh() {
-  static const std::unordered_map<char16_t, char> table = [] {
-    std::unordered_map<char16_t, char> map;
-    for (int i = 0; i < 32; ++i) map[kHigh[static_cast<size_t>(i)]] = static_cast<char>(0x80 + i);
-    return map;
-  }();
-  return table;
+int& DisplayPage() {
+  static int page = DefaultCodePageFor("");
+  return page;
 }
+
+bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
+
+// C0 and C1 controls and DEL: a NUL would end the file's text, the others
+// come from pasting and cannot be seen.
+bool IsControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
+
+QString PageLabel(int page) {
+  const TCodePageInfo* info = FindCodePage(page);
+  return QString::fromUtf8(info ? info->Label : FindCodePage(kWesternCodePage)->Label);
+}
+
+TTypedBytes Refused(QString why) { return {std::string(), std::move(why)}; }
 
 }  // namespace
 
-QString ToDisplay(std::string_view bytes) {
-  QString text;
-  text.resize(static_cast<qsizetype>(bytes.size()));
-  QChar* out = text.data();
-  for (const char c : bytes) *out++ = QChar(ByteToUnicode(static_cast<unsigned char>(c)));
+void SetDisplayCodePage(int number) { DisplayPage() = number; }
+int DisplayCodePage() { return DisplayPage(); }
+
+QString ToDisplay(std::string_view bytes) { return ToDisplay(bytes, DisplayPage()); }
+
+QString ToDisplay(std::string_view bytes, int page) {
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  const size_t units = DecodeTextTo(page, bytes, reinterpret_cast<char16_t*>(text.data()));
+  text.truncate(static_cast<qsizetype>(units));
   return text;
 }
 
-std::string FromDisplay(const QString& text) {
-  std::string bytes;
-  bytes.reserve(static_cast<size_t>(text.size()));
-  for (const QChar ch : text) {
-    const char16_t u = ch.unicode();
-    if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) {
-      bytes += static_cast<char>(u);
-      continue;
-    }
-    const auto found = ReverseHigh().find(u);
-    bytes += found != ReverseHigh().end() ? found->second : '?';
+TTypedBytes TypedToBytes(const QString& typed, int page) {
+  if (std::any_of(typed.begin(), typed.end(), IsLineBreak)) {
+    return Refused(QStringLiteral("A translation cannot contain a line break."));
   }
-  return bytes;
+  if (std::any_of(typed.begin(), typed.end(), IsControl)) {
+    return Refused(QStringLiteral("A translation cannot contain control characters."));
+  }
+  TEncoded encoded = EncodeText(page, typed.toStdU16String());
+  if (encoded.Unwritable) {
+    const char32_t character = *encoded.Unwritable;
+    return Refused(QString::fromUcs4(&character, 1) + QStringLiteral(" cannot be written in ") + PageLabel(page) +
+                   u'.');
+  }
+  const std::string& bytes = encoded.Bytes;
+  if (!bytes.empty() && (IsTrimmable(bytes.front()) || IsTrimmable(bytes.back()))) {
+    return Refused(QStringLiteral("A translation cannot begin or end with a blank; the language file would lose it."));
+  }
+  return {std::move(encoded.Bytes), QString()};
 }
 
 }  // namespace glossmith

@@ -1,16 +1,31 @@
 #pragma once
-// Menu and language files are 8-bit text in the browser's ANSI code page.
-// Shown on screen as Windows-1252; the five bytes that code page leaves
-// undefined map to the matching C1 controls, so every byte survives a round
-// trip through the screen unchanged.
+// Menu and language files are 8-bit text in a code page. They are shown on
+// screen through one page at a time, the display page, and what the user
+// types is stored back in a page's bytes. Showing never changes the bytes: a
+// byte the page leaves undefined shows as U+FFFD and stays as it is.
 #include <QString>
 #include <string>
 #include <string_view>
 
 namespace glossmith {
 
-QString ToDisplay(std::string_view bytes);
-// Characters outside the code page become '?'.
-std::string FromDisplay(const QString& text);
+// The page every preview, list and pane shows text in; a Windows code page
+// number from KnownCodePages(). Until set: DefaultCodePageFor("").
+void SetDisplayCodePage(int number);
+int DisplayCodePage();
+
+QString ToDisplay(std::string_view bytes);  // through the display page
+QString ToDisplay(std::string_view bytes, int page);
+
+struct TTypedBytes {
+  std::string Bytes;
+  QString Refusal;  // empty when the text can be stored
+};
+
+// Typed text as the page's bytes, provided it reads back from the language
+// file exactly as typed. Otherwise Bytes is empty and Refusal says why: the
+// first character the page cannot hold, a line break, a control character,
+// or a blank at either end (reading the file trims those).
+TTypedBytes TypedToBytes(const QString& typed, int page);
 
 }  // namespace glossmith

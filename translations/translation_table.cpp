@@ -22,13 +22,22 @@ bool NormalizedLine(const std::string& line, std::string& normalized) {
   return true;
 }
 
-std::string FileText(const TStringList& lines) {
+std::string FileText(const TStringList& lines, std::string_view lineBreak) {
   size_t size = 0;
-  for (const std::string& line : lines.Lines()) size += line.size() + 2;
+  for (const std::string& line : lines.Lines()) size += line.size() + lineBreak.size();
   std::string text;
   text.reserve(size);
-  for (const std::string& line : lines.Lines()) text.append(line).append("\r\n");
+  for (const std::string& line : lines.Lines()) text.append(line).append(lineBreak);
   return text;
+}
+
+// A file whose lines end in LF alone is written back so, or every line would
+// change in version control; anything else gets CR LF. The first line break
+// of the text as read decides (a NUL byte ends the text).
+const char* LineBreakOf(std::string_view bytes) {
+  const size_t end = bytes.find('\0');
+  const size_t first = bytes.substr(0, end).find_first_of("\r\n");
+  return first != std::string_view::npos && bytes[first] == '\n' ? "\n" : "\r\n";
 }
 
 }  // namespace
@@ -72,15 +81,20 @@ void TTranslationTable::NormalizeTranslations() {
 }
 
 bool TTranslationTable::LoadTranslations(const std::string& fileName) {
-  if (!FileExists(fileName)) return false;
-  Translations.LoadFromFile(fileName);  // reads whole before replacing anything
+  if (FileKindOf(fileName) == TFileKind::Missing) {
+    lineBreak_ = "\r\n";  // the table will make a new file
+    return false;
+  }
+  const std::string bytes = ReadFileBytes(fileName);  // whole, before replacing anything
+  Translations.Assign(SplitLines(bytes));
+  lineBreak_ = LineBreakOf(bytes);
   modified_ = false;
   return true;
 }
 
 void TTranslationTable::SaveTranslations(const std::string& fileName) {
   NormalizeTranslations();
-  SaveFileSafely(fileName, FileText(Translations));
+  SaveFileSafely(fileName, FileText(Translations, lineBreak_));
   modified_ = false;
 }
 

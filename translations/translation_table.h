@@ -20,11 +20,14 @@ class TTranslationTable {
   void SetTranslation(std::string_view original, std::string_view translation);
   void DeleteTranslation(std::string_view original);
   void NormalizeTranslations();
-  // False (table untouched) when no such file exists; a folder counts as
-  // missing. Throws EFOpenError when it exists but cannot be read.
+  // False (table untouched) when nothing of that name exists. Throws
+  // ENotRegularFileError for a folder, device or pipe, and EFOpenError when
+  // the file cannot be read; the table stays as it was.
   bool LoadTranslations(const std::string& fileName);
   // Normalises, then replaces the file safely: on any failure the file on
-  // disk stays as it was. Throws EFCreateError or EWriteError.
+  // disk stays as it was. Throws EFCreateError or EWriteError. Lines end as
+  // in the file last loaded (LF when its first line break was LF alone),
+  // else with CR LF.
   void SaveTranslations(const std::string& fileName);
 
   // True after an edit that has not been saved (or loaded over) yet.
@@ -35,3 +38,8 @@ class TTranslationTable {
 };
 
 }  // namespace glossmith
+  // The code page of the language file (1252 until set): in a double-byte
+  // page originals differing in a trail byte are never one original.
+  void SetCodePage(int number) { Translations.SetCodePage(number); }
+
+  const char* lineBreak_ = "\r\n";

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "cli/json_bytes.h"
 #include "cli_run.h"
 #include "file_sandbox.h"
 
@@ -63,8 +64,43 @@ TEST_F(CheckCommand, CountsAndListsTheUntranslatedTexts) {
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.out,
             "2 of 8 texts translated (25%)\n"
-            "Tools\nOptions\nPlugin thing\nHidden\nBack\nCaf\xE9\n");
+            "Tools\nOptions\nPlugin thing\nHidden\nBack\nCaf\xC3\xA9\n");  // windows-1252's é, as UTF-8
   EXPECT_EQ(run.err, "");
+}
+
+// The files' bytes shown as UTF-8 through the page named, or the one the
+// language file's bytes suggest; the JSON form keeps every byte whatever.
+TEST_F(CheckCommand, PrintsTextsAsUtf8ThroughTheCodePage) {
+  const std::string file = "\xD4\xE0\xE9\xEB";  // "Файл" in windows-1251
+  const std::string utf8 = "\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB";
+  const struct {
+    const char* what;
+    std::string menuText, languageBytes;
+    cli::Args options;
+    std::string shown;
+  } cases[] = {
+      {"--encoding windows-1251", file, "x=y\r\n", {"--encoding", "windows-1251"}, utf8},
+      {"--encoding=CP1251", file, "x=y\r\n", {"--encoding=CP1251"}, utf8},
+      {"windows-1252 by default", file, "x=y\r\n", {}, "\xC3\x94\xC3\xA0\xC3\xA9\xC3\xAB"},
+      {"a UTF-8 language file", utf8, "x=" + utf8 + "\r\n", {}, utf8},
+      {"a byte order mark", utf8, "\xEF\xBB\xBFx=y\r\n", {}, utf8},
+      {"a bad byte shows, and the text goes on", "A\x98" "B", "", {"--encoding", "windows-1251"},
+       "A\xEF\xBF\xBD" "B"},
+      {"a half character in shift_jis", "\x83", "", {"--encoding", "shift_jis"}, "\xEF\xBF\xBD"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteBytes(menuFile_, "Main {\n" + c.menuText + "\n}\n");
+    WriteBytes(languageFile_, c.languageBytes);
+    cli::Args args = {menuFile_, languageFile_};
+    args.insert(args.end(), c.options.begin(), c.options.end());
+    const auto run = RunCli(cli::RunCheck, args);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out, "0 of 1 texts translated (0%)\n" + c.shown + "\n");
+    args.push_back("--json");
+    EXPECT_EQ(RunCli(cli::RunCheck, args).out,
+              "{\"texts\": 1, \"translated\": 0, \"untranslated\": [" + cli::JsonBytes(c.menuText) + "]}\n");
+  }
 }
 
 TEST_F(CheckCommand, JsonKeepsEveryByte) {
@@ -98,11 +134,9 @@ TEST_F(CheckCommand, PercentIsRoundedDownSoOnly100MeansDone) {
 }
 
 TEST_F(CheckCommand, MissingLanguageFileCountsAsEmpty) {
-  for (const std::string& language : {sandbox_.Path("missing.cfg"), sandbox_.Folder()}) {
-    const auto run = RunCli(cli::RunCheck, {menuFile_, language});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "0 of 8 texts translated (0%)");
-  }
+  const auto run = RunCli(cli::RunCheck, {menuFile_, sandbox_.Path("missing.cfg")});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.out.substr(0, run.out.find('\n')), "0 of 8 texts translated (0%)");
 }
 
 TEST_F(CheckCommand, MenuWithoutTextsIsFullyTranslated) {
@@ -122,10 +156,16 @@ TEST_F(CheckCommand, FileAndUsageErrorsExitTwo) {
   } cases[] = {
       {"missing menu file", {sandbox_.Path("missing.cfg"), languageFile_},
        "Menus file does not exist. Check the file name and try again.\n"},
-      {"menu file is a folder", {sandbox_.Folder(), languageFile_},
-       "Menus file does not exist. Check the file name and try again.\n"},
-      {"unreadable menu file", {socket, languageFile_}, "Cannot open file " + socket + "\n"},
-      {"unreadable language file", {menuFile_, socket}, "Cannot open file " + socket + "\n"},
+      {"menu file is a folder", {sandbox_.Folder(), languageFile_}, sandbox_.Folder() + " is not a regular file.\n"},
+      {"language file is a folder", {menuFile_, sandbox_.Folder()}, sandbox_.Folder() + " is not a regular file.\n"},
+      {"unreadable menu file", {socket, languageFile_}, test::SocketReadError(socket) + "\n"},
+      {"unreadable language file", {menuFile_, socket}, test::SocketReadError(socket) + "\n"},
+      {"unknown encoding", {menuFile_, languageFile_, "--encoding", "koi8-r"},
+       "glossmith-cli: unknown encoding 'koi8-r'; accepted: windows-874, cp874, windows-1250, cp1250, windows-1251, "
+       "cp1251, windows-1252, cp1252, windows-1253, cp1253, windows-1254, cp1254, windows-1255, cp1255, "
+       "windows-1256, cp1256, windows-1257, cp1257, windows-1258, cp1258, shift_jis, cp932, gbk, cp936, cp949, "
+       "big5, cp950, utf-8\n"},
+      {"encoding without a name", {menuFile_, languageFile_, "--encoding"}, ""},
       {"no files", {}, ""},
       {"one file", {menuFile_}, ""},
       {"three files", {menuFile_, languageFile_, languageFile_}, ""},
@@ -137,7 +177,8 @@ TEST_F(CheckCommand, FileAndUsageErrorsExitTwo) {
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_EQ(run.out, "");
     if (c.err.empty()) {
-      EXPECT_NE(run.err.find("Usage: glossmith-cli check MENUFILE LANGFILE [--json]"), std::string::npos);
+      EXPECT_NE(run.err.find("Usage: glossmith-cli check MENUFILE LANGFILE [--encoding NAME] [--json]"),
+                std::string::npos);
     } else {
       EXPECT_EQ(run.err, c.err);
     }
@@ -147,7 +188,7 @@ TEST_F(CheckCommand, FileAndUsageErrorsExitTwo) {
 TEST(CheckHelp, PrintsUsageAndSucceeds) {
   const auto run = RunCli(cli::RunCheck, {"--help"});
   EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out.rfind("Usage: glossmith-cli check MENUFILE LANGFILE [--json]\n", 0), 0u);
+  EXPECT_EQ(run.out.rfind("Usage: glossmith-cli check MENUFILE LANGFILE [--encoding NAME] [--json]\n", 0), 0u);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(CliDump, AFileWithoutDefinitionsGivesEmptyLists) {
 TEST_F(CliDump, MissingFilesAndWrongArgumentsExitWithTwo) {
   const std::vector<std::string> cases[] = {
       {(dir_ / "missing.cfg").string()},
-      {dir_.string()},  // a folder counts as missing
+      {dir_.string()},  // a folder is refused
       {},
       {Write("a.cfg", "Main {\n}\n"), "extra"},
   };
@@ -153,8 +153,8 @@ TEST_F(CliDump, HelpExplainsTheOutput) {
 }
 
 #ifndef _WIN32
-// A socket exists and is no folder, yet cannot be opened, even by root.
-TEST_F(CliDump, AFileThatCannotBeOpenedExitsWithOne) {
+// A socket exists and is no folder, yet is refused like one, before reading.
+TEST_F(CliDump, ASocketIsRefusedWithTwo) {
   const std::string name = (dir_ / "menus.sock").string();
   const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
   ASSERT_GE(fd, 0);
@@ -165,9 +165,9 @@ TEST_F(CliDump, AFileThatCannotBeOpenedExitsWithOne) {
   ASSERT_EQ(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
   const ProgramRun run = Dump({name});
   close(fd);
-  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.exitCode, 2);
   EXPECT_EQ(run.out, "");
-  EXPECT_EQ(run.err, "Cannot open file " + name + "\n");
+  EXPECT_EQ(run.err, name + " is not a regular file.\n");
 }
 #else
 // A file that another program is writing cannot be read.

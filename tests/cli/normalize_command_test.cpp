@@ -18,15 +18,24 @@ using test::WriteBytes;
 
 const std::string kUntidy = "  Open = Ouvrir \n  a note  \r\n\tClose\t=\tFermer\rTail=x";
 
-TEST(NormalizeCommand, RewritesTheFileTidiedWithCrLf) {
-  TFileSandbox sandbox;
-  const std::string file = sandbox.Path("language.cfg");
-  WriteBytes(file, kUntidy);
-  const auto run = RunCli(cli::RunNormalize, {file});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.err, "");
-  EXPECT_EQ(ReadBytes(file), "Open=Ouvrir\r\n  a note  \r\nClose=Fermer\r\nTail=x\r\n");
-  EXPECT_EQ(sandbox.Entries(), std::vector<std::string>{"language.cfg"});
+// Lines end as the file's first line break does, LF alone or else CR LF.
+TEST(NormalizeCommand, RewritesTheFileTidiedKeepingItsLineBreaks) {
+  const struct {
+    std::string before, after;
+  } cases[] = {
+      {kUntidy, "Open=Ouvrir\n  a note  \nClose=Fermer\nTail=x\n"},
+      {"\r\n" + kUntidy, "\r\nOpen=Ouvrir\r\n  a note  \r\nClose=Fermer\r\nTail=x\r\n"},
+  };
+  for (const auto& c : cases) {
+    TFileSandbox sandbox;
+    const std::string file = sandbox.Path("language.cfg");
+    WriteBytes(file, c.before);
+    const auto run = RunCli(cli::RunNormalize, {file});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ReadBytes(file), c.after);
+    EXPECT_EQ(sandbox.Entries(), std::vector<std::string>{"language.cfg"});
+  }
 }
 
 TEST(NormalizeCommand, FailuresLeaveTheFileAsItWas) {
@@ -38,14 +47,19 @@ TEST(NormalizeCommand, FailuresLeaveTheFileAsItWas) {
   test::MakeSocket(socket);
   const struct {
     std::string file, err;
+    int exitCode;
   } cases[] = {
-      {readOnly, "Cannot create file " + readOnly + "\n"},
-      {socket, "Cannot open file " + socket + "\n"},
+      {readOnly, "Cannot create file " + readOnly + "\n", 1},
+#ifdef _WIN32
+      {socket, "Cannot open file " + socket + "\n", 1},
+#else
+      {socket, socket + " is not a regular file.\n", 2},  // refused before reading
+#endif
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
     const auto run = RunCli(cli::RunNormalize, {c.file});
-    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.err);
   }
   EXPECT_EQ(ReadBytes(readOnly), kUntidy);

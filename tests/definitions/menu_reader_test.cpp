@@ -264,13 +264,18 @@ TEST_F(ReaderDisk, LoadMenuFileReadsTheNamedFile) {
 }
 
 TEST_F(ReaderDisk, AnUnreadableFileAddsNothingAndCallsNothing) {
-  for (const std::string& name : {(dir_ / "missing%s.cfg").string(), dir_.string()}) {
+  const std::string missing = (dir_ / "missing%s.cfg").string();
+  const std::pair<std::string, std::string> cases[] = {
+      {missing, "Cannot open file " + missing},
+      {dir_.string(), dir_.string() + " is not a regular file."},
+  };
+  for (const auto& [name, message] : cases) {
     ReadResult read("Old {\nx\n}\n");
     try {
       LoadMenuFile(name, read.menus, read.engine);
       ADD_FAILURE() << "no error for " << name;
     } catch (const EFOpenError& error) {
-      EXPECT_EQ(std::string(error.what()), "Cannot open file " + name);
+      EXPECT_EQ(std::string(error.what()), message);
     }
     EXPECT_EQ(Describe(read), "Old{cmd \"x\"}");
     EXPECT_TRUE(read.log.empty());

@@ -123,15 +123,22 @@ TEST_F(PlatformStringListFile, LoadReplacesTheLines) {
   EXPECT_EQ(list.Lines(), (Lines{"one", "two", "three"}));
 }
 
-TEST_F(PlatformStringListFile, UnreadableFileRaisesTheOpenErrorWithTheNameAsGiven) {
+TEST_F(PlatformStringListFile, UnreadableFileRaisesAnErrorWithTheNameAsGiven) {
   // A '%' in the name must come out as is, not be read as a format.
-  for (const std::string& name : {PathOf("missing%s%d.cfg"), dir_.string()}) {
+  const std::string missing = PathOf("missing%s%d.cfg");
+  const std::string folder = PathOf("folder%s.cfg");
+  std::filesystem::create_directory(folder);
+  const std::pair<std::string, std::string> cases[] = {
+      {missing, "Cannot open file " + missing},
+      {folder, folder + " is not a regular file."},
+  };
+  for (const auto& [name, message] : cases) {
     TStringList list = ListOf({"kept"});
     try {
       list.LoadFromFile(name);
       ADD_FAILURE() << "no error for " << name;
-    } catch (const EFOpenError& error) {
-      EXPECT_EQ(std::string(error.what()), "Cannot open file " + name);
+    } catch (const EFileError& error) {
+      EXPECT_EQ(std::string(error.what()), message);
     }
     EXPECT_EQ(list.Lines(), (Lines{"kept"}));
   }

@@ -88,6 +88,10 @@ bool IgnoresFolderPermissions(const TFileSandbox&) {
   return true;  // a read-only attribute on a folder never stops creating files in it
 }
 
+std::string SocketReadError(const std::string& fileName) { return "Cannot open file " + fileName; }
+
+std::vector<std::string> NotRegularFiles(const TFileSandbox& sandbox) { return {sandbox.Folder()}; }
+
 #else
 
 TFileSandbox::TFileSandbox() {
@@ -168,6 +172,16 @@ void MakeSocket(const std::string& fileName) {
   const bool bound = fd >= 0 && bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
   if (fd >= 0) close(fd);
   if (!bound) throw std::runtime_error("cannot make socket " + fileName);
+}
+
+std::string SocketReadError(const std::string& fileName) { return fileName + " is not a regular file."; }
+
+std::vector<std::string> NotRegularFiles(const TFileSandbox& sandbox) {
+  const std::string pipe = sandbox.Path("pipe.cfg");
+  if (access(pipe.c_str(), F_OK) != 0 && mkfifo(pipe.c_str(), 0644) != 0) {
+    throw std::runtime_error("cannot make pipe " + pipe);
+  }
+  return {sandbox.Folder(), "/dev/zero", pipe};
 }
 
 bool IgnoresFolderPermissions(const TFileSandbox& sandbox) {

@@ -43,5 +43,12 @@ void MakeSocket(const std::string& fileName);
 // Whether this process may create files in a folder whose permission bits
 // forbid it (root may).
 bool IgnoresFolderPermissions(const TFileSandbox& sandbox);
+// What reading MakeSocket's name says: a socket is not a regular file; the
+// file held open on Windows cannot be opened.
+std::string SocketReadError(const std::string& fileName);
+// Names that exist but are no regular files, made in the sandbox where they
+// need making: the sandbox folder, and away from Windows /dev/zero and a pipe
+// without a writer (reading either would never end).
+std::vector<std::string> NotRegularFiles(const TFileSandbox& sandbox);
 
 }  // namespace glossmith::test

@@ -199,10 +199,15 @@ struct FileCase {
 
 const FileCase kFiles[] = {
     {"CR LF", "a=1\r\nb=2\r\n", {"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
-    {"LF only", "a=1\nb=2\n", {"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
+    {"LF only stays LF", "a=1\nnote\n\nb=2\n", {"a=1", "note", "", "b=2"}, "a=1\nnote\n\nb=2\n"},
     {"CR only", "a=1\rb=2\r", {"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
     {"no final line break", "a=1\r\nb=2", {"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
-    {"LF CR ends two lines", "a\n\rb", {"a", "", "b"}, "a\r\n\r\nb\r\n"},
+    {"no final line break after LF", "a=1\nb=2", {"a=1", "b=2"}, "a=1\nb=2\n"},
+    {"the first break decides: CR LF", "a=1\r\nb=2\nc=3\n", {"a=1", "b=2", "c=3"}, "a=1\r\nb=2\r\nc=3\r\n"},
+    {"the first break decides: LF", "a=1\nb=2\r\nc=3\r", {"a=1", "b=2", "c=3"}, "a=1\nb=2\nc=3\n"},
+    {"one line without a break", "a=1", {"a=1"}, "a=1\r\n"},
+    {"a break after a NUL byte is not read", std::string("a=1\0\n", 5), {"a=1"}, "a=1\r\n"},
+    {"LF CR ends two lines", "a\n\rb", {"a", "", "b"}, "a\n\nb\n"},
     {"a NUL byte ends the text", std::string("a=1\r\nb=2\0c=3\r\n", 15), {"a=1", "b=2"}, "a=1\r\nb=2\r\n"},
     {"a NUL byte first", std::string("\0a=1", 4), {}, ""},
     {"empty file", "", {}, ""},
@@ -214,7 +219,7 @@ const FileCase kFiles[] = {
     {"bytes pass unchanged", "\xE9t\xE9=\xC9T\xC9\r\n", {"\xE9t\xE9=\xC9T\xC9"}, "\xE9t\xE9=\xC9T\xC9\r\n"},
 };
 
-TEST(LanguageFile, LoadsLineByLineAndSavesWithCrLf) {
+TEST(LanguageFile, LoadsLineByLineAndSavesWithTheFilesLineBreaks) {
   TFileSandbox sandbox;
   for (const FileCase& c : kFiles) {
     SCOPED_TRACE(c.what);
@@ -235,9 +240,22 @@ TEST(LanguageFile, SavingNormalisesTheTableToo) {
   EXPECT_EQ(table.Translations.Lines(), Lines{"Open=Ouvrir"});
 }
 
-TEST(LanguageFile, MissingFileOrFolderLeavesTheTableAlone) {
+TEST(LanguageFile, NewFileGetsCrLfEvenAfterAnLfFile) {
   TFileSandbox sandbox;
-  for (const std::string& name : {sandbox.Path("missing.cfg"), sandbox.Folder(), std::string()}) {
+  WriteBytes(sandbox.Path("lf.cfg"), "a=1\n");
+  TTranslationTable table;
+  ASSERT_TRUE(table.LoadTranslations(sandbox.Path("lf.cfg")));
+  EXPECT_FALSE(table.LoadTranslations(sandbox.Path("new.cfg")));  // the lines in memory go to a new file
+  table.SaveTranslations(sandbox.Path("new.cfg"));
+  EXPECT_EQ(ReadBytes(sandbox.Path("new.cfg")), "a=1\r\n");
+  TTranslationTable fresh = TableOf({"b=2"});
+  fresh.SaveTranslations(sandbox.Path("fresh.cfg"));
+  EXPECT_EQ(ReadBytes(sandbox.Path("fresh.cfg")), "b=2\r\n");
+}
+
+TEST(LanguageFile, MissingFileLeavesTheTableAlone) {
+  TFileSandbox sandbox;
+  for (const std::string& name : {sandbox.Path("missing.cfg"), std::string()}) {
     SCOPED_TRACE(name);
     TTranslationTable table = TableOf({"Open=Ouvrir"});
     table.SetTranslation("Close", "Fermer");
@@ -250,14 +268,19 @@ TEST(LanguageFile, MissingFileOrFolderLeavesTheTableAlone) {
 TEST(LanguageFile, UnreadableFileThrowsAndLeavesTheTableAlone) {
   TFileSandbox sandbox;
   const std::string file = sandbox.Path("language.cfg");
-  test::MakeSocket(file);  // exists, is no folder, and cannot be opened, even by root
+  test::MakeSocket(file);  // exists and cannot be opened, even by root
+#ifdef _WIN32
+  const std::string message = "Cannot open file " + file;
+#else
+  const std::string message = file + " is not a regular file.";
+#endif
   TTranslationTable table = TableOf({"Open=Ouvrir"});
   table.SetTranslation("Close", "Fermer");
   try {
     table.LoadTranslations(file);
     FAIL() << "no error";
-  } catch (const EFOpenError& error) {
-    EXPECT_EQ(std::string(error.what()), "Cannot open file " + file);
+  } catch (const EFileError& error) {
+    EXPECT_EQ(std::string(error.what()), message);
   }
   EXPECT_EQ(table.Translations.Lines(), (Lines{"Open=Ouvrir", "Close=Fermer"}));
   EXPECT_TRUE(table.Modified());

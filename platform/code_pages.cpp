@@ -1,0 +1,108 @@
+#include "platform/code_pages.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "platform/system_codec.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace glossmith {
+
+namespace {
+
+struct TPageName {
+  const char* Name;
+  int Number;
+};
+
+// Every name --encoding takes; a page's first name is the one it prints.
+constexpr TPageName kNames[] = {
+    {"windows-874", 874},   {"cp874", 874},         {"windows-1250", 1250}, {"cp1250", 1250},
+    {"windows-1251", 1251}, {"cp1251", 1251},       {"windows-1252", 1252}, {"cp1252", 1252},
+    {"windows-1253", 1253}, {"cp1253", 1253},       {"windows-1254", 1254}, {"cp1254", 1254},
+    {"windows-1255", 1255}, {"cp1255", 1255},       {"windows-1256", 1256}, {"cp1256", 1256},
+    {"windows-1257", 1257}, {"cp1257", 1257},       {"windows-1258", 1258}, {"cp1258", 1258},
+    {"shift_jis", 932},     {"cp932", 932},         {"gbk", 936},           {"cp936", 936},
+    {"cp949", 949},         {"big5", 950},          {"cp950", 950},         {"utf-8", kUtf8CodePage},
+};
+
+bool SameLetters(std::string_view a, std::string_view b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+  });
+}
+
+bool IsAscii(std::string_view bytes) {
+  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
+const std::vector<TCodePageInfo>& KnownCodePages() {
+  static const std::vector<TCodePageInfo> pages = {
+      {1252, "Western (Windows-1252)", "windows-1252"},
+      {1251, "Cyrillic (Windows-1251)", "windows-1251"},
+      {1250, "Central European (Windows-1250)", "windows-1250"},
+      {1253, "Greek (Windows-1253)", "windows-1253"},
+      {1254, "Turkish (Windows-1254)", "windows-1254"},
+      {1255, "Hebrew (Windows-1255)", "windows-1255"},
+      {1256, "Arabic (Windows-1256)", "windows-1256"},
+      {1257, "Baltic (Windows-1257)", "windows-1257"},
+      {1258, "Vietnamese (Windows-1258)", "windows-1258"},
+      {874, "Thai (Windows-874)", "windows-874"},
+      {932, "Japanese (Shift_JIS, 932)", "shift_jis"},
+      {936, "Simplified Chinese (GBK, 936)", "gbk"},
+      {949, "Korean (949)", "cp949"},
+      {950, "Traditional Chinese (Big5, 950)", "big5"},
+      {kUtf8CodePage, "Unicode (UTF-8)", "utf-8"},
+  };
+  return pages;
+}
+
+const TCodePageInfo* FindCodePage(int number) {
+  const auto& pages = KnownCodePages();
+  const auto found = std::find_if(pages.begin(), pages.end(), [number](const TCodePageInfo& page) {
+    return page.Number == number;
+  });
+  return found == pages.end() ? nullptr : &*found;
+}
+
+std::optional<int> CodePageByName(std::string_view name) {
+  for (const TPageName& known : kNames) {
+    if (SameLetters(name, known.Name)) return known.Number;
+  }
+  return std::nullopt;
+}
+
+std::string AcceptedCodePageNames() {
+  std::string names;
+  for (const TPageName& known : kNames) {
+    if (!names.empty()) names += ", ";
+    names += known.Name;
+  }
+  return names;
+}
+
+bool IsDoubleByte(int number) { return number == 932 || number == 936 || number == 949 || number == 950; }
+
+int GuessCodePage(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") return kUtf8CodePage;
+  std::u16string text;
+  if (!IsAscii(bytes) && SystemDecode(kUtf8CodePage, bytes, text)) return kUtf8CodePage;
+  return kWesternCodePage;
+}
+
+int DefaultCodePageFor(std::string_view languageFileBytes) {
+#ifdef _WIN32
+  (void)languageFileBytes;
+  const int ansi = static_cast<int>(GetACP());
+  return FindCodePage(ansi) ? ansi : kWesternCodePage;
+#else
+  return GuessCodePage(languageFileBytes);
+#endif
+}
+
+}  // namespace glossmith

@@ -141,7 +141,8 @@ std::vector<std::string> SecondCodes(int page, std::string_view all) {
   return second;
 }
 
-// What each page defines, pinned: the Windows build must show the same.
+// What each page defines, pinned: the Windows build shows the same, but for
+// one byte the two systems' tables disagree on.
 struct PageFacts {
   int page;
   std::string undefinedSingles;  // hex
@@ -155,7 +156,11 @@ const PageFacts kPages[] = {
     {1250, "8183889098", 0, 0},
     {1253, "81888A8C8D8E8F90989A9C9D9E9FAAD2FF", 0, 0},
     {1254, "818D8E8F909D9E", 0, 0},
-    {1255, "818A8C8D8E8F909A9C9D9E9FCAD9DADBDCDDDEDFFBFCFF", 0, 0},
+#ifdef _WIN32
+    {1255, "818A8C8D8E8F909A9C9D9E9FD9DADBDCDDDEDFFBFCFF", 0, 0},  // Windows has CA: U+05BA
+#else
+    {1255, "818A8C8D8E8F909A9C9D9E9FCAD9DADBDCDDDEDFFBFCFF", 0, 0},  // glibc lacks CA
+#endif
     {1256, "", 0, 0},
     {1257, "8183888A8C90989A9C9FA1A5", 0, 0},
     {1258, "818A8D8E8F909A9D9E", 0, 0},
@@ -195,7 +200,9 @@ TEST(CodePages, EveryCharacterOfEveryPageReadsBackAsItWasWritten) {
     const TEncoded typed = EncodeText(facts.page, shown);
     ASSERT_FALSE(typed.Unwritable);
     EXPECT_EQ(DecodeText(facts.page, typed.Bytes), shown);
-    if (facts.secondCodes == 0) EXPECT_EQ(typed.Bytes, all);
+    if (facts.secondCodes == 0) {
+      EXPECT_EQ(typed.Bytes, all);
+    }
   }
 }
 
@@ -280,7 +287,9 @@ TEST(CodePages, DoubleBytePagesFoldOnlyLettersOfTheirOwn) {
   for (const auto& c : cases) {
     SCOPED_TRACE(Hex(c.a) + " and " + Hex(c.b) + " in " + std::to_string(c.page));
     EXPECT_EQ(SameName(c.a, c.b, c.page), c.same);
-    if (NameKeyIsExact(c.page)) EXPECT_EQ(NameKey(c.a, c.page) == NameKey(c.b, c.page), c.same);
+    if (NameKeyIsExact(c.page)) {
+      EXPECT_EQ(NameKey(c.a, c.page) == NameKey(c.b, c.page), c.same);
+    }
   }
 }
 

@@ -13,6 +13,7 @@
 #include "app/message_box.h"
 #include "bench/bare_tree.h"
 #include "bench/bench_support.h"
+#include "preview/menu_check_levels.h"
 #include "preview/preview_item.h"
 
 namespace glossmith::bench {
@@ -127,6 +128,15 @@ void WalkAllItems(benchmark::State& state) {
   benchmark::DoNotOptimize(visible);
 }
 
+// Every menu check over the previews as they stand, as the window runs them
+// after each change.
+void CheckEveryMenu(benchmark::State& state) {
+  TMainForm& form = *Current().Form;
+  size_t problems = 0;
+  for (auto _ : state) problems += CheckPreviews(form.Roots(), *form.Menus, kWesternCodePage).Problems.size();
+  benchmark::DoNotOptimize(problems);
+}
+
 void Register() {
   struct Pair {
     const char* Name;
@@ -137,7 +147,8 @@ void Register() {
                         {"live-update:ours", ApplyAnswerEverywhere},
                         {"live-update:baseline", CompareOneText},
                         {"plugin-switch:ours", SwitchPlugin},
-                        {"plugin-switch:baseline", WalkAllItems}};
+                        {"plugin-switch:baseline", WalkAllItems},
+                        {"checks:ours", CheckEveryMenu}};
   for (const Pair& pair : pairs) {
     Measured(benchmark::RegisterBenchmark(pair.Name, pair.Function), kRepetitions)->Iterations(1);
   }

@@ -11,5 +11,6 @@ int RunDump(const Args& args);
 int RunCheck(const Args& args);
 int RunNormalize(const Args& args);
 int RunShow(const Args& args);  // needs the preview builder (Qt, offscreen)
+int RunLint(const Args& args);  // likewise
 
 }  // namespace glossmith::cli

@@ -20,6 +20,8 @@ const char* const kUsage =
     "  normalize LANGFILE                 tidy a language file in place\n"
     "  show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"
     "                                     print the thirteen menu previews\n"
+    "  lint MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]\n"
+    "                                     check access keys, shortcuts and more\n"
     "\n"
     "Run 'glossmith-cli COMMAND --help' for a command's details.\n";
 
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   if (command == "check") return RunCheck(args);
   if (command == "normalize") return RunNormalize(args);
   if (command == "show") return RunShow(args);
+  if (command == "lint") return RunLint(args);
   std::fprintf(stderr, "glossmith-cli: unknown command '%s'\n\n%s", command.c_str(), kUsage);
   return 2;
 }

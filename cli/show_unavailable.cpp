@@ -9,4 +9,9 @@ int RunShow(const Args&) {
   return 2;
 }
 
+int RunLint(const Args&) {
+  std::fputs("glossmith-cli: 'lint' needs the build with the Qt previews\n", stderr);
+  return 2;
+}
+
 }  // namespace glossmith::cli

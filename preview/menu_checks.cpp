@@ -1,0 +1,295 @@
+#include "preview/menu_checks.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/code_pages.h"
+
+namespace glossmith {
+
+namespace {
+
+// Where the single ampersands of a caption stand.
+struct TAmpersands {
+  int Singles = 0;
+  size_t KeyAt = std::string_view::npos;  // the character after the first one
+  bool KeyUsable = false;                 // that character exists and is no blank
+};
+
+// A byte scan finds every "&": no page Glossmith offers has a character
+// whose second or later byte is 0x26 (trail bytes start at 0x40, UTF-8's at
+// 0x80), so no "&" can be half of a character.
+TAmpersands FindAmpersands(std::string_view text) {
+  TAmpersands found;
+  for (size_t pos = text.find('&'); pos != std::string_view::npos; pos = text.find('&', pos)) {
+    if (pos + 1 < text.size() && text[pos + 1] == '&') {
+      pos += 2;
+      continue;
+    }
+    if (++found.Singles == 1) {
+      found.KeyAt = pos + 1;
+      found.KeyUsable = pos + 1 < text.size() && static_cast<unsigned char>(text[pos + 1]) > ' ';
+    }
+    ++pos;
+  }
+  return found;
+}
+
+// Lower case for the letters of the offered single-byte pages (Latin, Greek,
+// Cyrillic) and ASCII; other characters have no case here and stay.
+char16_t FoldCase(char16_t c) {
+  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 0x20) : c;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);
+  if (c == 0x178) return 0xFF;
+  const bool evenUpper = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  if (evenUpper) return static_cast<char16_t>(c | 1);
+  const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if (oddUpper && (c & 1)) return static_cast<char16_t>(c + 1);
+  if (c == 0x1A0 || c == 0x1AF) return static_cast<char16_t>(c + 1);  // Vietnamese horned O and U
+  if (c == 0x386) return 0x3AC;
+  if (c >= 0x388 && c <= 0x38A) return static_cast<char16_t>(c + 0x25);
+  if (c == 0x38C) return 0x3CC;
+  if (c == 0x38E || c == 0x38F) return static_cast<char16_t>(c + 0x3F);
+  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<char16_t>(c + 0x20);
+  if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
+  if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);
+  if (c == 0x490) return 0x491;
+  return c;
+}
+
+// The access key in lower case, as bytes of the page: equal keys give equal
+// bytes. ASCII, by far the most common, needs no decoding.
+std::string FoldedKey(std::string_view keyBytes, int codePage) {
+  if (keyBytes.size() == 1 && static_cast<unsigned char>(keyBytes[0]) < 0x80) {
+    const char c = keyBytes[0];
+    return std::string(1, (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c);
+  }
+  std::u16string folded = DecodeText(codePage, keyBytes);
+  for (char16_t& c : folded) c = FoldCase(c);
+  TEncoded encoded = EncodeText(codePage, folded);
+  return encoded.Unwritable ? std::string(keyBytes) : std::move(encoded.Bytes);
+}
+
+std::string_view KeyBytesAt(std::string_view text, const TAmpersands& found, int codePage) {
+  if (!found.KeyUsable) return {};
+  return text.substr(found.KeyAt, CharLengthAt(codePage, text, found.KeyAt));
+}
+
+bool EndsWithEllipsis(std::string_view text, int codePage) {
+  if (text.size() >= 3 && text.substr(text.size() - 3) == "...") return true;
+  if (text.empty() || static_cast<unsigned char>(text.back()) < 0x80) return false;
+  const std::u16string shown = DecodeText(codePage, text);
+  return !shown.empty() && shown.back() == u'\u2026';
+}
+
+std::vector<std::string> SortedTexts(std::vector<std::string> texts) {
+  std::sort(texts.begin(), texts.end());
+  return texts;
+}
+
+TMenuProblem MakeProblem(std::string_view check, std::vector<std::string> menu, std::string key,
+                         std::vector<std::string> texts, std::string_view plugins, std::vector<const void*> refs) {
+  return {std::string(check),   std::move(menu), std::move(key), SortedTexts(std::move(texts)),
+          std::string(plugins), std::move(refs)};
+}
+
+// A key is one character, at most four bytes: packed into a number, keys
+// sort and compare without touching strings. Text never holds a NUL byte, so
+// the zero padding of a shorter key cannot make it equal to a longer one.
+std::uint32_t PackedKey(std::string_view key) {
+  std::uint32_t packed = 0;
+  for (size_t i = 0; i < 4; ++i) {
+    packed = (packed << 8) | (i < key.size() ? static_cast<unsigned char>(key[i]) : 0u);
+  }
+  return packed;
+}
+
+std::string UnpackedKey(std::uint32_t packed) {
+  std::string key;
+  for (int shift = 24; shift >= 0 && (packed >> shift & 0xFF) != 0; shift -= 8) {
+    key += static_cast<char>(packed >> shift & 0xFF);
+  }
+  return key;
+}
+
+// Sorting the keyed items (key, place) groups equal keys, each group in menu
+// order; the groups are then reported in the menu order of their first items.
+void CheckAccessKeys(const TMenuLevel& level, int codePage, std::string_view plugins,
+                     std::vector<std::pair<std::uint32_t, size_t>>& keyed, std::vector<TMenuProblem>& problems) {
+  keyed.clear();
+  for (size_t i = 0; i < level.Items.size(); ++i) {
+    const std::string_view caption = level.Items[i].Caption;
+    const std::string_view keyBytes = KeyBytesAt(caption, FindAmpersands(caption), codePage);
+    if (!keyBytes.empty()) keyed.emplace_back(PackedKey(FoldedKey(keyBytes, codePage)), i);
+  }
+  std::sort(keyed.begin(), keyed.end());
+  std::vector<std::pair<size_t, size_t>> groups;  // (first item's place, start in keyed)
+  for (size_t start = 0, end = 0; start < keyed.size(); start = end) {
+    for (end = start + 1; end < keyed.size() && keyed[end].first == keyed[start].first;) ++end;
+    if (end - start >= 2) groups.emplace_back(keyed[start].second, start);
+  }
+  std::sort(groups.begin(), groups.end());
+  for (const auto& [place, start] : groups) {
+    std::vector<std::string> texts;
+    std::vector<const void*> refs;
+    for (size_t k = start; k < keyed.size() && keyed[k].first == keyed[start].first; ++k) {
+      texts.emplace_back(level.Items[keyed[k].second].Original);
+      refs.push_back(level.Items[keyed[k].second].Ref);
+    }
+    problems.push_back(MakeProblem(kDuplicateAccessKey, level.Path, UnpackedKey(keyed[start].first), std::move(texts),
+                                   plugins, std::move(refs)));
+  }
+}
+
+// Shortcuts collide across all levels of one tree. The same text showing the
+// same shortcut twice (a block included in two submenus) is one command, not
+// a collision.
+void CheckShortcuts(const std::vector<TMenuLevel>& levels, std::string_view plugins,
+                    std::vector<TMenuProblem>& problems) {
+  struct TBearers {
+    const TMenuLevel* Root;
+    std::string_view Key;
+    std::vector<std::string_view> Texts;
+    std::vector<const void*> Refs;
+  };
+  std::vector<TBearers> bearers;  // in order of first use
+  std::unordered_map<int, std::unordered_map<std::string_view, size_t>> byTreeAndKey;
+  for (const TMenuLevel& level : levels) {
+    auto& byKey = byTreeAndKey[level.Tree];
+    for (const TCheckedItem& item : level.Items) {
+      if (item.ShortCut.empty()) continue;
+      const auto [entry, added] = byKey.try_emplace(item.ShortCut, bearers.size());
+      if (added) bearers.push_back({&level, item.ShortCut, {}, {}});
+      TBearers& sharing = bearers[entry->second];
+      sharing.Texts.push_back(item.Original);
+      sharing.Refs.push_back(item.Ref);
+    }
+  }
+  for (TBearers& sharing : bearers) {
+    std::sort(sharing.Texts.begin(), sharing.Texts.end());
+    sharing.Texts.erase(std::unique(sharing.Texts.begin(), sharing.Texts.end()), sharing.Texts.end());
+    if (sharing.Texts.size() < 2) continue;
+    std::vector<std::string> root;
+    if (!sharing.Root->Path.empty()) root.push_back(sharing.Root->Path.front());
+    problems.push_back(MakeProblem(kDuplicateShortcut, std::move(root), std::string(sharing.Key),
+                                   {sharing.Texts.begin(), sharing.Texts.end()}, plugins, std::move(sharing.Refs)));
+  }
+}
+
+// The faults of one translation, each named once.
+std::vector<std::string_view> TextFaults(const TCheckedItem& item, int codePage) {
+  std::vector<std::string_view> faults;
+  const TAmpersands original = FindAmpersands(item.Original);
+  const TAmpersands translation = FindAmpersands(item.Caption);
+  if (original.KeyUsable && translation.Singles == 0) faults.push_back(kLostAccessKey);
+  if (translation.Singles > 1) faults.push_back(kExtraAccessKey);
+  if (EndsWithEllipsis(item.Original, codePage) != EndsWithEllipsis(item.Caption, codePage)) {
+    faults.push_back(kEllipsis);
+  }
+  if (translation.Singles > 0 && !translation.KeyUsable) faults.push_back(kBadAccessKey);
+  // No page needs more than one byte per character the box counts.
+  if (item.Caption.size() > kMaxTranslationLength &&
+      DecodeText(codePage, item.Caption).size() > kMaxTranslationLength) {
+    faults.push_back(kTooLong);
+  }
+  return faults;
+}
+
+void CheckTranslations(const std::vector<TMenuLevel>& levels, int codePage, std::string_view plugins,
+                       std::vector<TMenuProblem>& problems) {
+  struct TShown {
+    std::vector<std::string_view> Faults;
+    size_t Problem = 0;  // index of the first of its problems
+  };
+  std::unordered_map<std::string_view, TShown> byOriginal;
+  for (const TMenuLevel& level : levels) {
+    for (const TCheckedItem& item : level.Items) {
+      if (!item.Translated) continue;
+      auto [entry, added] = byOriginal.try_emplace(item.Original);
+      TShown& shown = entry->second;
+      if (added) {
+        shown.Faults = TextFaults(item, codePage);
+        shown.Problem = problems.size();
+        for (std::string_view fault : shown.Faults) {
+          problems.push_back(MakeProblem(fault, level.Path, {}, {std::string(item.Original)}, plugins, {}));
+        }
+      }
+      for (size_t i = 0; i < shown.Faults.size(); ++i) problems[shown.Problem + i].Refs.push_back(item.Ref);
+    }
+  }
+}
+
+// The names are looked up as views: a menu file of a hundred thousand
+// entries names definitions tens of thousands of times.
+void CheckDefinitions(const TVPMenu& menus, std::string_view plugins, std::vector<TMenuProblem>& problems) {
+  std::unordered_set<std::string_view> defined;
+  defined.reserve(static_cast<size_t>(menus.Items.Count()));
+  for (const auto& definition : menus.Items) defined.insert(definition->Text);
+  std::unordered_set<std::string_view> reported;
+  for (const auto& definition : menus.Items) {
+    for (const auto& entry : definition->Items) {
+      if (entry->ItemType != itMenu && entry->ItemType != itInclude) continue;
+      if (defined.count(entry->Text) != 0 || !reported.insert(entry->Text).second) continue;
+      problems.push_back(MakeProblem(kUndefinedMenu, {definition->Text}, {}, {entry->Text}, plugins, {}));
+    }
+  }
+}
+
+bool IsTextCheck(std::string_view check) {
+  return check == kLostAccessKey || check == kExtraAccessKey || check == kEllipsis || check == kBadAccessKey ||
+         check == kTooLong;
+}
+
+}  // namespace
+
+bool TMenuProblem::SameFault(const TMenuProblem& other) const {
+  if (Check != other.Check || Texts != other.Texts) return false;
+  // A text's first place may move when plugins show other items before it.
+  return IsTextCheck(Check) || (Menu == other.Menu && Key == other.Key);
+}
+
+std::string AccessKeyOf(std::string_view caption, int codePage) {
+  const std::string_view bytes = KeyBytesAt(caption, FindAmpersands(caption), codePage);
+  return bytes.empty() ? std::string() : FoldedKey(bytes, codePage);
+}
+
+TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& menus, int codePage,
+                        std::string_view plugins) {
+  TCheckReport report;
+  report.Levels = static_cast<int>(levels.size());
+  std::vector<std::pair<std::uint32_t, size_t>> keyed;  // reused from level to level
+  for (const TMenuLevel& level : levels) {
+    report.Items += static_cast<int>(level.Items.size());
+    CheckAccessKeys(level, codePage, plugins, keyed, report.Problems);
+  }
+  CheckShortcuts(levels, plugins, report.Problems);
+  CheckTranslations(levels, codePage, plugins, report.Problems);
+  CheckDefinitions(menus, plugins, report.Problems);
+  return report;
+}
+
+void MergeReport(TCheckReport& into, const TCheckReport& more) {
+  const size_t known = into.Problems.size();
+  for (const TMenuProblem& problem : more.Problems) {
+    const auto end = into.Problems.begin() + static_cast<std::ptrdiff_t>(known);
+    const bool found =
+        std::any_of(into.Problems.begin(), end, [&](const TMenuProblem& p) { return p.SameFault(problem); });
+    if (!found) into.Problems.push_back(problem);
+  }
+  into.Levels += more.Levels;
+  into.Items += more.Items;
+}
+
+std::string DescribeProblem(const TMenuProblem& problem, int codePage) {
+  std::string line;
+  for (size_t i = 0; i < problem.Menu.size(); ++i) line += (i ? " > " : "") + DecodeToUtf8(codePage, problem.Menu[i]);
+  line += ": " + problem.Check;
+  if (!problem.Key.empty()) line += " \"" + DecodeToUtf8(codePage, problem.Key) + "\"";
+  line += ":";
+  for (size_t i = 0; i < problem.Texts.size(); ++i) line += (i ? ", " : " ") + DecodeToUtf8(codePage, problem.Texts[i]);
+  return line + " (" + problem.Plugins + ")";
+}
+
+}  // namespace glossmith

@@ -1,0 +1,87 @@
+#pragma once
+// Checks of the menus as the previews compose them: access keys, shortcuts,
+// ellipses and lengths of translations, and submenu or include lines that
+// name no definition. GUI-free: the host hands in the displayed menu levels
+// (includes spliced in, separators and hidden items left out), so the window
+// and glossmith-cli check exactly what the user sees.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "definitions/menu_model.h"
+
+namespace glossmith {
+
+// The names of the checks, as glossmith-cli lint prints them.
+inline constexpr std::string_view kDuplicateAccessKey = "duplicate-access-key";
+inline constexpr std::string_view kLostAccessKey = "lost-access-key";
+inline constexpr std::string_view kExtraAccessKey = "extra-access-key";
+inline constexpr std::string_view kDuplicateShortcut = "duplicate-shortcut";
+inline constexpr std::string_view kEllipsis = "ellipsis";
+inline constexpr std::string_view kBadAccessKey = "bad-access-key";
+inline constexpr std::string_view kTooLong = "too-long";
+inline constexpr std::string_view kUndefinedMenu = "undefined-menu";
+
+// Under which plugin state a problem was found.
+inline constexpr std::string_view kAllPluginsOff = "all off";
+inline constexpr std::string_view kAllPluginsOn = "all on";
+inline constexpr std::string_view kGivenPlugins = "given";
+
+// What the Translate box lets a translator type, in characters as it counts them.
+constexpr size_t kMaxTranslationLength = 255;
+
+// One displayed item of a menu level. The texts are views of the host's own
+// (the previews hold a hundred thousand items; copying them would cost more
+// than the checks), which must stay as they are while the checks run.
+struct TCheckedItem {
+  std::string_view Original;  // the entry's text
+  std::string_view Caption;   // as displayed: the translation, else the original
+  bool Translated = false;    // whether Caption is a translation
+  std::string ShortCut;       // as the previews show it; empty for none
+  const void* Ref = nullptr;  // the host's item, handed back in problems
+};
+
+// One displayed menu: the menu bar, a context menu, or a submenu of either.
+struct TMenuLevel {
+  std::vector<std::string> Path;  // captions from the root: "Main" or the context menu's name first
+  int Tree = 0;                   // levels of one tree (the menu bar's, or one context menu's) share it
+  std::vector<TCheckedItem> Items;
+};
+
+struct TMenuProblem {
+  std::string Check;
+  std::vector<std::string> Menu;   // the level's path; for text checks the first level showing the text
+  std::string Key;                 // the access key (lower case) or the shortcut; empty for other checks
+  std::vector<std::string> Texts;  // originals of the items concerned, sorted byte-wise
+  std::string Plugins;             // kAllPluginsOff, kAllPluginsOn or kGivenPlugins
+  std::vector<const void*> Refs;   // the host's items concerned, in menu order
+
+  // Two runs under different plugin states report the same fault as equal problems.
+  bool SameFault(const TMenuProblem& other) const;
+};
+
+struct TCheckReport {
+  std::vector<TMenuProblem> Problems;
+  int Levels = 0;  // menu levels checked
+  int Items = 0;   // items checked
+};
+
+// Every check over `levels`, with captions in code page `codePage`, plus the
+// submenu and include lines of `menus` that name no definition. Each problem
+// carries `plugins`.
+TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& menus, int codePage,
+                        std::string_view plugins);
+
+// Adds the problems of `more` that `into` does not have yet (a fault found under
+// both plugin states keeps the label of the first run) and the counts.
+void MergeReport(TCheckReport& into, const TCheckReport& more);
+
+// One line for people, UTF-8: "Main > &File: duplicate-access-key "o": &Offline, &Open...".
+std::string DescribeProblem(const TMenuProblem& problem, int codePage);
+
+// The character after the first single "&" ("&&" is a literal ampersand), as
+// bytes of `codePage` (a double-byte character whole); empty when there is
+// none or when the "&" ends the text or stands before a blank.
+std::string AccessKeyOf(std::string_view caption, int codePage);
+
+}  // namespace glossmith

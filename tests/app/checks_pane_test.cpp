@@ -1,0 +1,84 @@
+// The "Checks" pane alone: readable lines with their menu paths, and the
+// problem handed over when a line is chosen by double click or Enter.
+#include "app/checks_pane.h"
+
+#include <QListWidget>
+#include <QtTest>
+
+using namespace glossmith;
+
+namespace {
+
+TMenuProblem Problem(std::string check, std::vector<std::string> menu, std::string key,
+                     std::vector<std::string> texts) {
+  return TMenuProblem{
+      std::move(check), std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
+}
+
+QStringList LinesOf(const QListWidget* list) {
+  QStringList lines;
+  for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
+  return lines;
+}
+
+}  // namespace
+
+class ChecksPaneTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void showsOneReadableLinePerProblem();
+  void choosingALineHandsOverItsProblem();
+};
+
+void ChecksPaneTest::showsOneReadableLinePerProblem() {
+  QWidget window;
+  TChecksPane pane(&window);
+  auto* list = window.findChild<QListWidget*>(QStringLiteral("ChecksList"));
+  QVERIFY(list);
+  pane.ShowProblems({Problem("duplicate-access-key", {"Main", "&Bearbeiten"}, "e", {"&Paste", "&Redo"}),
+                     Problem("ellipsis", {"DocumentPopup"}, "",
+                             {"\xD6"
+                              "ffnen..."})});
+  QCOMPARE(LinesOf(list),
+           QStringList({QString::fromUtf8("Main > &Bearbeiten: duplicate-access-key \"e\": &Paste, &Redo (all off)"),
+                        QString::fromUtf8("DocumentPopup: ellipsis: \xC3\x96"
+                                          "ffnen... (all off)")}));
+  QCOMPARE(pane.ProblemCount(), 2);
+
+  // Each call replaces the list: fixed problems go at once.
+  pane.ShowProblems({});
+  QCOMPARE(list->count(), 0);
+  QCOMPARE(pane.ProblemCount(), 0);
+}
+
+void ChecksPaneTest::choosingALineHandsOverItsProblem() {
+  TChecksPane pane(nullptr);
+  pane.resize(400, 200);
+  pane.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&pane));
+  std::vector<TMenuProblem> chosen;
+  connect(&pane, &TChecksPane::ProblemChosen, this, [&](const TMenuProblem& problem) {
+    chosen.push_back(problem);
+    pane.ShowProblems({});  // the window may refresh the list while handling the choice
+  });
+  const std::vector<TMenuProblem> problems = {Problem("too-long", {"Main", "&File"}, "", {"Long"}),
+                                              Problem("undefined-menu", {"Main"}, "", {"Missing"})};
+  pane.ShowProblems(problems);
+  QListWidget* list = pane.List();
+  const QRect second = list->visualItemRect(list->item(1));
+  // A double click is a press and release, then the double-click press.
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
+  QCOMPARE(chosen.size(), size_t{1});
+  QCOMPARE(chosen[0].Texts, std::vector<std::string>{"Missing"});
+
+  pane.ShowProblems(problems);
+  list->setFocus();
+  list->setCurrentRow(0);
+  QTest::keyClick(list, Qt::Key_Return);
+  QCOMPARE(chosen.size(), size_t{2});
+  QCOMPARE(chosen[1].Check, std::string("too-long"));
+}
+
+QTEST_MAIN(ChecksPaneTest)
+#include "checks_pane_test.moc"

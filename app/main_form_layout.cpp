@@ -1,32 +1,40 @@
-// The window's components and where they sit.
+// The window's components and how they share its room: the context-menu
+// panels, the plugin list and the debug pane side by side in a splitter, the
+// file boxes and command buttons below. Everything sits in layouts, so no text
+// is cut at any font size or scale factor.
 #include <QFileDialog>
 #include <QFrame>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <algorithm>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QVBoxLayout>
 
-#include "app/anchor_layout.h"
 #include "app/debug_memo.h"
+#include "app/file_drop.h"
 #include "app/main_form.h"
+#include "preview/menu_bar_mark.h"
 
 namespace glossmith {
 
 namespace {
 
+// Column of the file panel's grid: label, file box, "...", two button columns.
+// A third row under the language file takes what belongs to that file.
+enum TFileColumn { fcLabel, fcEdit, fcPick, fcButton1, fcButton2 };
+
 QLabel* NewLabel(QWidget* parent, const char* name, const char* text) {
   auto* label = new QLabel(QString::fromLatin1(text), parent);
   label->setObjectName(QString::fromLatin1(name));
   return label;
-}
-
-// Labels size themselves to their text, as the desktop's font may be wider
-// than the one the layout was drawn with.
-QRect LabelRect(const QLabel* label, QRect design) {
-  const QSize hint = label->sizeHint();
-  return {design.x(), design.y(), std::max(design.width(), hint.width()), std::max(design.height(), hint.height())};
 }
 
 QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
@@ -44,20 +52,50 @@ QFrame* NewBevel(QWidget* parent, const char* name, QFrame::Shape shape) {
   return bevel;
 }
 
+QWidget* NewPane(QWidget* parent, const char* name) {
+  auto* pane = new QWidget(parent);
+  pane->setObjectName(QString::fromLatin1(name));
+  return pane;
+}
+
+QLineEdit* NewFileEdit(QWidget* parent, const char* name, const char* text) {
+  auto* edit = new QLineEdit(QString::fromLatin1(text), parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  AcceptDroppedConfigFiles(edit);
+  return edit;
+}
+
+// Scrolls the panels up and down, but is always wide enough for them: a
+// panel's text may grow at any time, so the width follows its content.
+class TPanelScroll : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  QSize minimumSizeHint() const override {
+    const int content = widget() ? widget()->minimumSizeHint().width() : 0;
+    return {content + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), QScrollArea::minimumSizeHint().height()};
+  }
+  QSize sizeHint() const override {
+    const QSize content = widget() ? widget()->sizeHint() : QSize();
+    return {minimumSizeHint().width(), content.height() + 2 * frameWidth()};
+  }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::event(event);
+  }
+};
+
 }  // namespace
 
 void TMainForm::CreateComponents() {
   setObjectName(QStringLiteral("MainForm"));
-  QFont small = font();
-  small.setPixelSize(11);
-  setFont(small);
   setWindowTitle(QStringLiteral("Glossmith[*]"));
-  setGeometry(200, 103, 620, 340);
-  setMinimumSize(620, 330);
 
   TestMainMenu = new QMenuBar(this);
   TestMainMenu->setObjectName(QStringLiteral("TestMainMenu"));
   TestMainMenu->setNativeMenuBar(false);
+  MarkUntranslatedTitles(TestMainMenu);
   setMenuBar(TestMainMenu);
   vesprelmenucomeshere1 = new QAction(QStringLiteral("<vesprel menu comes here>"), TestMainMenu);
   vesprelmenucomeshere1->setObjectName(QStringLiteral("vesprelmenucomeshere1"));
@@ -67,29 +105,26 @@ void TMainForm::CreateComponents() {
   auto* client = new QWidget(this);
   client->setObjectName(QStringLiteral("ClientArea"));
   setCentralWidget(client);
-  anchors_ = new TAnchorLayout(client, QSize(612, 294));
-
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(4, 0, 4, 4);
   Bevel1 = NewBevel(client, "Bevel1", QFrame::HLine);
-  anchors_->Place(Bevel1, {0, 0, 612, 5}, akLeft | akTop | akRight);
-  Label1 = NewLabel(client, "Label1", "Plugins:");
-  anchors_->Place(Label1, LabelRect(Label1, {336, 8, 37, 13}));
-  Bevel2 = NewBevel(client, "Bevel2", QFrame::VLine);
-  anchors_->Place(Bevel2, {464, 8, 5, 217}, akLeft | akTop | akBottom);
-  Label2 = NewLabel(client, "Label2", "Debug:");
-  anchors_->Place(Label2, LabelRect(Label2, {472, 8, 35, 13}));
+  column->addWidget(Bevel1);
 
-  DebugMemo = new TDebugMemo(client);
-  DebugMemo->setObjectName(QStringLiteral("DebugMemo"));
-  anchors_->Place(DebugMemo, {472, 24, 136, 201}, akLeft | akTop | akRight | akBottom);
-  PluginCheckList = new QListWidget(client);
-  PluginCheckList->setObjectName(QStringLiteral("PluginCheckList"));
-  PluginCheckList->setUniformItemSizes(true);
-  anchors_->Place(PluginCheckList, {336, 24, 121, 201}, akLeft | akTop | akBottom);
+  PaneSplitter = new QSplitter(Qt::Horizontal, client);
+  PaneSplitter->setObjectName(QStringLiteral("PaneSplitter"));
+  PaneSplitter->setChildrenCollapsible(false);
+  column->addWidget(PaneSplitter, 1);
+  CreatePreviewPane();
+  CreatePluginPane();
+  CreateDebugPane();
+  PaneSplitter->setStretchFactor(0, 0);
+  PaneSplitter->setStretchFactor(1, 0);
+  PaneSplitter->setStretchFactor(2, 1);
 
   Panel1 = new QFrame(client);
   Panel1->setObjectName(QStringLiteral("Panel1"));
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  anchors_->Place(Panel1, {0, 234, 612, 60}, akLeft | akRight | akBottom);
+  column->addWidget(Panel1);
   CreatePanel1Components();
 
   OpenDialog = new QFileDialog(this);
@@ -100,30 +135,107 @@ void TMainForm::CreateComponents() {
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
 }
 
+// The panels are made later, with the previews; they go into this grid. It
+// scrolls rather than squeezing them when the window is short.
+void TMainForm::CreatePreviewPane() {
+  auto* scroll = new TPanelScroll(PaneSplitter);
+  scroll->setObjectName(QStringLiteral("PreviewScroll"));
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setFocusPolicy(Qt::NoFocus);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  PreviewPane = NewPane(scroll, "PreviewPane");
+  auto* grid = new QGridLayout(PreviewPane);
+  grid->setContentsMargins(4, 8, 4, 4);
+  grid->setSpacing(5);
+  grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  scroll->setWidget(PreviewPane);
+  PaneSplitter->addWidget(scroll);
+}
+
+void TMainForm::CreatePluginPane() {
+  QWidget* pane = NewPane(PaneSplitter, "PluginPane");
+  auto* layout = new QVBoxLayout(pane);
+  layout->setContentsMargins(4, 8, 4, 0);
+  Label1 = NewLabel(pane, "Label1", "Plugins:");
+  layout->addWidget(Label1);
+  PluginCheckList = new QListWidget(pane);
+  PluginCheckList->setObjectName(QStringLiteral("PluginCheckList"));
+  PluginCheckList->setUniformItemSizes(true);
+  Label1->setBuddy(PluginCheckList);
+  layout->addWidget(PluginCheckList, 1);
+  PaneSplitter->addWidget(pane);
+}
+
+void TMainForm::CreateDebugPane() {
+  QWidget* pane = NewPane(PaneSplitter, "DebugPane");
+  auto* row = new QHBoxLayout(pane);
+  row->setContentsMargins(0, 8, 0, 0);
+  Bevel2 = NewBevel(pane, "Bevel2", QFrame::VLine);
+  row->addWidget(Bevel2);
+  auto* layout = new QVBoxLayout;
+  Label2 = NewLabel(pane, "Label2", "Debug:");
+  layout->addWidget(Label2);
+  DebugMemo = new TDebugMemo(pane);
+  DebugMemo->setObjectName(QStringLiteral("DebugMemo"));
+  Label2->setBuddy(DebugMemo);
+  layout->addWidget(DebugMemo, 1);
+  row->addLayout(layout, 1);
+  PaneSplitter->addWidget(pane);
+}
+
 void TMainForm::CreatePanel1Components() {
-  panelAnchors_ = new TAnchorLayout(Panel1, QSize(612, 60));
+  auto* grid = new QGridLayout(Panel1);
+  grid->setContentsMargins(8, 6, 8, 6);
+  grid->setHorizontalSpacing(6);
+  grid->setVerticalSpacing(4);
   Label3 = NewLabel(Panel1, "Label3", "Menu file:");
-  panelAnchors_->Place(Label3, LabelRect(Label3, {8, 12, 46, 13}));
   Label4 = NewLabel(Panel1, "Label4", "Language file:");
-  panelAnchors_->Place(Label4, LabelRect(Label4, {8, 36, 67, 13}));
-  LoadButton = NewButton(Panel1, "LoadButton", "&Load files");
-  panelAnchors_->Place(LoadButton, {416, 8, 89, 21}, akTop | akRight);
-  RefreshButton = NewButton(Panel1, "RefreshButton", "&Refresh menus");
-  panelAnchors_->Place(RefreshButton, {512, 8, 89, 21}, akTop | akRight);
-  SaveButton = NewButton(Panel1, "SaveButton", "&Save translation");
-  panelAnchors_->Place(SaveButton, {416, 32, 89, 21}, akTop | akRight);
-  AboutButton = NewButton(Panel1, "AboutButton", "&About");
-  panelAnchors_->Place(AboutButton, {512, 32, 89, 21}, akTop | akRight);
-  MenusFileEdit = new QLineEdit(QStringLiteral("menus.cfg"), Panel1);
-  MenusFileEdit->setObjectName(QStringLiteral("MenusFileEdit"));
-  panelAnchors_->Place(MenusFileEdit, {80, 8, 297, 21}, akLeft | akTop | akRight);
-  LanguageFileEdit = new QLineEdit(QStringLiteral("language.cfg"), Panel1);
-  LanguageFileEdit->setObjectName(QStringLiteral("LanguageFileEdit"));
-  panelAnchors_->Place(LanguageFileEdit, {80, 32, 297, 21}, akLeft | akTop | akRight);
+  MenusFileEdit = NewFileEdit(Panel1, "MenusFileEdit", "menus.cfg");
+  LanguageFileEdit = NewFileEdit(Panel1, "LanguageFileEdit", "language.cfg");
+  Label3->setBuddy(MenusFileEdit);
+  Label4->setBuddy(LanguageFileEdit);
   SelectMenuButton = NewButton(Panel1, "SelectMenuButton", "...");
-  panelAnchors_->Place(SelectMenuButton, {380, 8, 21, 21}, akTop | akRight);
   SelectLanguageButton = NewButton(Panel1, "SelectLanguageButton", "...");
-  panelAnchors_->Place(SelectLanguageButton, {380, 32, 21, 21}, akTop | akRight);
+  LoadButton = NewButton(Panel1, "LoadButton", "&Load files");
+  RefreshButton = NewButton(Panel1, "RefreshButton", "&Refresh menus");
+  SaveButton = NewButton(Panel1, "SaveButton", "&Save translation");
+  AboutButton = NewButton(Panel1, "AboutButton", "&About");
+  for (QPushButton* pick : {SelectMenuButton, SelectLanguageButton}) {
+    pick->setToolTip(QStringLiteral("Choose the file, or drop a .cfg file on the box"));
+  }
+  const QList<QList<QWidget*>> rows = {
+      {Label3, MenusFileEdit, SelectMenuButton, LoadButton, RefreshButton},
+      {Label4, LanguageFileEdit, SelectLanguageButton, SaveButton, AboutButton}};
+  for (int r = 0; r < rows.size(); ++r) {
+    for (int c = 0; c < rows[r].size(); ++c) {
+      if (rows[r][c]) grid->addWidget(rows[r][c], r, c);
+    }
+  }
+  grid->setColumnStretch(fcEdit, 1);
+  grid->setColumnMinimumWidth(fcEdit, 160);
+}
+
+void TMainForm::AddBesideLanguageFile(QWidget* label, QWidget* field) {
+  auto* grid = static_cast<QGridLayout*>(Panel1->layout());
+  grid->addWidget(label, 2, fcLabel);
+  grid->addWidget(field, 2, fcEdit, 1, 1, Qt::AlignLeft);
+}
+
+void TMainForm::AddPane(QWidget* pane, int stretch) {
+  PaneSplitter->addWidget(pane);
+  PaneSplitter->setStretchFactor(PaneSplitter->indexOf(pane), stretch);
+}
+
+// What the layouts need, grown to a comfortable share of the screen, within
+// the screen and never below the smallest size the window allows.
+QSize TMainForm::InitialSize() const {
+  QSize wanted = sizeHint().expandedTo(minimumSize());
+  if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen()) {
+    const QSize room = shown->availableGeometry().size();
+    wanted = wanted.expandedTo(QSize(room.width() * 3 / 5, room.height() * 3 / 5)).boundedTo(room);
+  }
+  return wanted.expandedTo(minimumSize());
 }
 
 void TMainForm::SetTabOrder() {

@@ -1,6 +1,11 @@
 #include "preview/popups.h"
 
-#include <QLabel>
+#include <QContextMenuEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 #include "preview/codepage.h"
 #include "preview/preview_hooks.h"
@@ -9,18 +14,81 @@
 
 namespace glossmith {
 
+namespace {
+
+constexpr QSize kPanelSize(160, 30);
+
+bool OpensMenu(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Menu:
+      return true;
+    case Qt::Key_F10:
+      return event.modifiers() & Qt::ShiftModifier;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+const char* const TPopupPanel::kToolTip =
+    "Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu";
+
+TPopupPanel::TPopupPanel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  setAlignment(Qt::AlignCenter);
+  setFocusPolicy(Qt::StrongFocus);
+  setToolTip(QString::fromLatin1(kToolTip));
+}
+
+// At least the designed size, and never narrower than its text.
+QSize TPopupPanel::sizeHint() const { return QLabel::sizeHint().expandedTo(kPanelSize); }
+QSize TPopupPanel::minimumSizeHint() const { return sizeHint(); }
+
+void TPopupPanel::OpenMenu(std::optional<QPoint> global) {
+  if (menu_) menu_->popup(global.value_or(mapToGlobal(rect().bottomLeft())));
+}
+
+void TPopupPanel::mousePressEvent(QMouseEvent* event) {
+  // The right button arrives as a context-menu event as well.
+  if (event->button() != Qt::LeftButton) return QLabel::mousePressEvent(event);
+  setFocus(Qt::MouseFocusReason);
+  OpenMenu(event->globalPosition().toPoint());
+}
+
+void TPopupPanel::contextMenuEvent(QContextMenuEvent* event) {
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    OpenMenu(event->globalPos());
+  } else {
+    OpenMenu();
+  }
+}
+
+void TPopupPanel::keyPressEvent(QKeyEvent* event) {
+  if (!OpensMenu(*event)) return QLabel::keyPressEvent(event);
+  OpenMenu();
+}
+
+void TPopupPanel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect option;
+  option.initFrom(this);
+  option.rect = contentsRect().adjusted(2, 2, -2, -2);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+}
+
 TVPPopup::TVPPopup(std::string name, QWidget* window, TPreviewHooks& hooks)
-    : Panel(new QLabel(window)), PopupMenu(new TPreviewMenu(window)), Name(std::move(name)) {
+    : Panel(new TPopupPanel(ToDisplay(name), window)), PopupMenu(new TPreviewMenu(window)), Name(std::move(name)) {
   hooks.AttachMenu(PopupMenu);
   Panel->setObjectName(QString::fromLatin1(Name) + QStringLiteral("Panel"));
-  Panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel->setLineWidth(1);
-  Panel->setAlignment(Qt::AlignCenter);
-  Panel->setText(ToDisplay(Name));
-  Panel->setContextMenuPolicy(Qt::CustomContextMenu);
-  QObject::connect(Panel, &QWidget::customContextMenuRequested, PopupMenu,
-                   [panel = Panel, menu = PopupMenu](const QPoint& at) { menu->popup(panel->mapToGlobal(at)); });
-  Panel->setGeometry(0, 0, 160, 30);
+  Panel->SetMenu(PopupMenu);
+  Panel->resize(kPanelSize);
   PopupMenu->setObjectName(QString::fromLatin1(Name));
 }
 
@@ -36,8 +104,13 @@ int TVPPopups::Add(std::unique_ptr<TVPPopup> popup) {
 
 int TVPPopups::AddPopup(const std::string& name) {
   const int i = Add(std::make_unique<TVPPopup>(name, window_, hooks_));
-  popups_.back()->Panel->move((i % 2) * 165 + 5, (i / 2) * 35 + 8);
-  popups_.back()->Panel->show();
+  TPopupPanel* panel = popups_.back()->Panel;
+  if (auto* grid = qobject_cast<QGridLayout*>(window_->layout())) {
+    grid->addWidget(panel, i / 2, i % 2);
+  } else {
+    panel->move((i % 2) * 165 + 5, (i / 2) * 35 + 8);
+  }
+  panel->show();
   return i;
 }
 

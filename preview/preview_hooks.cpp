@@ -47,11 +47,28 @@ bool TPreviewHooks::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2) {
     return QObject::eventFilter(watched, event);
   }
-  QAction* active = nullptr;
-  if (auto* popup = qobject_cast<QMenu*>(watched)) active = popup->activeAction();
-  if (auto* bar = qobject_cast<QMenuBar*>(watched)) active = bar->activeAction();
-  if (OnF2) OnF2(AsPreviewItem(active));
+  if (OnF2) OnF2(AsPreviewItem(ItemForF2(qobject_cast<QWidget*>(watched))));
   return true;
+}
+
+namespace {
+
+QAction* ActiveAction(const QWidget* menu) {
+  if (const auto* popup = qobject_cast<const QMenu*>(menu)) return popup->activeAction();
+  if (const auto* bar = qobject_cast<const QMenuBar*>(menu)) return bar->activeAction();
+  return nullptr;
+}
+
+}  // namespace
+
+// Keys go to the deepest open menu. A submenu opened by resting the mouse on
+// its item has nothing highlighted yet while its opener stays highlighted in
+// the menu one level up (for a menu of the bar: the bar's title).
+QAction* ItemForF2(const QWidget* menu) {
+  if (!menu) return nullptr;
+  if (QAction* active = ActiveAction(menu)) return active;
+  QAction* opener = ActiveAction(menu->parentWidget());
+  return opener && opener->menu() == menu ? opener : nullptr;
 }
 
 }  // namespace glossmith

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+class QAction;
 class QWidget;
 
 namespace glossmith {
@@ -34,6 +35,10 @@ class TPreviewHooks : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 };
+
+// The item F2 acts on when pressed in `menu`: its highlighted item, or, with
+// none highlighted, the highlighted item that opened it.
+QAction* ItemForF2(const QWidget* menu);
 
 // The part of a hint that the application shows: after its first '|'.
 std::string HintAfterBar(const std::string& hint);

@@ -1,0 +1,60 @@
+// What the window keeps between runs and over Load files.
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScreen>
+#include <QSplitter>
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "app/window_settings.h"
+
+namespace glossmith {
+
+void TMainForm::RestoreWindowState() {
+  setMinimumSize(minimumSizeHint().expandedTo(QSize(620, 330)));
+  TWindowSettings settings;
+  if (!restoreGeometry(settings.Geometry())) {
+    resize(InitialSize());
+    if (const QScreen* shown = screen()) {
+      const QRect room = shown->availableGeometry();
+      const QPoint centred = room.center() - rect().center();
+      move(std::max(centred.x(), room.left()), std::max(centred.y(), room.top()));
+    }
+  }
+  PaneSplitter->restoreState(settings.PaneState());
+  if (!settings.MenusFile().isEmpty()) MenusFileEdit->setText(settings.MenusFile());
+  if (!settings.LanguageFile().isEmpty()) LanguageFileEdit->setText(settings.LanguageFile());
+}
+
+void TMainForm::StoreWindowState() {
+  TWindowSettings settings;
+  settings.SetGeometry(saveGeometry());
+  settings.SetPaneState(PaneSplitter->saveState());
+  settings.SetFiles(MenusFileEdit->text(), LanguageFileEdit->text());
+  if (!loadedMenusFile_.isEmpty()) settings.SetTickedPlugins(loadedMenusFile_, TickedPlugins());
+}
+
+std::set<std::string> TMainForm::TickedPlugins() const {
+  std::set<std::string> names;
+  for (int i = 0; i < PluginCheckList->count(); ++i) {
+    const QListWidgetItem* item = PluginCheckList->item(i);
+    if (item->checkState() == Qt::Checked) names.insert(item->data(Qt::UserRole).toByteArray().toStdString());
+  }
+  return names;
+}
+
+// The ticks of the list being replaced stay, as far as their plugins are in
+// the new table; a menu file loaded anew also gets back the ticks it had.
+std::set<std::string> TMainForm::PluginTicksToKeep() {
+  TWindowSettings settings;
+  std::set<std::string> keep = TickedPlugins();
+  const QString menusFile = QFileInfo(MenusFileEdit->text()).absoluteFilePath();
+  if (!loadedMenusFile_.isEmpty()) settings.SetTickedPlugins(loadedMenusFile_, keep);
+  if (loadedMenusFile_ != menusFile) keep.merge(settings.TickedPlugins(menusFile));
+  loadedMenusFile_ = menusFile;
+  return keep;
+}
+
+}  // namespace glossmith

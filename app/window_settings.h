@@ -1,0 +1,43 @@
+#pragma once
+// What the window remembers between runs: its geometry, the splitter
+// positions, the two file names and values kept per file (the ticked plugins
+// of each menu file). Stored as an INI file in the user's settings folder;
+// tests move that folder with QSettings::setPath(QSettings::IniFormat,
+// QSettings::UserScope, folder).
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+#include <set>
+#include <string>
+
+namespace glossmith {
+
+class TWindowSettings {
+ public:
+  TWindowSettings();
+
+  QByteArray Geometry() const;
+  void SetGeometry(const QByteArray& geometry);
+  QByteArray PaneState() const;
+  void SetPaneState(const QByteArray& state);
+  // Empty when never stored.
+  QString MenusFile() const;
+  QString LanguageFile() const;
+  void SetFiles(const QString& menusFile, const QString& languageFile);
+
+  // A value kept for one file, under `group` ("plugins", "codepages", ...);
+  // the file is known by its absolute path.
+  QVariant FileValue(const QString& group, const QString& fileName) const;
+  void SetFileValue(const QString& group, const QString& fileName, const QVariant& value);
+
+  // Plugin names are bytes; they are kept one byte a character.
+  std::set<std::string> TickedPlugins(const QString& menusFile) const;
+  void SetTickedPlugins(const QString& menusFile, const std::set<std::string>& names);
+
+  QSettings& Store() { return settings_; }
+
+ private:
+  mutable QSettings settings_;
+};
+
+}  // namespace glossmith

@@ -14,6 +14,7 @@ TDebugMemo::TDebugMemo(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void TDebugMemo::Append(std::string_view line) {
+  lines_.emplace_back(line);
   pending_.append(ToDisplay(line));
   if (flushQueued_) return;
   flushQueued_ = true;
@@ -27,6 +28,15 @@ void TDebugMemo::Flush() {
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(QLatin1Char('\n') + pending_.join(QLatin1Char('\n')));
   pending_.clear();
+  moveCursor(QTextCursor::End);
+}
+
+void TDebugMemo::Redisplay() {
+  pending_.clear();
+  QStringList shown{QString()};  // the pane starts with one empty line
+  shown.reserve(static_cast<qsizetype>(lines_.size()) + 1);
+  for (const std::string& line : lines_) shown.append(ToDisplay(line));
+  setPlainText(shown.join(QLatin1Char('\n')));
   moveCursor(QTextCursor::End);
 }
 

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace glossmith {
 
@@ -19,8 +20,11 @@ class TDebugMemo : public QPlainTextEdit {
   void Flush();
   // Every line of the pane, as shown (flushes first).
   QStringList Lines();
+  // Shows every line again, through the code page chosen now.
+  void Redisplay();
 
  private:
+  std::vector<std::string> lines_;  // as logged, bytes
   QStringList pending_;
   bool flushQueued_ = false;
 };

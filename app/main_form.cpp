@@ -10,15 +10,21 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QUndoStack>
 #include <algorithm>
 
-#include "app/anchor_layout.h"
+#include "app/box_placement.h"
 #include "app/debug_memo.h"
 #include "app/message_box.h"
 #include "app/translate_box.h"
 #include "app/version/version_info.h"
 #include "definitions/menu_reader.h"
+#include "platform/errors.h"
 #include "platform/files.h"
+#include "platform/code_pages.h"
+#include "preview/answer_command.h"
 #include "preview/codepage.h"
 #include "preview/preview_builder.h"
 
@@ -31,6 +37,38 @@ namespace {
 const char* const kNotice =
     "A translator's workbench for the menus of the Vesprel web browser.\r\n"
     "Made by the Glossmith developers. Free to use, share and change.";
+
+QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const char* before) {
+  return QMessageBox::question(
+      parent, QStringLiteral("Glossmith"),
+      QStringLiteral("The translation has unsaved changes. Save them before %1?").arg(QLatin1String(before)),
+      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+}
+
+bool AskKeepTranslationsBox(QWidget* parent, const QString& fileName, int count) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"),
+                  QStringLiteral("%1 does not exist. Start an empty translation, or keep the %2 translations in "
+                                 "memory to save them there?")
+                      .arg(fileName)
+                      .arg(count),
+                  QMessageBox::NoButton, parent);
+  QPushButton* empty = box.addButton(QStringLiteral("Start empty"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("Keep translations"), QMessageBox::RejectRole);
+  box.setDefaultButton(empty);
+  box.setEscapeButton(empty);
+  box.exec();
+  return box.clickedButton() != empty;
+}
+
+// Lines that translate something: "original=translation" with both parts.
+int CountTranslationLines(const TStringList& lines) {
+  int count = 0;
+  for (const std::string& line : lines.Lines()) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos && eq > 0 && eq + 1 < line.size()) ++count;
+  }
+  return count;
+}
 
 }  // namespace
 
@@ -45,15 +83,18 @@ std::string FileNameBytes(const QString& typed) {
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MainForm = this;
   AskTranslation = [this](const std::string& prompt, const std::string& caption) {
-    return AskTranslationBox(this, prompt, caption);
+    return AskTranslationBox(this, prompt, caption, askPlace_);
   };
   ChooseFile = [this](const QString& current) { return RunOpenDialog(current); };
-  AskSaveOnClose = [this] {
-    return QMessageBox::question(this, QStringLiteral("Glossmith"),
-                                 QStringLiteral("The translation has unsaved changes. Save them before closing?"),
-                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
-  };
+  AskSaveOnClose = [this] { return AskSaveChanges(this, "closing"); };
+  AskSaveBeforeLoad = [this] { return AskSaveChanges(this, "loading the files"); };
+  AskKeepTranslations = [this](const QString& fileName, int count) { return AskKeepTranslationsBox(this, fileName, count); };
+  UndoStack = new QUndoStack(this);
   CreateComponents();
+  CreateCommands();
+  CreateNavigation();
+  CreateChecks();
+  CreateCodePageChoice();
   SetTabOrder();
   ConnectHandlers();
   FormCreate();
@@ -84,11 +125,15 @@ void TMainForm::FormCreate() {
   Menus = std::make_unique<TVPMenu>();
   Translations = std::make_unique<TTranslationTable>();
   PluginEngine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
-  Popups = std::make_unique<TVPPopups>(centralWidget(), hooks_);
+  Popups = std::make_unique<TVPPopups>(PreviewPane, hooks_);
   for (const std::string& name : ContextMenuNames()) Popups->AddPopup(name);
+  RestoreWindowState();
 }
 
 void TMainForm::FormDestroy() {
+  // The history refers to the table and the previews going now.
+  UndoStack->disconnect(this);
+  UndoStack->clear();
   shortcuts_.Clear();
   retiredMenus_.reset();
   Menus.reset();
@@ -135,6 +180,7 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
 }
 
 void TMainForm::FillPluginCheckList() {
+  const std::set<std::string> ticked = PluginTicksToKeep();
   fillingPluginList_ = true;
   PluginCheckList->clear();
   for (int i = 0; i < PluginEngine->Plugins.Count(); ++i) {
@@ -142,45 +188,75 @@ void TMainForm::FillPluginCheckList() {
     auto* item = new QListWidgetItem(ToDisplay(name), PluginCheckList);
     item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
+    const bool on = ticked.count(name) > 0;
+    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    if (on) PluginEngine->Plugins.SetValue(name, "on");
   }
   fillingPluginList_ = false;
 }
 
 void TMainForm::LoadButtonClick() {
-  Guarded([this] {
-    const std::string menusFile = FileNameBytes(MenusFileEdit->text());
-    if (!FileExists(menusFile)) {
-      ShowBox("Menus file does not exist. Check the file name and try again.", "Error", QMessageBox::Critical);
-      return;
-    }
-    auto menus = std::make_unique<TVPMenu>();
-    auto engine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
-    LoadMenuFile(menusFile, *menus, *engine);
-    ReplaceModel(std::move(menus), std::move(engine));
-    FillPluginCheckList();
-    if (!Translations->LoadTranslations(FileNameBytes(LanguageFileEdit->text()))) {
+  // Saved where they came from: the box may name the file about to be loaded.
+  if (!ResolveUnsavedChanges(AskSaveBeforeLoad, loadedLanguageFile_)) return;
+  Guarded([this] { LoadFiles(); });
+}
+
+void TMainForm::LoadFiles() {
+  const std::string menusFile = FileNameBytes(MenusFileEdit->text());
+  const std::string languageFile = FileNameBytes(LanguageFileEdit->text());
+  if (FileKindOf(menusFile) == TFileKind::Missing) {
+    ShowBox("Menus file does not exist. Check the file name and try again.", "Error", QMessageBox::Critical);
+    return;
+  }
+  // Refused before anything is read or replaced: a folder, a device or a pipe.
+  for (const std::string& name : {menusFile, languageFile}) {
+    if (FileKindOf(name) == TFileKind::NotRegular) throw ENotRegularFileError(name);
+  }
+  auto menus = std::make_unique<TVPMenu>();
+  auto engine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
+  LoadMenuFile(menusFile, *menus, *engine);
+  ReplaceModel(std::move(menus), std::move(engine));
+  FillPluginCheckList();
+  SetCodePage(CodePageFor(languageFile));
+  if (!Translations->LoadTranslations(languageFile)) {
+    const int kept = CountTranslationLines(Translations->Translations);
+    if (kept == 0) {
       ShowBox("Language file does not exist. It will be created when you save translation.", "Warning",
               QMessageBox::Warning);
+    } else if (!AskKeepTranslations(LanguageFileEdit->text(), kept)) {
+      Translations->Translations.Clear();
     }
-    Translations->NormalizeTranslations();
-    UpdateTitle();
-    RefreshButtonClick();
-  });
+  }
+  Translations->NormalizeTranslations();
+  loadedLanguageFile_ = languageFile;
+  UndoStack->clear();
+  UndoStack->setClean();
+  UpdateTitle();
+  RefreshButtonClick();
 }
 
 void TMainForm::RefreshButtonClick() {
   RefreshPreviews(Context(), TestMainMenu, *Popups);
   retiredMenus_.reset();
-  shortcuts_.Bind(this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); });
+  progress_.SetMenus(*Menus, *Translations);
+  shortcuts_.Bind(
+      this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
+      [this](std::string_view line) { DebugLog(line); });
+  UpdateProgress();
 }
 
-void TMainForm::SaveButtonClick() {
-  Guarded([this] {
-    Translations->SaveTranslations(FileNameBytes(LanguageFileEdit->text()));
-    UpdateTitle();
-    ShowBox("Translation saved.", "Information", QMessageBox::Information);
+void TMainForm::SaveButtonClick() { SaveTranslation(FileNameBytes(LanguageFileEdit->text())); }
+
+bool TMainForm::SaveTranslation(const std::string& fileName) {
+  bool saved = false;
+  Guarded([this, &saved, &fileName] {
+    Translations->SaveTranslations(fileName);
+    UndoStack->setClean();
+    saved = true;
+    statusBar()->showMessage(QStringLiteral("Translation saved."), 5000);
   });
+  UpdateTitle();
+  return saved;
 }
 
 std::optional<QString> TMainForm::RunOpenDialog(const QString& current) {
@@ -209,17 +285,23 @@ void TMainForm::AboutButtonClick() {
   Guarded([this] { ShowBox(AboutText(), "About", QMessageBox::Information); });
 }
 
-void TMainForm::ApplicationHint(const std::string& hint) { LastHint = hint; }
-
 void TMainForm::menuClick(TPreviewItem* item) {
   if (!item) return;
-  MenuClick(*Translations, Roots(), *item, AskTranslation);
-  UpdateTitle();
+  askPlace_ = PlaceOfItem(item);
+  lastVisited_ = item;  // Next untranslated goes on from here
+  AfterAnswer(MenuClick(*Translations, Roots(), *item, AskTranslation));
 }
 
 void TMainForm::TranslateSubmenu(TPreviewItem* highlighted) {
-  glossmith::TranslateSubmenu(*Translations, Roots(), highlighted, AskTranslation);
-  UpdateTitle();
+  askPlace_ = PlaceOfItem(highlighted);
+  if (highlighted) lastVisited_ = highlighted;
+  AfterAnswer(glossmith::TranslateSubmenu(*Translations, Roots(), highlighted, AskTranslation));
+}
+
+void TMainForm::AfterAnswer(std::optional<TAnswered> answered) {
+  if (!answered) return;
+  // The answer is in place already; the step only remembers how to undo it.
+  UndoStack->push(new TAnswerCommand(*Translations, Roots(), std::move(*answered)));
 }
 
 void TMainForm::PluginCheckListClickCheck() {
@@ -229,39 +311,32 @@ void TMainForm::PluginCheckListClickCheck() {
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
   glossmith::PluginCheckListClickCheck(*PluginEngine, lines, Roots());
+  UpdateProgress();
 }
 
-void TMainForm::UpdateTitle() { setWindowModified(Translations && Translations->Modified()); }
+bool TMainForm::HasUnsavedChanges() const { return !UndoStack->isClean(); }
 
-bool TMainForm::SaveBeforeClosing() {
-  bool saved = false;
-  Guarded([this, &saved] {
-    Translations->SaveTranslations(FileNameBytes(LanguageFileEdit->text()));
-    saved = true;
-  });
-  UpdateTitle();
-  return saved;
+void TMainForm::UpdateTitle() { setWindowModified(HasUnsavedChanges()); }
+
+bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardButton()>& ask,
+                                      const std::string& fileName) {
+  if (!Translations || !HasUnsavedChanges()) return true;
+  switch (ask()) {
+    case QMessageBox::Save:
+      return SaveTranslation(fileName);
+    case QMessageBox::Discard:
+      return true;
+    default:
+      return false;
+  }
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (!Translations || !Translations->Modified()) {
+  if (ResolveUnsavedChanges(AskSaveOnClose, FileNameBytes(LanguageFileEdit->text()))) {
+    StoreWindowState();
     event->accept();
-    return;
-  }
-  switch (AskSaveOnClose()) {
-    case QMessageBox::Save:
-      if (SaveBeforeClosing()) {
-        event->accept();
-      } else {
-        event->ignore();
-      }
-      break;
-    case QMessageBox::Discard:
-      event->accept();
-      break;
-    default:
-      event->ignore();
-      break;
+  } else {
+    event->ignore();
   }
 }
 

@@ -5,21 +5,26 @@
 // familiar names but forward to the subsystems that do the work.
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "app/box_placement.h"
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
 #include "preview/live_update.h"
 #include "preview/menu_images.h"
 #include "preview/popups.h"
+#include "preview/progress.h"
 #include "preview/preview_hooks.h"
 #include "preview/shortcut_binder.h"
 #include "translations/translation_table.h"
 
 class QAction;
+class QComboBox;
 class QFileDialog;
 class QFrame;
 class QLabel;
@@ -28,11 +33,17 @@ class QListWidget;
 class QListWidgetItem;
 class QMenuBar;
 class QPushButton;
+class QCompleter;
+class QStringListModel;
+class QSplitter;
+class QToolBar;
+class QUndoStack;
 
 namespace glossmith {
 
 class TDebugMemo;
-class TAnchorLayout;
+class TRevealedSubmenuKeys;
+class TChecksPane;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -62,6 +73,30 @@ class TMainForm : public QMainWindow {
   QAction* vesprelmenucomeshere1;
   TMenuImages MenuImageList;
   QFileDialog* OpenDialog;
+  QComboBox* CodePageCombo;  // near the language file box
+  QLabel* CodePageLabel;
+  // The window's own commands, in the tool bar under the menu bar.
+  QToolBar* CommandBar;
+  QAction* LoadAction;
+  QAction* SaveAction;
+  QAction* RefreshAction;
+  QAction* UndoAction;
+  QAction* RedoAction;
+  QAction* NextUntranslatedAction;
+  QAction* PreviousUntranslatedAction;
+  QAction* FindAction;
+  QLineEdit* FindEdit;
+  QCompleter* FindResults;  // the list under the find field
+  QLabel* ProgressLabel;  // in the status bar
+  QLabel* ProblemsLabel;  // in the status bar, beside the progress
+  TChecksPane* ChecksPane;
+  // The panes side by side (context-menu panels, plugins, debug log), which
+  // the user resizes; AddPane puts one more at the right.
+  QSplitter* PaneSplitter;
+  QWidget* PreviewPane;  // holds the context-menu panels in a grid
+  void AddPane(QWidget* pane, int stretch = 1);
+  // Places a label and its field in the file panel, under the language file box.
+  void AddBesideLanguageFile(QWidget* label, QWidget* field);
 
   // State.
   std::unique_ptr<TVPMenu> Menus;
@@ -69,6 +104,8 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TVPPopups> Popups;
   std::unique_ptr<TPluginEngine> PluginEngine;
   std::string LastHint;
+  // The answers given since the last load; its clean state is "saved".
+  QUndoStack* UndoStack;
 
   // Commands and handlers.
   void FormCreate();
@@ -83,6 +120,14 @@ class TMainForm : public QMainWindow {
   void menuClick(TPreviewItem* item);
   void TranslateSubmenu(TPreviewItem* highlighted);
   void PluginCheckListClickCheck();
+  void CodePageComboChange();
+  // Files named on the command line: into the boxes, then Load files;
+  // `codePage` chosen for this run overrides the remembered one.
+  void OpenAtStart(const QStringList& files, std::optional<int> codePage);
+  // Shows every text through `number` and compares originals by its rules.
+  void SetCodePage(int number);
+  int CodePage() const;
+  bool HasUnsavedChanges() const;
 
   // Forwarders to the subsystems, under the names the window has always used.
   void LoadMenuFile(const std::string& fileName, TVPMenu& menus, TPluginEngine& engine);
@@ -97,12 +142,26 @@ class TMainForm : public QMainWindow {
   TAskTranslation AskTranslation;
   std::function<std::optional<QString>(const QString& current)> ChooseFile;
   std::function<QMessageBox::StandardButton()> AskSaveOnClose;
+  std::function<QMessageBox::StandardButton()> AskSaveBeforeLoad;
+  // The language file named does not exist but translations are in memory:
+  // true keeps them (to be saved there), false starts an empty translation.
+  std::function<bool(const QString& fileName, int count)> AskKeepTranslations;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void CreateComponents();
+  void CreatePreviewPane();
+  void CreatePluginPane();
+  void CreateDebugPane();
+  QSize InitialSize() const;
+  // Remembered between runs: read when the window is made, written when it closes.
+  void RestoreWindowState();
+  void StoreWindowState();
+  std::set<std::string> TickedPlugins() const;
+  // The ticks the plugin list gets at a load.
+  std::set<std::string> PluginTicksToKeep();
   void CreatePanel1Components();
   void SetTabOrder();
   void ConnectHandlers();
@@ -113,18 +172,48 @@ class TMainForm : public QMainWindow {
   void ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPluginEngine> engine);
   void FillPluginCheckList();
   void UpdateTitle();
-  bool SaveBeforeClosing();
+  // False (after the error box) when the file could not be written.
+  bool SaveTranslation(const std::string& fileName);
+  // Save / Discard / Cancel when there are unsaved changes; false: stop.
+  bool ResolveUnsavedChanges(const std::function<QMessageBox::StandardButton()>& ask, const std::string& fileName);
+  void LoadFiles();
+  void CreateCommands();
+  void CreateCodePageChoice();
+  void UpdateProgress();
+  void AfterAnswer(std::optional<TAnswered> answered);
+  void RedisplayTexts();
+  // The key combinations of the window's own commands, which previews leave alone.
+  std::set<int> OwnShortcuts() const;
+  void FollowFocus(QWidget* now);
+  void CreateNavigation();
+  void CreateChecks();
+  // Runs the checks on the previews as they stand and shows the problems.
+  void UpdateChecks();
+  void GoToUntranslated(bool forward);
+  // Opens the preview `item` lives in with the item highlighted.
+  void Reveal(TPreviewItem* item);
+  void FindTextChanged(const QString& text);
+  void ChooseFound(int row);
+  // Chosen for this run, remembered for the file, or guessed from its bytes.
+  int CodePageFor(const std::string& languageFile) const;
   std::optional<QString> RunOpenDialog(const QString& current);
   void PickFileInto(QLineEdit* edit);
 
   TPreviewHooks hooks_;
   TShortcutBinder shortcuts_;
-  TAnchorLayout* anchors_ = nullptr;
-  TAnchorLayout* panelAnchors_ = nullptr;
+  QString loadedMenusFile_;
+  TItemPlace askPlace_;  // where the item being translated shows, for the translate box  // absolute; the file the plugin list was filled from
   // The model a new load replaced; kept until the next refresh because the
   // previews still refer to its entries.
   std::unique_ptr<TVPMenu> retiredMenus_;
   bool fillingPluginList_ = false;
+  std::optional<int> runCodePage_;
+  TProgressCounter progress_;
+  std::string loadedLanguageFile_;  // the file the table was last loaded from
+  QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
+  TRevealedSubmenuKeys* revealedKeys_ = nullptr;
+  QStringListModel* findModel_ = nullptr;
+  std::vector<QPointer<TPreviewItem>> found_;  // the find results, in the list's order  // --encoding, until the user chooses another
 };
 
 // The window, from the moment it exists.

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QValidator>
 #include <QVBoxLayout>
 
@@ -35,7 +36,7 @@ class TTypedLengthValidator : public QValidator {
 }  // namespace
 
 TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const std::string& caption)
-    : QDialog(parent), edit_(new QLineEdit(this)) {
+    : QDialog(parent), caption_(caption), edit_(new QLineEdit(this)), refusal_(new QLabel(this)) {
   setWindowTitle(QStringLiteral("Translate"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
@@ -47,10 +48,21 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   edit_->selectAll();
   edit_->setMinimumWidth(300);
   layout->addWidget(edit_);
+  refusal_->setObjectName(QStringLiteral("RefusalLabel"));
+  refusal_->setTextFormat(Qt::PlainText);
+  refusal_->setWordWrap(true);
+  refusal_->setStyleSheet(QStringLiteral("color: #b00000"));
+  refusal_->hide();
+  layout->addWidget(refusal_);
   auto* buttons = new QDialogButtonBox(this);
-  buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole)->setDefault(true);
+  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  ok->setDefault(true);
+  QPushButton* same = buttons->addButton(QStringLiteral("Same as original"), QDialogButtonBox::ActionRole);
+  same->setObjectName(QStringLiteral("SameAsOriginalButton"));
+  same->setToolTip(QStringLiteral("Keep the original text as the translation (Ctrl+Enter)"));
   buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
-  connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+  connect(ok, &QPushButton::clicked, this, &TTranslateBox::AcceptTyped);
+  connect(same, &QPushButton::clicked, this, &TTranslateBox::AcceptSameAsOriginal);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   layout->addWidget(buttons);
   adjustSize();
@@ -59,10 +71,45 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   }
 }
 
-std::string AskTranslationBox(QWidget* parent, const std::string& prompt, const std::string& caption) {
+void TTranslateBox::AcceptTyped() {
+  const QString typed = edit_->text();
+  // Untouched, the caption keeps its exact bytes, even ones the page cannot show.
+  if (typed == ToDisplay(caption_)) {
+    answer_ = TAnswer(caption_);
+    accept();
+    return;
+  }
+  TTypedBytes bytes = TypedToBytes(typed, DisplayCodePage());
+  if (!bytes.Refusal.isEmpty()) {
+    refusal_->setText(bytes.Refusal);
+    refusal_->show();
+    edit_->setFocus();
+    return;
+  }
+  answer_ = TAnswer(std::move(bytes.Bytes));
+  accept();
+}
+
+void TTranslateBox::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && (event->modifiers() & Qt::ControlModifier)) {
+    AcceptSameAsOriginal();
+    return;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TTranslateBox::AcceptSameAsOriginal() {
+  answer_ = TAnswer::Same();
+  accept();
+}
+
+TAnswer AskTranslationBox(QWidget* parent, const std::string& prompt, const std::string& caption,
+                          const TItemPlace& place) {
   TTranslateBox box(parent, prompt, caption);
-  if (box.exec() != QDialog::Accepted) return caption;
-  return FromDisplay(box.Edit()->text());
+  MoveBeside(&box, place);
+  if (box.exec() != QDialog::Accepted) return TAnswer(caption);
+  return box.Answer();
 }
 
 }  // namespace glossmith

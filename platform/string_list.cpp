@@ -62,6 +62,13 @@ void TStringList::Delete(int i) {
   version_ = NextVersion();
 }
 
+void TStringList::Insert(int i, std::string line) {
+  if (i < 0 || i > Count()) throw std::out_of_range("TStringList index out of range");
+  lines_.insert(lines_.begin() + i, std::move(line));
+  indexValid_ = false;
+  version_ = NextVersion();
+}
+
 void TStringList::Clear() {
   lines_.clear();
   index_.clear();
@@ -76,13 +83,6 @@ void TStringList::Assign(std::vector<std::string> lines) {
   version_ = NextVersion();
 }
 
-void TStringList::IndexLine(size_t i) const {
-  std::string_view name;
-  if (LineName(lines_[i], name)) index_.try_emplace(KeyOfName(name), i);
-}
-
-void TStringList::EnsureIndex() const {
-  if (indexValid_) return;
 void TStringList::SetCodePage(int number) {
   if (number == codePage_) return;
   codePage_ = number;
@@ -91,6 +91,13 @@ void TStringList::SetCodePage(int number) {
   version_ = NextVersion();  // lookups may now find other lines
 }
 
+void TStringList::IndexLine(size_t i) const {
+  std::string_view name;
+  if (LineName(lines_[i], name)) index_.try_emplace(KeyOfName(name), i);
+}
+
+void TStringList::EnsureIndex() const {
+  if (indexValid_) return;
   index_.clear();
   index_.reserve(lines_.size());
   for (size_t i = 0; i < lines_.size(); ++i) IndexLine(i);

@@ -30,6 +30,8 @@ class TStringList {
   int Add(std::string line);
   void Put(int i, std::string line);
   void Delete(int i);
+  // Puts a line before line i (i == Count() appends).
+  void Insert(int i, std::string line);
   void Clear();
   void Assign(std::vector<std::string> lines);
 
@@ -43,13 +45,13 @@ class TStringList {
   // Text before the first '=' of line i, "" when it has none.
   std::string Names(int i) const;
 
-  // Reads the whole file and replaces the lines (throws EFOpenError).
-  void LoadFromFile(const std::string& fileName);
   // The code page the names are in (1252 until set): in a double-byte page a
   // trail byte never folds as a letter. Re-indexes the names.
   void SetCodePage(int number);
   int CodePage() const { return codePage_; }
 
+  // Reads the whole file and replaces the lines (throws EFOpenError).
+  void LoadFromFile(const std::string& fileName);
 
   // Changes with every edit, so that callers can tell cheaply whether what
   // they derived from the lines is still current. Unique across all lists:
@@ -66,9 +68,9 @@ class TStringList {
   void EnsureIndex() const;
 
   NameMatch match_;
+  int codePage_ = kWesternCodePage;
   std::vector<std::string> lines_;
   mutable std::unordered_map<std::string, size_t> index_;
-  int codePage_ = kWesternCodePage;
   mutable bool indexValid_ = false;
   std::uint64_t version_ = 0;
 };

@@ -33,6 +33,9 @@ void UpdateTranslation(std::string_view original, std::string_view translation, 
     ReplaceHintCaption(item);
     item.Apply();
   });
+  // A bar title's mark can change with the same caption (a translation equal
+  // to its original removed); the bar draws it, so it has to paint again.
+  if (qobject_cast<QMenuBar*>(parentMenu)) parentMenu->update();
 }
 
 void UpdateVisibility(TPluginEngine& engine, QWidget* parentMenu) {
@@ -45,29 +48,41 @@ void UpdateVisibility(TPluginEngine& engine, QWidget* parentMenu) {
   });
 }
 
-void ApplyAnswer(TTranslationTable& table, const TPreviewRoots& roots, const std::string& original,
-                 const std::string& answer) {
-  if (answer == original) return;
-  if (answer.empty()) {
-    table.DeleteTranslation(original);
-  } else {
-    table.SetTranslation(original, answer);
-  }
-  roots.ForEach([&](QWidget* root) { UpdateTranslation(original, answer, root); });
+TAnswered ApplyAnswer(TTranslationTable& table, const TPreviewRoots& roots, const std::string& original,
+                      const TAnswer& answer) {
+  TAnswered answered{original, {}, {}, {}};
+  if (!answer.SameAsOriginal && answer.Text == original) return answered;
+  answered.ShownAfter = answer.SameAsOriginal ? original : answer.Text;
+  answered.ShownBefore = table.GetTranslation(original);
+  answered.Edit = table.ChangeTranslation(original, answered.ShownAfter);
+  if (!answered.Edit.ChangesNothing()) ShowTranslation(roots, original, answered.ShownAfter);
+  return answered;
 }
 
-void MenuClick(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem& item,
-               const TAskTranslation& ask) {
-  if (!item.Tag) return;
+void ShowTranslation(const TPreviewRoots& roots, const std::string& original, const std::string& translation) {
+  roots.ForEach([&](QWidget* root) { UpdateTranslation(original, translation, root); });
+}
+
+namespace {
+std::optional<TAnswered> AskAndApply(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem& item,
+                                     const TAskTranslation& ask) {
   const std::string original = item.Tag->Text;
-  ApplyAnswer(table, roots, original, ask(original, item.Caption()));
+  TAnswered answered = ApplyAnswer(table, roots, original, ask(original, item.Caption()));
+  if (answered.Edit.ChangesNothing()) return std::nullopt;
+  return answered;
+}
+}  // namespace
+
+std::optional<TAnswered> MenuClick(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem& item,
+                                   const TAskTranslation& ask) {
+  if (!item.Tag) return std::nullopt;
+  return AskAndApply(table, roots, item, ask);
 }
 
-void TranslateSubmenu(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem* highlighted,
-                      const TAskTranslation& ask) {
-  if (!highlighted || !highlighted->Tag || highlighted->Tag->ItemType != itMenu) return;
-  const std::string original = highlighted->Tag->Text;
-  ApplyAnswer(table, roots, original, ask(original, highlighted->Caption()));
+std::optional<TAnswered> TranslateSubmenu(TTranslationTable& table, const TPreviewRoots& roots,
+                                          const TPreviewItem* highlighted, const TAskTranslation& ask) {
+  if (!highlighted || !highlighted->Tag || highlighted->Tag->ItemType != itMenu) return std::nullopt;
+  return AskAndApply(table, roots, *highlighted, ask);
 }
 
 void PluginCheckListClickCheck(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,

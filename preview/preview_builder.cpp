@@ -3,6 +3,7 @@
 #include <QMenuBar>
 #include <memory>
 
+#include "preview/menu_bar_mark.h"
 #include "preview/popups.h"
 #include "preview/preview_hooks.h"
 #include "preview/preview_item.h"
@@ -133,6 +134,7 @@ void TPreviewBuilder::BuildCaptioned(QWidget* owner, QWidget* parentMenu, const 
     context_.Hooks.AttachCommand(item);
   } else {
     item->Hint = "#menu#" + entry.Text + "$$$" + item->Caption();
+    if (item->OnMenuBar()) item->setStatusTip(QString::fromLatin1(kBarTitleTip));
     // A submenu without entries shows as a plain item, so the menu is only
     // handed to the item when something was built into it. It gets its parent
     // at once: moving a finished menu under another costs more than its items.

@@ -11,14 +11,10 @@ namespace {
 // the caption, with the shortcut after a tab unless it stands on the bar.
 QString DisplayText(const std::string& caption, const std::optional<TShortCut>& shortCut, bool onMenuBar) {
   if (caption == "-") return {};
-  const bool withShortCut = shortCut && !onMenuBar;
-  QString text = ToDisplay(withShortCut ? caption + '\t' + ShortCutToText(*shortCut) : caption);
+  QString text = ToDisplay(caption);
   // A tab in the caption would be taken for the shortcut column.
-  if (caption.find('\t') != std::string::npos) {
-    for (qsizetype i = 0; i < static_cast<qsizetype>(caption.size()); ++i) {
-      if (text[i] == QLatin1Char('\t')) text[i] = QLatin1Char(' ');
-    }
-  }
+  text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+  if (shortCut && !onMenuBar) text += QLatin1Char('\t') + ToDisplay(ShortCutToText(*shortCut));
   return text;
 }
 
@@ -36,6 +32,10 @@ TPreviewItem::TPreviewItem(QObject* owner, bool onMenuBar, const TMenuImages& im
 void TPreviewItem::SetCaption(std::string caption) {
   caption_ = std::move(caption);
   textStale_ = true;
+}
+void TPreviewItem::Redisplay() {
+  textStale_ = true;
+  Apply();
 }
 void TPreviewItem::SetImageIndex(int imageIndex) { imageIndex_ = imageIndex; }
 void TPreviewItem::SetVisible(bool visible) { visible_ = visible; }

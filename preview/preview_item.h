@@ -45,6 +45,8 @@ class TPreviewItem : public QAction {
 
   // Pushes the state into the QAction (text, icon, separator, visibility).
   void Apply();
+  // Shows the caption again, through the code page chosen now.
+  void Redisplay();
 
  private:
   void ShowImage(int imageIndex);

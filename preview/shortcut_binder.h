@@ -3,10 +3,16 @@
 // combination is bound once, to the first item in menu order that bears it
 // (an item before the items of its submenu), visible or not: Qt would fire
 // neither of two actions sharing a shortcut and ignores hidden actions' keys.
+// Keys the window keeps for its own commands are left unbound (and logged),
+// and Esc, Enter, Tab and Space are never bound: they close, confirm and move.
+#include <QKeySequence>
 #include <QShortcut>
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
+
+#include "platform/debug_log.h"
 
 class QMenuBar;
 class QWidget;
@@ -20,12 +26,21 @@ class TShortcutBinder {
   using Click = std::function<void(TPreviewItem*)>;
 
   // Replaces the earlier bindings with those of the current menu bar.
-  void Bind(QWidget* window, QMenuBar* mainMenu, const Click& click);
+  // `reserved`: key combinations (QKeyCombination::toCombined) of the window's own commands.
+  void Bind(QWidget* window, QMenuBar* mainMenu, const Click& click, const std::set<int>& reserved,
+            const TDebugLog& log);
   void Clear() { shortcuts_.clear(); }
   int Count() const { return static_cast<int>(shortcuts_.size()); }
+  // Off while a text field has the focus, so keys there do what they do in
+  // any text field.
+  void SetEnabled(bool enabled);
 
  private:
   std::vector<std::unique_ptr<QShortcut>> shortcuts_;
+  bool enabled_ = true;
 };
+
+// Esc, Enter, Tab and Space, alone or with Shift.
+bool IsNeverAShortcut(QKeyCombination keys);
 
 }  // namespace glossmith

@@ -72,6 +72,47 @@ void TTranslationTable::DeleteTranslation(std::string_view original) {
   modified_ = true;
 }
 
+TTableEdit TTranslationTable::ChangeTranslation(std::string_view original, std::string_view translation) {
+  TTableEdit edit;
+  edit.Index = Translations.IndexOfName(original);
+  if (edit.Index >= 0) edit.Before = Translations[edit.Index];
+  SetTranslation(original, translation);
+  if (edit.Index < 0) {
+    if (!translation.empty()) {
+      edit.Index = Translations.Count() - 1;
+      edit.After = Translations[edit.Index];
+    }
+  } else if (!translation.empty()) {
+    edit.After = Translations[edit.Index];
+  }
+  return edit;
+}
+
+namespace {
+// Turns the lines from `from` into `to` at `index`.
+void ReplaceLine(TStringList& lines, int index, const std::optional<std::string>& from,
+                 const std::optional<std::string>& to) {
+  if (from == to) return;
+  if (from && to) {
+    lines.Put(index, *to);
+  } else if (from) {
+    lines.Delete(index);
+  } else {
+    lines.Insert(index, *to);
+  }
+}
+}  // namespace
+
+void TTranslationTable::RevertEdit(const TTableEdit& edit) {
+  ReplaceLine(Translations, edit.Index, edit.After, edit.Before);
+  if (!edit.ChangesNothing()) modified_ = true;
+}
+
+void TTranslationTable::ReapplyEdit(const TTableEdit& edit) {
+  ReplaceLine(Translations, edit.Index, edit.Before, edit.After);
+  if (!edit.ChangesNothing()) modified_ = true;
+}
+
 void TTranslationTable::NormalizeTranslations() {
   std::string normalized;
   for (int i = 0; i < Translations.Count(); ++i) {

@@ -3,12 +3,22 @@
 // "original=translation" map a menu text to its caption; every other line
 // passes through untouched. Originals match ignoring letter case and the
 // blanks/control characters at both ends; the first matching line wins.
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "platform/string_list.h"
 
 namespace glossmith {
+
+// One change of the table's lines, enough to take it back or make it again.
+struct TTableEdit {
+  int Index = -1;                     // the line changed, added or removed
+  std::optional<std::string> Before;  // none: the line was added
+  std::optional<std::string> After;   // none: the line was removed
+
+  bool ChangesNothing() const { return Before == After; }
+};
 
 class TTranslationTable {
  public:
@@ -19,6 +29,10 @@ class TTranslationTable {
   std::string GetTranslation(std::string_view original) const;
   void SetTranslation(std::string_view original, std::string_view translation);
   void DeleteTranslation(std::string_view original);
+  // SetTranslation (empty: DeleteTranslation), telling what changed.
+  TTableEdit ChangeTranslation(std::string_view original, std::string_view translation);
+  void RevertEdit(const TTableEdit& edit);
+  void ReapplyEdit(const TTableEdit& edit);
   void NormalizeTranslations();
   // False (table untouched) when nothing of that name exists. Throws
   // ENotRegularFileError for a folder, device or pipe, and EFOpenError when
@@ -30,16 +44,16 @@ class TTranslationTable {
   // else with CR LF.
   void SaveTranslations(const std::string& fileName);
 
+  // The code page of the language file (1252 until set): in a double-byte
+  // page originals differing in a trail byte are never one original.
+  void SetCodePage(int number) { Translations.SetCodePage(number); }
+
   // True after an edit that has not been saved (or loaded over) yet.
   bool Modified() const { return modified_; }
 
  private:
   bool modified_ = false;
+  const char* lineBreak_ = "\r\n";
 };
 
 }  // namespace glossmith
-  // The code page of the language file (1252 until set): in a double-byte
-  // page originals differing in a trail byte are never one original.
-  void SetCodePage(int number) { Translations.SetCodePage(number); }
-
-  const char* lineBreak_ = "\r\n";

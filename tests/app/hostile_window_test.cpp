@@ -188,14 +188,13 @@ void HostileWindowTest::hostileLanguageFiles() {
   QVERIFY(f.Boxes.empty());
   QVERIFY(PreviewItems(f.Form.TestMainMenu)[0]->Caption() == std::string(kTenMegabytes, 'y'));
   f.Form.SaveButtonClick();
-  QCOMPARE(f.LastBoxText(), std::string("Translation saved."));
+  QVERIFY(f.Boxes.empty());
   QVERIFY(test::ReadBytes(language) == "Open=" + std::string(kTenMegabytes, 'y') + "\r\n");
 
-  // A folder counts as missing: the warning, and previews all the same.
+  // A folder is refused before anything is read: the previews stay as they were.
   f.LoadFrom(menus, f.Sandbox.Folder());
-  QCOMPARE(f.LastBoxText(),
-           std::string("Language file does not exist. It will be created when you save translation."));
-  QCOMPARE(PreviewItems(f.Form.TestMainMenu).size(), size_t(1));
+  QCOMPARE(f.LastBoxText(), f.Sandbox.Folder() + " is not a regular file.");
+  QVERIFY(PreviewItems(f.Form.TestMainMenu)[0]->Caption() == std::string(kTenMegabytes, 'y'));
   QCOMPARE(f.Form.DebugMemo->Lines().size(), 1);
 }
 

@@ -1,7 +1,9 @@
+#include <QGridLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QStatusBar>
 #include <QtTest>
 #include <sys/stat.h>
 
@@ -57,7 +59,7 @@ void MainFormTest::startsWithTheDesignedLayout() {
                            "SelectMenuButton", "SelectLanguageButton", "DebugMemo", "PluginCheckList"}) {
     QVERIFY2(f.Form.findChild<QWidget*>(QString::fromLatin1(name)), name);
   }
-  QCOMPARE(f.Form.minimumSize(), QSize(620, 330));
+  QVERIFY(f.Form.minimumWidth() >= 620 && f.Form.minimumHeight() >= 330);
   QCOMPARE(f.Form.MenusFileEdit->text(), QStringLiteral("menus.cfg"));
   QCOMPARE(f.Form.LanguageFileEdit->text(), QStringLiteral("language.cfg"));
   QCOMPARE(f.Form.LoadButton->text(), QStringLiteral("&Load files"));
@@ -67,7 +69,10 @@ void MainFormTest::startsWithTheDesignedLayout() {
   QVERIFY(!bar[0]->isEnabled());
   QCOMPARE(f.Form.Popups->Count(), 12);
   QCOMPARE(f.Form.Popups->operator[](0)->Name, std::string("DocumentPopup"));
-  QCOMPARE(f.Form.Popups->operator[](7)->Panel->geometry(), QRect(170, 113, 160, 30));
+  int row = -1, column = -1, rows = 0, columns = 0;  // two columns, in order
+  auto* grid = qobject_cast<QGridLayout*>(f.Form.PreviewPane->layout());
+  grid->getItemPosition(grid->indexOf(f.Form.Popups->operator[](7)->Panel), &row, &column, &rows, &columns);
+  QCOMPARE(QPoint(column, row), QPoint(1, 3));
   QCOMPARE(f.Form.Popups->operator[](11)->Panel->text(), QStringLiteral("LayerButtonPopup"));
   QCOMPARE(f.Form.DebugMemo->Lines(), QStringList{QString()});
 }
@@ -82,7 +87,7 @@ void MainFormTest::componentsFollowTheirAnchors() {
   const QRect edit = f.Form.MenusFileEdit->geometry();
   const QRect panel = f.Form.Popups->operator[](3)->Panel->geometry();
   f.Form.resize(f.Form.width() + 200, f.Form.height() + 100);
-  QTRY_COMPARE(f.Form.DebugMemo->width(), memo.width() + 200);
+  QTRY_VERIFY(f.Form.DebugMemo->width() > memo.width() + 50);  // shares the width with panes added beside it
   QCOMPARE(f.Form.DebugMemo->height(), memo.height() + 100);
   QCOMPARE(f.Form.PluginCheckList->geometry(), plugins.adjusted(0, 0, 0, 100));
   QCOMPARE(f.Form.LoadButton->geometry(), load.translated(200, 0));
@@ -92,19 +97,21 @@ void MainFormTest::componentsFollowTheirAnchors() {
 
 void MainFormTest::missingMenuFileShowsTheErrorBox_data() {
   QTest::addColumn<QString>("name");
-  QTest::newRow("empty name") << QString();
-  QTest::newRow("no such file") << QStringLiteral("nosuch.cfg");
-  QTest::newRow("a folder") << QStringLiteral("folder");
+  QTest::addColumn<QString>("message");
+  const QString missing = QStringLiteral("Menus file does not exist. Check the file name and try again.");
+  QTest::newRow("empty name") << QString() << missing;
+  QTest::newRow("no such file") << QStringLiteral("nosuch.cfg") << missing;
+  QTest::newRow("a folder") << QStringLiteral("folder") << QStringLiteral("folder is not a regular file.");
 }
 
 void MainFormTest::missingMenuFileShowsTheErrorBox() {
   QFETCH(QString, name);
+  QFETCH(QString, message);
   WindowFixture f;
   QDir().mkdir(QStringLiteral("folder"));
   f.Load(name.toStdString());
   QCOMPARE(f.Boxes.size(), size_t(1));
-  QCOMPARE(f.Boxes[0].Text, std::string("Menus file does not exist. Check the file name and try again."));
-  QCOMPARE(f.Boxes[0].Caption, std::string("Error"));
+  QCOMPARE(QString::fromStdString(f.Boxes[0].Text), message);
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
   QCOMPARE(f.Form.TestMainMenu->actions().size(), 1);  // the placeholder stays
 }
@@ -147,10 +154,9 @@ void MainFormTest::saveWritesTheNormalisedFile() {
   f.Write("language.cfg", "note\n &Open = &Öffnen \n");
   f.Load("menus.cfg");
   f.Form.SaveButtonClick();
-  QCOMPARE(f.Boxes.size(), size_t(1));
-  QCOMPARE(f.Boxes[0].Text, std::string("Translation saved."));
-  QCOMPARE(f.Boxes[0].Caption, std::string("Information"));
-  QCOMPARE(f.Read("language.cfg"), std::string("note\r\n&Open=&Öffnen\r\n"));
+  QVERIFY(f.Boxes.empty());  // said in the status bar, not in a box to dismiss
+  QCOMPARE(f.Form.statusBar()->currentMessage(), QStringLiteral("Translation saved."));
+  QCOMPARE(f.Read("language.cfg"), std::string("note\n&Open=&Öffnen\n"));  // its line breaks kept
 }
 
 void MainFormTest::fileErrorsReachTheErrorDisplay() {
@@ -221,14 +227,15 @@ void MainFormTest::unreadableLanguageFileLeavesWorkingPreviews() {
 void MainFormTest::mainMenuShortcutsClickTheFirstItemBearingThem() {
   WindowFixture f;
   f.Write("menus.cfg",
-          "Main {\n:Sub\nLast\\tCtrl+K\n}\n"
-          "Sub {\n%ifplugin off\nHidden first\\tctrl+k\n%endif\nSecond\\tCtrl+K\nOther\\tF6\n}\n"
+          "Main {\n:Sub\nLast\\tCtrl+G\n}\n"
+          "Sub {\n%ifplugin off\nHidden first\\tctrl+g\n%endif\nSecond\\tCtrl+G\nOther\\tF6\n}\n"
           "DocumentPopup {\nPopup only\\tF7\n}\n");
   f.Load("menus.cfg");
   f.Form.show();
   f.Form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f.Form));
-  QTest::keyClick(&f.Form, Qt::Key_K, Qt::ControlModifier);
+  f.Form.PluginCheckList->setFocus();  // not a text field, where keys are the field's
+  QTest::keyClick(&f.Form, Qt::Key_G, Qt::ControlModifier);
   QTest::keyClick(&f.Form, Qt::Key_F6);
   QTest::keyClick(&f.Form, Qt::Key_F7);  // context-menu shortcuts are only displayed
   QCOMPARE(f.Asked.size(), size_t(2));

@@ -266,22 +266,29 @@ void TranslatingTest::translateBoxAnswers_data() {
   QTest::addColumn<QString>("keys");  // typed before the closing key
   QTest::addColumn<int>("closingKey");
   QTest::addColumn<QString>("answer");
-  QTest::newRow("OK unchanged") << "" << int(Qt::Key_Return) << QString(300, QLatin1Char('x'));
-  QTest::newRow("typed and OK") << "Neu" << int(Qt::Key_Return) << "Neu";
-  QTest::newRow("typed and Esc") << "Neu" << int(Qt::Key_Escape) << QString(300, QLatin1Char('x'));
+  QTest::addColumn<bool>("same");  // "Same as original"
+  const QString caption(300, QLatin1Char('x'));
+  QTest::newRow("OK unchanged") << "" << int(Qt::Key_Return) << caption << false;
+  QTest::newRow("typed and OK") << "Neu" << int(Qt::Key_Return) << "Neu" << false;
+  QTest::newRow("typed and Esc") << "Neu" << int(Qt::Key_Escape) << caption << false;
+  QTest::newRow("typed and Ctrl+Enter") << "Neu" << (Qt::CTRL | Qt::Key_Return).toCombined() << "" << true;
 }
 
 void TranslatingTest::translateBoxAnswers() {
   QFETCH(QString, keys);
   QFETCH(int, closingKey);
   QFETCH(QString, answer);
+  QFETCH(bool, same);
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<TTranslateBox*>(QApplication::activeModalWidget());
     QVERIFY(box);
     if (!keys.isEmpty()) QTest::keyClicks(box->Edit(), keys);  // replaces the selected caption
-    QTest::keyClick(box->Edit(), static_cast<Qt::Key>(closingKey));
+    const auto closing = QKeyCombination::fromCombined(closingKey);
+    QTest::keyClick(box->Edit(), closing.key(), closing.keyboardModifiers());
   });
-  QCOMPARE(AskTranslationBox(nullptr, "Prompt", std::string(300, 'x')), answer.toStdString());
+  const TAnswer given = AskTranslationBox(nullptr, "Prompt", std::string(300, 'x'));
+  QCOMPARE(given.Text, answer.toStdString());
+  QCOMPARE(given.SameAsOriginal, same);
 }
 
 QTEST_MAIN(TranslatingTest)

@@ -3,6 +3,7 @@
 // and file dialog answered by the test instead of a person.
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <deque>
@@ -17,9 +18,17 @@
 
 namespace glossmith {
 
+// Points the window's remembered state at `folder`, never the user's own.
+inline bool IsolateSettings(const QString& folder) {
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/settings"));
+  return true;
+}
+
 struct WindowFixture {
   QTemporaryDir Dir;
   QString OldCurrent = QDir::currentPath();
+  // Before the window exists: it reads what it remembers when it is made.
+  bool SettingsIsolated = IsolateSettings(Dir.path());
   std::vector<TMessageBox> Boxes;
   std::deque<std::string> Answers;  // for the translate box; empty: cancel
   std::vector<std::pair<std::string, std::string>> Asked;

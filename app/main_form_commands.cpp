@@ -1,0 +1,203 @@
+// The window's own commands (tool bar, find field, undo history) and the
+// code-page choice.
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QStatusBar>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QUndoStack>
+
+#include "app/debug_memo.h"
+#include "app/main_form.h"
+#include "app/window_settings.h"
+#include "platform/code_pages.h"
+#include "platform/files.h"
+#include "preview/codepage.h"
+#include "preview/popups.h"
+#include "preview/preview_item.h"
+
+namespace glossmith {
+
+namespace {
+
+QAction* NewCommand(QWidget* window, const char* name, const char* text, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(QString::fromLatin1(text), window);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  if (!keys.isEmpty()) {
+    action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')),
+                                                    keys.first().toString(QKeySequence::NativeText)));
+  }
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+void TMainForm::CreateCommands() {
+  CommandBar = addToolBar(QStringLiteral("Commands"));
+  CommandBar->setObjectName(QStringLiteral("CommandBar"));
+  CommandBar->setMovable(false);
+  CommandBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+
+  LoadAction = NewCommand(this, "LoadAction", "Load files", {QKeySequence(Qt::CTRL | Qt::Key_O)});
+  SaveAction = NewCommand(this, "SaveAction", "Save translation", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  RefreshAction = NewCommand(this, "RefreshAction", "Refresh menus", {QKeySequence(Qt::Key_F5)});
+  UndoAction = NewCommand(this, "UndoAction", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  RedoAction = NewCommand(this, "RedoAction", "Redo",
+                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  NextUntranslatedAction =
+      NewCommand(this, "NextUntranslatedAction", "Next untranslated", {QKeySequence(Qt::CTRL | Qt::Key_J)});
+  PreviousUntranslatedAction =
+      NewCommand(this, "PreviousUntranslatedAction", "Previous untranslated", {QKeySequence(Qt::CTRL | Qt::Key_K)});
+  FindAction = NewCommand(this, "FindAction", "Find", {QKeySequence(Qt::CTRL | Qt::Key_F)});
+
+  FindEdit = new QLineEdit(CommandBar);
+  FindEdit->setObjectName(QStringLiteral("FindEdit"));
+  FindEdit->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
+  FindEdit->setClearButtonEnabled(true);
+  FindEdit->setMaximumWidth(260);
+
+  for (QAction* action : {LoadAction, SaveAction, RefreshAction}) CommandBar->addAction(action);
+  CommandBar->addSeparator();
+  for (QAction* action : {UndoAction, RedoAction}) CommandBar->addAction(action);
+  CommandBar->addSeparator();
+  for (QAction* action : {PreviousUntranslatedAction, NextUntranslatedAction}) CommandBar->addAction(action);
+  CommandBar->addSeparator();
+  CommandBar->addWidget(FindEdit);
+
+  ProgressLabel = new QLabel(this);
+  ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
+  statusBar()->addPermanentWidget(ProgressLabel);
+
+  connect(LoadAction, &QAction::triggered, this, &TMainForm::LoadButtonClick);
+  connect(SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
+  connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
+  connect(UndoAction, &QAction::triggered, UndoStack, &QUndoStack::undo);
+  connect(RedoAction, &QAction::triggered, UndoStack, &QUndoStack::redo);
+  connect(UndoStack, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
+  connect(UndoStack, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
+  UndoAction->setEnabled(false);
+  RedoAction->setEnabled(false);
+  connect(UndoStack, &QUndoStack::indexChanged, this, [this] {
+    UpdateTitle();
+    UpdateProgress();
+  });
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
+  connect(FindAction, &QAction::triggered, this, [this] {
+    FindEdit->setFocus(Qt::ShortcutFocusReason);
+    FindEdit->selectAll();
+  });
+}
+
+std::set<int> TMainForm::OwnShortcuts() const {
+  std::set<int> keys;
+  for (const QAction* action : actions()) {
+    for (const QKeySequence& sequence : action->shortcuts()) keys.insert(sequence[0].toCombined());
+  }
+  return keys;
+}
+
+void TMainForm::FollowFocus(QWidget* now) {
+  const bool typing = qobject_cast<QLineEdit*>(now) || qobject_cast<QPlainTextEdit*>(now) ||
+                      qobject_cast<QTextEdit*>(now) || qobject_cast<QAbstractSpinBox*>(now);
+  shortcuts_.SetEnabled(!typing);
+}
+
+void TMainForm::CreateCodePageChoice() {
+  CodePageLabel = new QLabel(QStringLiteral("&Code page:"), Panel1);
+  CodePageLabel->setObjectName(QStringLiteral("CodePageLabel"));
+  CodePageCombo = new QComboBox(Panel1);
+  CodePageCombo->setObjectName(QStringLiteral("CodePageCombo"));
+  CodePageLabel->setBuddy(CodePageCombo);
+  AddBesideLanguageFile(CodePageLabel, CodePageCombo);
+  for (const TCodePageInfo& page : KnownCodePages()) {
+    CodePageCombo->addItem(QString::fromLatin1(page.Label), page.Number);
+  }
+  CodePageCombo->setCurrentIndex(CodePageCombo->findData(DisplayCodePage()));
+  AddBesideLanguageFile(CodePageLabel, CodePageCombo);
+  connect(CodePageCombo, &QComboBox::currentIndexChanged, this, &TMainForm::CodePageComboChange);
+}
+
+int TMainForm::CodePage() const { return DisplayCodePage(); }
+
+namespace {
+const QString kCodePages = QStringLiteral("codepages");
+QString FileNameText(const std::string& fileName) { return QFile::decodeName(QByteArray::fromStdString(fileName)); }
+}  // namespace
+
+int TMainForm::CodePageFor(const std::string& languageFile) const {
+  if (runCodePage_) return *runCodePage_;
+  const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(languageFile)).toInt();
+  if (FindCodePage(remembered)) return remembered;
+  return DefaultCodePageFor(FileKindOf(languageFile) == TFileKind::Regular ? ReadFileBytes(languageFile) : std::string());
+}
+
+void TMainForm::OpenAtStart(const QStringList& files, std::optional<int> codePage) {
+  runCodePage_ = codePage;
+  if (!files.isEmpty()) MenusFileEdit->setText(files[0]);
+  if (files.size() > 1) LanguageFileEdit->setText(files[1]);
+  LoadButtonClick();
+}
+
+void TMainForm::CodePageComboChange() {
+  const int number = CodePageCombo->currentData().toInt();
+  TWindowSettings().SetFileValue(kCodePages, LanguageFileEdit->text(), number);
+  runCodePage_.reset();  // the user's choice now rules
+  if (number != CodePage()) SetCodePage(number);
+}
+
+void TMainForm::SetCodePage(int number) {
+  if (!FindCodePage(number)) return;
+  SetDisplayCodePage(number);
+  Translations->SetCodePage(number);
+  const QSignalBlocker quiet(CodePageCombo);
+  CodePageCombo->setCurrentIndex(CodePageCombo->findData(number));
+  RedisplayTexts();
+}
+
+void TMainForm::RedisplayTexts() {
+  Roots().ForEach([](QWidget* root) { ForEachPreviewItem(root, [](TPreviewItem& item) { item.Redisplay(); }); });
+  const QSignalBlocker quiet(PluginCheckList);
+  for (int i = 0; i < PluginCheckList->count(); ++i) {
+    QListWidgetItem* item = PluginCheckList->item(i);
+    item->setText(ToDisplay(item->data(Qt::UserRole).toByteArray().toStdString()));
+  }
+  DebugMemo->Redisplay();
+  UpdateProgress();
+}
+
+void TMainForm::ApplicationHint(const std::string& hint) {
+  LastHint = hint;
+  if (hint.empty()) {
+    statusBar()->clearMessage();
+  } else {
+    statusBar()->showMessage(ToDisplay(hint));
+  }
+}
+
+void TMainForm::UpdateProgress() {
+  progress_.Recount(*Translations);
+  ProgressLabel->setText(QStringLiteral("%1 of %2 texts translated (%3 %)")
+                             .arg(progress_.Translated())
+                             .arg(progress_.Texts())
+                             .arg(progress_.Percent()));
+  for (int i = 0; i < Popups->Count(); ++i) {
+    TVPPopup& popup = *(*Popups)[i];
+    if (!popup.Panel) continue;
+    const size_t left = progress_.LeftIn(popup.Name);
+    QString text = ToDisplay(popup.Name);
+    if (left > 0) text += QStringLiteral(" \u2014 %1 left").arg(left);
+    popup.Panel->setText(text);
+  }
+  UpdateChecks();
+}
+
+}  // namespace glossmith

@@ -1,0 +1,120 @@
+// Texts on screen through the chosen code page, typed text stored as that
+// page's bytes, and answers refused when they would not read back as typed.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QTimer>
+#include <QtTest>
+
+#include "app/debug_memo.h"
+#include "app/translate_box.h"
+#include "platform/code_pages.h"
+#include "preview/codepage.h"
+#include "window_fixture.h"
+
+using namespace glossmith;
+
+namespace {
+
+// "&Файл" and "&Новое окно" in Windows-1251.
+const std::string kFile1251 = "&\xD4\xE0\xE9\xEB";
+const std::string kNewWindow1251 = "&\xCD\xEE\xE2\xEE\xE5 \xEE\xEA\xED\xEE";
+
+const char* const kMenus = "Main {\n:&File\n}\n&File {\n&New window\n}\n";
+
+// Answers the next translate box by putting `typed` in (as a paste would) and pressing Enter, then
+// Esc if the box is still open (refused); `refusal` gets what it said.
+void TypeIntoNextBox(const QString& typed, QString* refusal) {
+  QTimer::singleShot(0, [typed, refusal] {
+    auto* box = qobject_cast<TTranslateBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    box->Edit()->selectAll();
+    box->Edit()->insert(typed);
+    QTest::keyClick(box->Edit(), Qt::Key_Return);
+    if (box->isVisible()) {
+      if (refusal) *refusal = box->Refusal()->text();
+      QTest::keyClick(box->Edit(), Qt::Key_Escape);
+    }
+  });
+}
+
+struct Cyrillic : WindowFixture {
+  Cyrillic() {
+    Write("menus.cfg", kMenus);
+    Write("language.cfg", "&File=" + kFile1251 + "\r\n");
+    Form.AskTranslation = [this](const std::string& prompt, const std::string& caption) {
+      return AskTranslationBox(&Form, prompt, caption);
+    };
+  }
+  TPreviewItem* NewWindow() { return ItemAt(Form.TestMainMenu, {kFile1251, "&New window"}); }
+};
+
+}  // namespace
+
+class CodePageWindowTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void init() { SetDisplayCodePage(kWesternCodePage); }
+  void typedCyrillicIsStoredAsItsBytes();
+  void switchingThePageReshowsEverythingAndKeepsTheTable();
+  void refusedAnswersKeepTheBoxOpen_data();
+  void refusedAnswersKeepTheBoxOpen();
+};
+
+void CodePageWindowTest::typedCyrillicIsStoredAsItsBytes() {
+  Cyrillic f;
+  f.Form.OpenAtStart({QStringLiteral("menus.cfg"), QStringLiteral("language.cfg")}, 1251);
+  QCOMPARE(f.Form.CodePageCombo->currentData().toInt(), 1251);
+  QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Файл"));
+  TypeIntoNextBox(QStringLiteral("&Новое окно"), nullptr);
+  f.NewWindow()->trigger();
+  f.Form.SaveButtonClick();
+  QCOMPARE(f.Read("language.cfg"), "&File=" + kFile1251 + "\r\n&New window=" + kNewWindow1251 + "\r\n");
+}
+
+void CodePageWindowTest::switchingThePageReshowsEverythingAndKeepsTheTable() {
+  Cyrillic f;
+  f.Load("menus.cfg");
+  QCOMPARE(f.Form.CodePageCombo->currentData().toInt(), kWesternCodePage);
+  QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Ôàéë"));
+  const auto lines = f.Form.Translations->Translations.Lines();
+  f.Form.DebugLog("\xC1\xEB");
+  f.Form.CodePageCombo->setCurrentIndex(f.Form.CodePageCombo->findData(1251));
+  QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Файл"));
+  QCOMPARE(f.Form.DebugMemo->Lines().last(), QStringLiteral("Бл"));
+  QVERIFY(f.Form.Translations->Translations.Lines() == lines);
+  QVERIFY(!f.Form.isWindowModified());
+
+  // Remembered for the file: the next load shows it the same way.
+  SetDisplayCodePage(kWesternCodePage);
+  f.Load("menus.cfg");
+  QCOMPARE(f.Form.CodePageCombo->currentData().toInt(), 1251);
+}
+
+void CodePageWindowTest::refusedAnswersKeepTheBoxOpen_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("refusal");
+  QTest::newRow("outside the page") << "Ж" << "Ж cannot be written in Western (Windows-1252).";
+  QTest::newRow("line break") << "a\nb" << "A translation cannot contain a line break.";
+  QTest::newRow("control") << QString("a") + QChar(9) + "b" << "A translation cannot contain control characters.";
+  QTest::newRow("blank at the end") << "Neu " << "A translation cannot begin or end with a blank; the language file would lose it.";
+}
+
+void CodePageWindowTest::refusedAnswersKeepTheBoxOpen() {
+  QFETCH(QString, typed);
+  QFETCH(QString, refusal);
+  Cyrillic f;
+  f.Load("menus.cfg");
+  QString said;
+  TypeIntoNextBox(typed, &said);
+  f.NewWindow()->trigger();
+  QCOMPARE(said, refusal);
+  QCOMPARE(f.Form.Translations->GetTranslation("&New window"), std::string());
+  QVERIFY(!f.Form.isWindowModified());
+}
+
+QTEST_MAIN(CodePageWindowTest)
+#include "code_page_window_test.moc"

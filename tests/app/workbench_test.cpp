@@ -1,0 +1,299 @@
+// The translator's daily tools in the window: undo, "same as original", the
+// questions before Load files replaces anything, and whose keys win.
+#include <QAbstractItemView>
+#include <QAction>
+#include <QCompleter>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QUndoStack>
+#include <QtTest>
+#include <sys/stat.h>
+
+#include "app/checks_pane.h"
+#include "app/debug_memo.h"
+#include "window_fixture.h"
+
+using namespace glossmith;
+
+namespace {
+
+const char* const kMenus =
+    "Main {\n:File\n}\n"
+    "File {\nOpen\\tCtrl+O\nSave as\\tCtrl+S\nStop\\tEsc\nDownloads\\tCtrl+Shift+D\nNew\n}\n";
+
+struct Loaded : WindowFixture {
+  explicit Loaded(const std::string& language = "Open=Öffnen\r\n") {
+    Write("menus.cfg", kMenus);
+    Write("language.cfg", language);
+    Load("menus.cfg");
+    // Window shortcuts reach an active window only.
+    Form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&Form));
+  }
+  TPreviewItem* Item(const std::string& caption) { return ItemAt(Form.TestMainMenu, {"File", caption}); }
+  void Answer(const std::string& caption, TAnswer answer) {
+    Form.AskTranslation = [answer](const std::string&, const std::string&) { return answer; };
+    Item(caption)->trigger();
+  }
+  std::string Table() {
+    std::string lines;
+    for (const std::string& line : Form.Translations->Translations.Lines()) lines += line + "\n";
+    return lines;
+  }
+};
+
+}  // namespace
+
+class WorkbenchTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void undoAndRedoEachKindOfAnswer_data();
+  void undoAndRedoEachKindOfAnswer();
+  void undoBackToTheSavedStateIsClean();
+  void sameAsOriginalCountsAsTranslated();
+  void loadWithUnsavedChangesAsksFirst_data();
+  void loadWithUnsavedChangesAsksFirst();
+  void newLanguageFileQuestion_data();
+  void newLanguageFileQuestion();
+  void nextUntranslatedAndEnterTranslateInPlace();
+  void findListsItemsAndOpensTheChosenOne();
+  void checksFollowAnAnswerThatFixesACollision();
+  void windowCommandsWinOverPreviewShortcuts();
+  void textFieldsKeepTheirKeys();
+};
+
+void WorkbenchTest::undoAndRedoEachKindOfAnswer_data() {
+  QTest::addColumn<QString>("caption");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<QString>("after");
+  QTest::newRow("new") << "New" << "Neu" << "Open=Öffnen\nNote\nNew=Neu\n";
+  QTest::newRow("changed") << "Öffnen" << "Aufmachen" << "Open=Aufmachen\nNote\n";
+  QTest::newRow("removed") << "Öffnen" << "" << "Note\n";
+}
+
+void WorkbenchTest::undoAndRedoEachKindOfAnswer() {
+  QFETCH(QString, caption);
+  QFETCH(QString, answer);
+  QFETCH(QString, after);
+  Loaded f("Open=Öffnen\r\nNote\r\n");
+  const std::string before = f.Table();
+  f.Answer(caption.toStdString(), answer.toStdString());
+  QCOMPARE(QString::fromStdString(f.Table()), after);
+  QVERIFY(f.Form.isWindowModified());
+
+  QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(f.Table(), before);
+  QVERIFY(f.Item("Öffnen") && f.Item("New"));  // every caption as it was
+  QCOMPARE(f.Item("New")->ImageIndex(), 1);
+  QVERIFY(!f.Form.isWindowModified());
+
+  QTest::keyClick(&f.Form, Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(QString::fromStdString(f.Table()), after);
+  QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
+  QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(QString::fromStdString(f.Table()), after);
+  QVERIFY(f.Form.isWindowModified());
+}
+
+void WorkbenchTest::undoBackToTheSavedStateIsClean() {
+  Loaded f;
+  f.Answer("New", "Neu");
+  QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);
+  QVERIFY(!f.Form.isWindowModified());
+  QCOMPARE(f.Read("language.cfg"), std::string("Open=Öffnen\r\nNew=Neu\r\n"));
+  QVERIFY(f.Boxes.empty());  // saving says so in the status bar, not in a box
+  QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(f.Form.isWindowModified());
+  QCOMPARE(f.Item("New")->ImageIndex(), 1);  // red again
+  QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);
+  QCOMPARE(f.Read("language.cfg"), std::string("Open=Öffnen\r\n"));
+  QVERIFY(f.Boxes.empty());
+}
+
+void WorkbenchTest::sameAsOriginalCountsAsTranslated() {
+  Loaded f;
+  QCOMPARE(f.Item("Downloads")->ImageIndex(), 1);
+  f.Answer("Downloads", f.Item("Downloads")->Caption());  // OK on the unchanged text marks nothing
+  QVERIFY(!f.Form.isWindowModified());
+  f.Answer("Downloads", TAnswer::Same());
+  QCOMPARE(f.Table(), std::string("Open=Öffnen\nDownloads=Downloads\n"));
+  QCOMPARE(f.Item("Downloads")->ImageIndex(), -1);
+  QCOMPARE(f.Item("Downloads")->Caption(), std::string("Downloads"));
+  QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(f.Item("Downloads")->ImageIndex(), 1);
+}
+
+void WorkbenchTest::loadWithUnsavedChangesAsksFirst_data() {
+  QTest::addColumn<int>("choice");
+  QTest::addColumn<bool>("readOnly");
+  QTest::addColumn<QString>("saved");     // the old language file afterwards
+  QTest::addColumn<QString>("firstItem");  // what the bar's menu shows afterwards
+  QTest::newRow("save") << int(QMessageBox::Save) << false << "Open=Öffnen\r\nNew=Neu\r\n" << "Zweite";
+  QTest::newRow("save fails") << int(QMessageBox::Save) << true << "Open=Öffnen\r\n" << "Öffnen";
+  QTest::newRow("discard") << int(QMessageBox::Discard) << false << "Open=Öffnen\r\n" << "Zweite";
+  QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << "Open=Öffnen\r\n" << "Öffnen";
+}
+
+void WorkbenchTest::loadWithUnsavedChangesAsksFirst() {
+  QFETCH(int, choice);
+  QFETCH(bool, readOnly);
+  QFETCH(QString, saved);
+  QFETCH(QString, firstItem);
+  Loaded f;
+  int asked = 0;
+  f.Form.AskSaveBeforeLoad = [&] {
+    ++asked;
+    return static_cast<QMessageBox::StandardButton>(choice);
+  };
+  f.Load("menus.cfg");  // nothing changed: no question
+  QCOMPARE(asked, 0);
+  f.Answer("New", "Neu");
+  if (readOnly) chmod("language.cfg", 0444);
+  f.Write("second.cfg", "Open=Zweite\r\n");
+  f.Load("menus.cfg", "second.cfg");
+  QCOMPARE(asked, 1);
+  QCOMPARE(QString::fromStdString(f.Read("language.cfg")), saved);
+  QCOMPARE(QString::fromStdString(PreviewItems(ItemAt(f.Form.TestMainMenu, {"File"})->menu())[0]->Caption()),
+           firstItem);
+}
+
+void WorkbenchTest::newLanguageFileQuestion_data() {
+  QTest::addColumn<bool>("keep");
+  QTest::addColumn<QString>("lines");
+  QTest::newRow("start empty") << false << "";
+  QTest::newRow("keep") << true << "Open=Öffnen\n";
+}
+
+void WorkbenchTest::newLanguageFileQuestion() {
+  QFETCH(bool, keep);
+  QFETCH(QString, lines);
+  Loaded f;
+  std::vector<std::pair<QString, int>> asked;
+  f.Form.AskKeepTranslations = [&](const QString& name, int count) {
+    asked.emplace_back(name, count);
+    return keep;
+  };
+  f.Load("menus.cfg", "new.cfg");
+  QCOMPARE(asked.size(), size_t(1));
+  QCOMPARE(asked[0].first, QStringLiteral("new.cfg"));
+  QCOMPARE(asked[0].second, 1);
+  QCOMPARE(QString::fromStdString(f.Table()), lines);
+  QVERIFY(f.Boxes.empty());
+
+  // With nothing in memory the old warning says the file will be created.
+  Loaded empty("");
+  empty.Form.AskKeepTranslations = [&](const QString&, int) {
+    QTest::qFail("asked with an empty table", __FILE__, __LINE__);
+    return true;
+  };
+  empty.Load("menus.cfg", "new.cfg");
+  QCOMPARE(empty.Boxes.size(), size_t(1));
+  QCOMPARE(empty.Boxes[0].Icon, QMessageBox::Warning);
+}
+
+void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
+  Loaded f;
+  QCOMPARE(f.Form.ProgressLabel->text(), QStringLiteral("1 of 6 texts translated (16 %)"));
+  f.Answers = {"Datei", "Speichern unter"};
+  const auto pressEnterInTheOpenMenu = [] {
+    QWidget* menu = QApplication::activePopupWidget();
+    QVERIFY(menu);
+    QTest::keyClick(menu, Qt::Key_Return);
+  };
+  // The bar's title comes first: its menu opens, and Enter translates the title.
+  QTest::keyClick(&f.Form, Qt::Key_J, Qt::ControlModifier);
+  pressEnterInTheOpenMenu();
+  QCOMPARE(f.Asked.back().first, std::string("File"));
+  QCOMPARE(f.Form.ProgressLabel->text(), QStringLiteral("2 of 6 texts translated (33 %)"));
+  // Then the first red item inside, highlighted where it lives.
+  QTest::keyClick(&f.Form, Qt::Key_J, Qt::ControlModifier);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("Save as"));
+  pressEnterInTheOpenMenu();
+  QCOMPARE(f.Asked.back().first, std::string("Save as"));
+  QCOMPARE(f.Form.ProgressLabel->text(), QStringLiteral("3 of 6 texts translated (50 %)"));
+  // Previous goes back over what is still untranslated, wrapping at the start.
+  QTest::keyClick(&f.Form, Qt::Key_K, Qt::ControlModifier);
+  menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("New"));
+  QVERIFY(f.Form.statusBar()->currentMessage().contains(QStringLiteral("start")));
+  menu->close();
+}
+
+void WorkbenchTest::findListsItemsAndOpensTheChosenOne() {
+  Loaded f;
+  QTest::keyClick(&f.Form, Qt::Key_F, Qt::ControlModifier);
+  QCOMPARE(QApplication::focusWidget(), f.Form.FindEdit);
+  QTest::keyClicks(f.Form.FindEdit, QStringLiteral("FFN"));  // letter case ignored, translations too
+  const QAbstractItemModel* found = f.Form.FindResults->completionModel();
+  QCOMPARE(found->rowCount(), 1);
+  QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("Main \u203A File \u203A Öffnen"));
+  QTest::keyClick(f.Form.FindResults->popup(), Qt::Key_Down);
+  QTest::keyClick(f.Form.FindResults->popup(), Qt::Key_Return);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("Öffnen"));
+  menu->close();
+}
+
+void WorkbenchTest::checksFollowAnAnswerThatFixesACollision() {
+  Loaded f("Open=&Öffnen\r\nNew=&Öffnen neu\r\n");
+  QCOMPARE(f.Form.ChecksPane->ProblemCount(), 1);
+  QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("1 problem"));
+  f.Answer("&Öffnen neu", "&Neu");
+  QCOMPARE(f.Form.ChecksPane->ProblemCount(), 0);
+  QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("0 problems"));
+  QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(f.Form.ChecksPane->ProblemCount(), 1);
+}
+
+void WorkbenchTest::windowCommandsWinOverPreviewShortcuts() {
+  Loaded f;
+  f.Answer("New", "Neu");
+  f.Asked.clear();
+  f.Form.AskTranslation = [&f](const std::string& prompt, const std::string& caption) {
+    f.Asked.emplace_back(prompt, caption);
+    return TAnswer(caption);
+  };
+  f.Form.PluginCheckList->setFocus();
+  QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);  // saves, not "Save as"
+  QCOMPARE(f.Read("language.cfg"), std::string("Open=Öffnen\r\nNew=Neu\r\n"));
+  QTest::keyClick(&f.Form, Qt::Key_Escape);  // never "Stop"
+  QTest::keyClick(&f.Form, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);  // a preview key of its own
+  QCOMPARE(f.Asked.size(), size_t(1));
+  QCOMPARE(f.Asked[0].first, std::string("Downloads"));
+
+  // The collisions are logged once per refresh.
+  const auto notes = [&f] {
+    return f.Form.DebugMemo->Lines().filter(QStringLiteral("is not bound")).size();
+  };
+  QCOMPARE(notes(), 2);  // Ctrl+O and Ctrl+S
+  f.Form.RefreshButtonClick();
+  QCOMPARE(notes(), 4);
+}
+
+void WorkbenchTest::textFieldsKeepTheirKeys() {
+  Loaded f;
+  int asked = 0;
+  f.Form.AskTranslation = [&](const std::string&, const std::string& caption) {
+    ++asked;
+    return TAnswer(caption);
+  };
+  QApplication::clipboard()->setText(QStringLiteral("pasted.cfg"));
+  f.Form.MenusFileEdit->setFocus();
+  f.Form.MenusFileEdit->selectAll();
+  QTest::keyClick(f.Form.MenusFileEdit, Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(f.Form.MenusFileEdit->text(), QStringLiteral("pasted.cfg"));
+  QTest::keyClick(f.Form.MenusFileEdit, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(asked, 0);  // no preview shortcut fires while typing
+}
+
+QTEST_MAIN(WorkbenchTest)
+#include "workbench_test.moc"

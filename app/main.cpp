@@ -59,6 +59,6 @@ int main(int argc, char** argv) {
   const TStartOptions options = ParseStartOptions(application);
   glossmith::TMainForm form;
   form.show();
-  if (!options.Files.isEmpty()) form.OpenAtStart(options.Files, options.CodePage);
+  form.OpenAtStart(options.Files, options.CodePage);
   return QApplication::exec();
 }

@@ -218,6 +218,7 @@ void TMainForm::LoadFiles() {
   ReplaceModel(std::move(menus), std::move(engine));
   FillPluginCheckList();
   SetCodePage(CodePageFor(languageFile));
+  if (runCodePage_) RememberCodePage(languageFile);
   if (!Translations->LoadTranslations(languageFile)) {
     const int kept = CountTranslationLines(Translations->Translations);
     if (kept == 0) {

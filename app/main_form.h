@@ -17,6 +17,7 @@
 #include "definitions/plugin_engine.h"
 #include "preview/live_update.h"
 #include "preview/menu_images.h"
+#include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/progress.h"
 #include "preview/preview_hooks.h"
@@ -121,7 +122,8 @@ class TMainForm : public QMainWindow {
   void TranslateSubmenu(TPreviewItem* highlighted);
   void PluginCheckListClickCheck();
   void CodePageComboChange();
-  // Files named on the command line: into the boxes, then Load files;
+  // Files named on the command line: into the boxes, then Load files; none
+  // named: the files of the last run, if they are still there.
   // `codePage` chosen for this run overrides the remembered one.
   void OpenAtStart(const QStringList& files, std::optional<int> codePage);
   // Shows every text through `number` and compares originals by its rules.
@@ -196,6 +198,7 @@ class TMainForm : public QMainWindow {
   void ChooseFound(int row);
   // Chosen for this run, remembered for the file, or guessed from its bytes.
   int CodePageFor(const std::string& languageFile) const;
+  void RememberCodePage(const std::string& languageFile);
   std::optional<QString> RunOpenDialog(const QString& current);
   void PickFileInto(QLineEdit* edit);
 
@@ -213,6 +216,7 @@ class TMainForm : public QMainWindow {
   QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;
+  TFindIndex findIndex_;  // invalidated by UpdateProgress, which every change of the previews calls
   std::vector<QPointer<TPreviewItem>> found_;  // the find results, in the list's order  // --encoding, until the user chooses another
 };
 

@@ -144,14 +144,23 @@ void TMainForm::OpenAtStart(const QStringList& files, std::optional<int> codePag
   runCodePage_ = codePage;
   if (!files.isEmpty()) MenusFileEdit->setText(files[0]);
   if (files.size() > 1) LanguageFileEdit->setText(files[1]);
+  // With no files named, the remembered ones open again if they are still there.
+  if (files.isEmpty() && (TWindowSettings().MenusFile().isEmpty() || !FileExists(FileNameBytes(MenusFileEdit->text())))) {
+    return;
+  }
   LoadButtonClick();
 }
 
 void TMainForm::CodePageComboChange() {
   const int number = CodePageCombo->currentData().toInt();
-  TWindowSettings().SetFileValue(kCodePages, LanguageFileEdit->text(), number);
   runCodePage_.reset();  // the user's choice now rules
   if (number != CodePage()) SetCodePage(number);
+  RememberCodePage(FileNameBytes(LanguageFileEdit->text()));
+}
+
+// Only a page somebody chose is remembered; a guess is made afresh each time.
+void TMainForm::RememberCodePage(const std::string& languageFile) {
+  TWindowSettings().SetFileValue(kCodePages, FileNameText(languageFile), CodePage());
 }
 
 void TMainForm::SetCodePage(int number) {
@@ -184,6 +193,7 @@ void TMainForm::ApplicationHint(const std::string& hint) {
 }
 
 void TMainForm::UpdateProgress() {
+  findIndex_.Invalidate();
   progress_.Recount(*Translations);
   ProgressLabel->setText(QStringLiteral("%1 of %2 texts translated (%3 %)")
                              .arg(progress_.Translated())

@@ -89,7 +89,7 @@ void TMainForm::Reveal(TPreviewItem* item) {
 void TMainForm::FindTextChanged(const QString& text) {
   found_.clear();
   QStringList paths;
-  for (const TFoundItem& found : FindItems(Roots(), *Translations, text)) {
+  for (const TFoundItem& found : findIndex_.Find(Roots(), *Translations, text)) {
     found_.emplace_back(found.Item);
     paths.append(found.Path);
   }

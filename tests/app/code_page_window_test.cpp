@@ -73,6 +73,11 @@ void CodePageWindowTest::typedCyrillicIsStoredAsItsBytes() {
   f.NewWindow()->trigger();
   f.Form.SaveButtonClick();
   QCOMPARE(f.Read("language.cfg"), "&File=" + kFile1251 + "\r\n&New window=" + kNewWindow1251 + "\r\n");
+
+  // Started again without --encoding: the page chosen for the file is remembered.
+  SetDisplayCodePage(kWesternCodePage);
+  f.Form.OpenAtStart({QStringLiteral("menus.cfg"), QStringLiteral("language.cfg")}, std::nullopt);
+  QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Файл"));
 }
 
 void CodePageWindowTest::switchingThePageReshowsEverythingAndKeepsTheTable() {

@@ -1,5 +1,6 @@
 #include "app/debug_memo.h"
 
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTimer>
 
@@ -28,7 +29,7 @@ void TDebugMemo::Flush() {
   cursor.movePosition(QTextCursor::End);
   cursor.insertText(QLatin1Char('\n') + pending_.join(QLatin1Char('\n')));
   pending_.clear();
-  moveCursor(QTextCursor::End);
+  ShowLastLine();
 }
 
 void TDebugMemo::Redisplay() {
@@ -37,7 +38,16 @@ void TDebugMemo::Redisplay() {
   shown.reserve(static_cast<qsizetype>(lines_.size()) + 1);
   for (const std::string& line : lines_) shown.append(ToDisplay(line));
   setPlainText(shown.join(QLatin1Char('\n')));
-  moveCursor(QTextCursor::End);
+  ShowLastLine();
+}
+
+// The newest line in view, from its start: long lines would scroll the pane sideways.
+void TDebugMemo::ShowLastLine() {
+  QTextCursor cursor(document());
+  cursor.movePosition(QTextCursor::End);
+  cursor.movePosition(QTextCursor::StartOfBlock);
+  setTextCursor(cursor);
+  horizontalScrollBar()->setValue(0);
 }
 
 QStringList TDebugMemo::Lines() {

@@ -24,6 +24,8 @@ class TDebugMemo : public QPlainTextEdit {
   void Redisplay();
 
  private:
+  void ShowLastLine();
+
   std::vector<std::string> lines_;  // as logged, bytes
   QStringList pending_;
   bool flushQueued_ = false;

@@ -7,7 +7,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QTimer>
+#include <QProcess>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "app/debug_memo.h"
 #include "app/translate_box.h"
@@ -62,6 +64,10 @@ class CodePageWindowTest : public QObject {
   void switchingThePageReshowsEverythingAndKeepsTheTable();
   void refusedAnswersKeepTheBoxOpen_data();
   void refusedAnswersKeepTheBoxOpen();
+  void namesThatAreNotFilesAreRefusedBeforeReading_data();
+  void namesThatAreNotFilesAreRefusedBeforeReading();
+  void commandLine_data();
+  void commandLine();
 };
 
 void CodePageWindowTest::typedCyrillicIsStoredAsItsBytes() {
@@ -119,6 +125,57 @@ void CodePageWindowTest::refusedAnswersKeepTheBoxOpen() {
   QCOMPARE(said, refusal);
   QCOMPARE(f.Form.Translations->GetTranslation("&New window"), std::string());
   QVERIFY(!f.Form.isWindowModified());
+}
+
+void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading_data() {
+  QTest::addColumn<QString>("menus");
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("refused");
+  QTest::newRow("device as menu file") << "/dev/zero" << "language.cfg" << "/dev/zero";
+  QTest::newRow("device as language file") << "menus.cfg" << "/dev/zero" << "/dev/zero";
+  QTest::newRow("pipe as language file") << "menus.cfg" << "pipe" << "pipe";
+  QTest::newRow("folder as menu file") << "." << "language.cfg" << ".";
+}
+
+// Reading a device or a pipe would never end or block; the previews and the
+// table stay as they were.
+void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading() {
+  QFETCH(QString, menus);
+  QFETCH(QString, language);
+  QFETCH(QString, refused);
+  Cyrillic f;
+  f.Load("menus.cfg");
+  QVERIFY(mkfifo("pipe", 0600) == 0);
+  const auto lines = f.Form.Translations->Translations.Lines();
+  f.Boxes.clear();
+  f.Load(menus.toStdString(), language.toStdString());
+  QCOMPARE(f.Boxes.size(), size_t(1));
+  QCOMPARE(QString::fromStdString(f.Boxes[0].Text), refused + QStringLiteral(" is not a regular file."));
+  QVERIFY(f.Form.Translations->Translations.Lines() == lines);
+  QVERIFY(f.NewWindow());
+}
+
+void CodePageWindowTest::commandLine_data() {
+  QTest::addColumn<QStringList>("arguments");
+  QTest::addColumn<int>("exitCode");
+  QTest::addColumn<QString>("output");  // a part of what it prints
+  QTest::newRow("version") << QStringList{"--version"} << 0 << "Glossmith 1.";
+  QTest::newRow("help") << QStringList{"--help"} << 0 << "--encoding";
+  QTest::newRow("unknown encoding") << QStringList{"--encoding", "koi8-r", "a.cfg"} << 2
+                                    << "windows-1251";
+  QTest::newRow("three files") << QStringList{"a.cfg", "b.cfg", "c.cfg"} << 2 << "MENUFILE";
+}
+
+void CodePageWindowTest::commandLine() {
+  QFETCH(QStringList, arguments);
+  QFETCH(int, exitCode);
+  QFETCH(QString, output);
+  QProcess program;
+  program.start(QStringLiteral(GLOSSMITH_PROGRAM), arguments);
+  QVERIFY(program.waitForFinished(30000));
+  QCOMPARE(program.exitCode(), exitCode);
+  const QString printed = QString::fromUtf8(program.readAllStandardOutput() + program.readAllStandardError());
+  QVERIFY2(printed.contains(output), qPrintable(printed));
 }
 
 QTEST_MAIN(CodePageWindowTest)

@@ -1,6 +1,7 @@
 // The language file on any bytes: loading, normalising, editing, saving and
 // loading again. What is saved and read back is exactly the normalised
-// table, and the file on disk is the table's lines, each ending in CR LF.
+// table, and the file on disk is the table's lines, each ending in LF when the
+// file read had LF alone at its first line break, else in CR LF.
 //
 // Input: a few edits (chosen by FuzzedDataProvider from the end of the
 // input), then the rest as the file's bytes.
@@ -74,9 +75,20 @@ bool IsNormalised(const std::string& line) {
   return TrimView(text.substr(0, eq)) == text.substr(0, eq) && TrimView(text.substr(eq + 1)) == text.substr(eq + 1);
 }
 
-std::string Joined(const std::vector<std::string>& lines) {
+// The break that ends the first line of the text (a NUL ends the text), as a
+// save should repeat it.
+std::string FirstLineBreak(const std::string& bytes) {
+  for (const char c : bytes) {
+    if (c == '\0') break;
+    if (c == '\r') return "\r\n";
+    if (c == '\n') return "\n";
+  }
+  return "\r\n";
+}
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& lineBreak) {
   std::string text;
-  for (const std::string& line : lines) text.append(line).append("\r\n");
+  for (const std::string& line : lines) text.append(line).append(lineBreak);
   return text;
 }
 
@@ -133,8 +145,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& line : table.Translations.Lines()) {
     Require(fuzz::IsNormalised(line), "saving normalises the table");
   }
-  Require(fuzz::ReadFile(outName) == fuzz::Joined(table.Translations.Lines()),
-          "the file is the table's lines, each with CR LF");
+  Require(fuzz::ReadFile(outName) == fuzz::Joined(table.Translations.Lines(), fuzz::FirstLineBreak(fileBytes)),
+          "the file is the table's lines, each with the line break the file had");
   TTranslationTable reloaded;
   Require(reloaded.LoadTranslations(outName), "the saved file loads");
   Require(reloaded.Translations.Lines() == table.Translations.Lines(), "saving and reloading gives the table back");

@@ -1,9 +1,11 @@
 // The window pairs, on previews of 100,000 items: a refresh, one answer
 // applied to every preview, and a plugin switched on or off, each against the
-// same work done on bare QActions and QMenus. Runs on the offscreen platform.
+// same work done on bare QActions and QMenus; the menu checks, and the undo of
+// one answer against the answer itself. Runs on the offscreen platform.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QUndoStack>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -25,7 +27,8 @@ struct Session {
   std::unique_ptr<TMainForm> Form;
   std::unique_ptr<TBareTree> Bare;
   std::string CommonText;  // the command text most items share
-  bool AnswerToggle = false;
+  int Answers = 0;         // answers given so far, each a new text
+  bool UndidLast = false;  // the last undo step was an undo, which a redo may follow
 };
 
 Session& Current() {
@@ -82,9 +85,9 @@ void BuildBareTrees(benchmark::State& state) {
   }
 }
 
-// A click on a command item and an answer that differs from the last one.
-void ApplyAnswerEverywhere(benchmark::State& state) {
-  Session& session = Current();
+// The command item most items share, answered with a text it never had, so
+// that every answer (and every undo) changes its captions everywhere.
+TPreviewItem* PrepareAnswers(Session& session) {
   TMainForm& form = *session.Form;
   TPreviewItem* target = nullptr;
   ForEachItemOfForm(form, [&](TPreviewItem& item) {
@@ -93,10 +96,35 @@ void ApplyAnswerEverywhere(benchmark::State& state) {
     }
   });
   form.AskTranslation = [&session](const std::string&, const std::string&) {
-    session.AnswerToggle = !session.AnswerToggle;
-    return std::string(session.AnswerToggle ? "\334bersetzung eins" : "\334bersetzung zwei");  // Windows-1252
+    return "\334bersetzung " + std::to_string(++session.Answers);  // Windows-1252
   };
-  for (auto _ : state) form.menuClick(target);
+  return target;
+}
+
+// A click on a command item and an answer.
+void ApplyAnswerEverywhere(benchmark::State& state) {
+  Session& session = Current();
+  TPreviewItem* target = PrepareAnswers(session);
+  for (auto _ : state) session.Form->menuClick(target);
+}
+
+// One step through the window's undo history: an undo of the last answer,
+// or the redo of the answer the step before undid. Each puts one answer's
+// texts back in every preview, as Ctrl+Z and Ctrl+Y do.
+void UndoOneAnswer(benchmark::State& state) {
+  Session& session = Current();
+  QUndoStack& history = *session.Form->UndoStack;
+  TPreviewItem* target = PrepareAnswers(session);
+  for (auto _ : state) {
+    const bool redo = session.UndidLast && history.canRedo();
+    if (!redo && !history.canUndo()) {
+      state.PauseTiming();
+      session.Form->menuClick(target);
+      state.ResumeTiming();
+    }
+    redo ? history.redo() : history.undo();
+    session.UndidLast = !redo;
+  }
 }
 
 void CompareOneText(benchmark::State& state) {
@@ -148,7 +176,8 @@ void Register() {
                         {"live-update:baseline", CompareOneText},
                         {"plugin-switch:ours", SwitchPlugin},
                         {"plugin-switch:baseline", WalkAllItems},
-                        {"checks:ours", CheckEveryMenu}};
+                        {"checks:ours", CheckEveryMenu},
+                        {"undo:ours", UndoOneAnswer}};
   for (const Pair& pair : pairs) {
     Measured(benchmark::RegisterBenchmark(pair.Name, pair.Function), kRepetitions)->Iterations(1);
   }

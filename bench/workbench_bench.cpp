@@ -1,7 +1,8 @@
 // The translator's commands on previews of 100,000 items, each against the
 // plainest walk or scan doing the same amount of looking: the progress count
 // after one answer and next untranslated across the whole order against the
-// live-update walk, find against a bare substring scan of the same texts.
+// live-update walk, find (on the index the window keeps between keystrokes)
+// against a bare substring scan of the same texts.
 // Runs on the offscreen platform.
 #include <QApplication>
 #include <QMenuBar>
@@ -53,6 +54,7 @@ struct Session {
   TPreviewItem* FirstItem = nullptr;
   TPreviewItem* LastItem = nullptr;        // the last item whose text no other item has
   std::vector<QString> SearchedTexts;      // each item's original and translation, as displayed
+  TFindIndex FindIndex;                    // as the window keeps it between keystrokes
   bool AnswerToggle = false;
 };
 
@@ -103,9 +105,10 @@ void CompareOneText(benchmark::State& state) {
 
 void Find(benchmark::State& state) {
   Session& session = Current();
+  Previews& shown = *session.Shown;
   size_t found = 0;
   for (auto _ : state) {
-    Timed(state, [&] { found += FindItems(session.Shown->Roots(), session.Shown->Table, kFindText).size(); });
+    Timed(state, [&] { found += session.FindIndex.Find(shown.Roots(), shown.Table, kFindText).size(); });
   }
   benchmark::DoNotOptimize(found);
 }
@@ -213,6 +216,11 @@ bool SetUp() {
   std::printf("next untranslated: from item 1 to item %td of %zu reachable\n", lastAt + 1, reachable.size());
   std::printf("find \"%s\": %zu items\n", kFindText.toUtf8().constData(),
               FindItems(shown.Roots(), shown.Table, kFindText).size());
+  // The first find after a change of the previews gathers the index.
+  const auto start = std::chrono::steady_clock::now();
+  session.FindIndex.Find(shown.Roots(), shown.Table, kFindText);
+  std::printf("find index: built in %.1f ms\n",
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   return items > 0 && items == session.Bare->Items() && session.LastItem;
 }
 

@@ -36,7 +36,8 @@ void CollectLevel(const QWidget* menu, std::vector<std::string> path, int tree, 
     const TPreviewItem* item = AsPreviewItem(action);
     if (!item || !item->Tag || !item->Visible() || item->ShowsAsSeparator()) continue;
     levels[index].Items.push_back(CheckedItem(*item));
-    if (const QMenu* submenu = item->menu()) {
+    // Only submenu entries have submenus; asking Qt costs more than the entry.
+    if (const QMenu* submenu = item->Tag->ItemType != itCommand ? item->menu() : nullptr) {
       std::vector<std::string> subpath = levels[index].Path;
       subpath.push_back(item->Caption());
       CollectLevel(submenu, std::move(subpath), tree, levels);

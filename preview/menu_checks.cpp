@@ -1,6 +1,7 @@
 #include "preview/menu_checks.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
@@ -132,9 +133,13 @@ void CheckAccessKeys(const TMenuLevel& level, int codePage, std::string_view plu
   }
   std::sort(groups.begin(), groups.end());
   for (const auto& [place, start] : groups) {
+    size_t end = start + 1;
+    while (end < keyed.size() && keyed[end].first == keyed[start].first) ++end;
     std::vector<std::string> texts;
     std::vector<const void*> refs;
-    for (size_t k = start; k < keyed.size() && keyed[k].first == keyed[start].first; ++k) {
+    texts.reserve(end - start);
+    refs.reserve(end - start);
+    for (size_t k = start; k < end; ++k) {
       texts.emplace_back(level.Items[keyed[k].second].Original);
       refs.push_back(level.Items[keyed[k].second].Ref);
     }
@@ -145,78 +150,102 @@ void CheckAccessKeys(const TMenuLevel& level, int codePage, std::string_view plu
 
 // Shortcuts collide across all levels of one tree. The same text showing the
 // same shortcut twice (a block included in two submenus) is one command, not
-// a collision.
+// a collision. Each shortcut of a tree gets a number in order of first use;
+// the bearers are then grouped by number, each group in menu order.
 void CheckShortcuts(const std::vector<TMenuLevel>& levels, std::string_view plugins,
                     std::vector<TMenuProblem>& problems) {
-  struct TBearers {
-    const TMenuLevel* Root;
-    std::string_view Key;
-    std::vector<std::string_view> Texts;
-    std::vector<const void*> Refs;
+  struct TBearer {
+    const TMenuLevel* Level;
+    const TCheckedItem* Item;
   };
-  std::vector<TBearers> bearers;  // in order of first use
-  std::unordered_map<int, std::unordered_map<std::string_view, size_t>> byTreeAndKey;
+  std::unordered_map<int, std::unordered_map<std::string_view, size_t>> numbers;  // by tree, then shortcut
+  std::vector<size_t> counts;                                                     // bearers per number
+  std::vector<std::pair<size_t, TBearer>> numbered;                               // in menu order
   for (const TMenuLevel& level : levels) {
-    auto& byKey = byTreeAndKey[level.Tree];
+    auto& byKey = numbers[level.Tree];
     for (const TCheckedItem& item : level.Items) {
       if (item.ShortCut.empty()) continue;
-      const auto [entry, added] = byKey.try_emplace(item.ShortCut, bearers.size());
-      if (added) bearers.push_back({&level, item.ShortCut, {}, {}});
-      TBearers& sharing = bearers[entry->second];
-      sharing.Texts.push_back(item.Original);
-      sharing.Refs.push_back(item.Ref);
+      const auto [entry, added] = byKey.try_emplace(item.ShortCut, counts.size());
+      if (added) counts.push_back(0);
+      ++counts[entry->second];
+      numbered.push_back({entry->second, {&level, &item}});
     }
   }
-  for (TBearers& sharing : bearers) {
-    std::sort(sharing.Texts.begin(), sharing.Texts.end());
-    sharing.Texts.erase(std::unique(sharing.Texts.begin(), sharing.Texts.end()), sharing.Texts.end());
-    if (sharing.Texts.size() < 2) continue;
+  std::vector<size_t> starts(counts.size() + 1, 0);
+  for (size_t number = 0; number < counts.size(); ++number) starts[number + 1] = starts[number] + counts[number];
+  std::vector<TBearer> grouped(numbered.size());
+  std::vector<size_t> next(starts.begin(), starts.end() - 1);
+  for (const auto& [number, bearer] : numbered) grouped[next[number]++] = bearer;
+
+  std::vector<std::string_view> texts;  // reused from group to group
+  for (size_t number = 0; number < counts.size(); ++number) {
+    if (counts[number] < 2) continue;
+    const auto first = grouped.begin() + static_cast<std::ptrdiff_t>(starts[number]);
+    const auto last = grouped.begin() + static_cast<std::ptrdiff_t>(starts[number + 1]);
+    texts.clear();
+    for (auto bearer = first; bearer != last; ++bearer) texts.push_back(bearer->Item->Original);
+    std::sort(texts.begin(), texts.end());
+    texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+    if (texts.size() < 2) continue;
+    std::vector<const void*> refs;
+    refs.reserve(counts[number]);
+    for (auto bearer = first; bearer != last; ++bearer) refs.push_back(bearer->Item->Ref);
     std::vector<std::string> root;
-    if (!sharing.Root->Path.empty()) root.push_back(sharing.Root->Path.front());
-    problems.push_back(MakeProblem(kDuplicateShortcut, std::move(root), std::string(sharing.Key),
-                                   {sharing.Texts.begin(), sharing.Texts.end()}, plugins, std::move(sharing.Refs)));
+    if (!first->Level->Path.empty()) root.push_back(first->Level->Path.front());
+    problems.push_back(MakeProblem(kDuplicateShortcut, std::move(root), std::string(first->Item->ShortCut),
+                                   {texts.begin(), texts.end()}, plugins, std::move(refs)));
   }
 }
 
-// The faults of one translation, each named once.
-std::vector<std::string_view> TextFaults(const TCheckedItem& item, int codePage) {
-  std::vector<std::string_view> faults;
+// The faults of one translation, each named once, in a fixed order.
+struct TTextFaults {
+  std::array<std::string_view, 5> Names;
+  size_t Count = 0;
+
+  void Add(std::string_view name) { Names[Count++] = name; }
+  bool Empty() const { return Count == 0; }
+};
+
+TTextFaults TextFaults(const TCheckedItem& item, int codePage) {
+  TTextFaults faults;
   const TAmpersands original = FindAmpersands(item.Original);
   const TAmpersands translation = FindAmpersands(item.Caption);
-  if (original.KeyUsable && translation.Singles == 0) faults.push_back(kLostAccessKey);
-  if (translation.Singles > 1) faults.push_back(kExtraAccessKey);
-  if (EndsWithEllipsis(item.Original, codePage) != EndsWithEllipsis(item.Caption, codePage)) {
-    faults.push_back(kEllipsis);
-  }
-  if (translation.Singles > 0 && !translation.KeyUsable) faults.push_back(kBadAccessKey);
+  if (original.KeyUsable && translation.Singles == 0) faults.Add(kLostAccessKey);
+  if (translation.Singles > 1) faults.Add(kExtraAccessKey);
+  if (EndsWithEllipsis(item.Original, codePage) != EndsWithEllipsis(item.Caption, codePage)) faults.Add(kEllipsis);
+  if (translation.Singles > 0 && !translation.KeyUsable) faults.Add(kBadAccessKey);
   // No page needs more than one byte per character the box counts.
   if (item.Caption.size() > kMaxTranslationLength &&
       DecodeText(codePage, item.Caption).size() > kMaxTranslationLength) {
-    faults.push_back(kTooLong);
+    faults.Add(kTooLong);
   }
   return faults;
 }
 
+// Every item showing a text shows the same translation, so only texts with a
+// fault are remembered: most translations are fine, and remembering each of
+// tens of thousands of texts would cost more than checking it again.
 void CheckTranslations(const std::vector<TMenuLevel>& levels, int codePage, std::string_view plugins,
                        std::vector<TMenuProblem>& problems) {
   struct TShown {
-    std::vector<std::string_view> Faults;
+    size_t Faults = 0;
     size_t Problem = 0;  // index of the first of its problems
   };
   std::unordered_map<std::string_view, TShown> byOriginal;
   for (const TMenuLevel& level : levels) {
     for (const TCheckedItem& item : level.Items) {
       if (!item.Translated) continue;
+      const TTextFaults faults = TextFaults(item, codePage);
+      if (faults.Empty()) continue;
       auto [entry, added] = byOriginal.try_emplace(item.Original);
       TShown& shown = entry->second;
       if (added) {
-        shown.Faults = TextFaults(item, codePage);
-        shown.Problem = problems.size();
-        for (std::string_view fault : shown.Faults) {
-          problems.push_back(MakeProblem(fault, level.Path, {}, {std::string(item.Original)}, plugins, {}));
+        shown = {faults.Count, problems.size()};
+        for (size_t i = 0; i < faults.Count; ++i) {
+          problems.push_back(MakeProblem(faults.Names[i], level.Path, {}, {std::string(item.Original)}, plugins, {}));
         }
       }
-      for (size_t i = 0; i < shown.Faults.size(); ++i) problems[shown.Problem + i].Refs.push_back(item.Ref);
+      for (size_t i = 0; i < shown.Faults; ++i) problems[shown.Problem + i].Refs.push_back(item.Ref);
     }
   }
 }

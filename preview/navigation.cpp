@@ -71,57 +71,48 @@ bool Untranslated(const TPreviewItem& item, const TTranslationTable& table) {
   return MarkedUntranslated(item) && table.GetTranslation(item.Tag->Text).empty();
 }
 
-QString WithoutAmpersands(QString text) {
-  text.remove(QLatin1Char('&'));
-  return text;
+// Qt's case-insensitive search compares code points folded one by one;
+// folding the texts and the needle that way once lets every later search
+// compare exactly. The "&" go first, as the find ignores them.
+void AppendSearchable(QStringView text, QString& into) {
+  QString plain = text.toString();
+  plain.remove(QLatin1Char('&'));
+  for (qsizetype i = 0; i < plain.size(); ++i) {
+    const QChar c = plain[i];
+    if (c.isHighSurrogate() && i + 1 < plain.size() && plain[i + 1].isLowSurrogate()) {
+      const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, plain[++i]));
+      into += QChar(QChar::highSurrogate(folded));
+      into += QChar(QChar::lowSurrogate(folded));
+    } else {
+      into += QChar(QChar::toCaseFolded(c.unicode()));
+    }
+  }
 }
 
-// Searches `text` with its ampersands left out. A find visits every item, so
-// the text is copied only when it has an ampersand, into a buffer whose
-// memory serves the whole search.
-class TAmpersandFreeSearch {
- public:
-  explicit TAmpersandFreeSearch(const QString& needle) : needle_(needle) {}
+QString Searchable(QStringView text) {
+  QString searchable;
+  AppendSearchable(text, searchable);
+  return searchable;
+}
 
-  bool FoundIn(QStringView text) {
-    qsizetype ampersand = text.indexOf(QLatin1Char('&'));
-    if (ampersand < 0) return text.contains(needle_, Qt::CaseInsensitive);
-    buffer_.resize(0);
-    qsizetype from = 0;
-    for (; ampersand >= 0; ampersand = text.indexOf(QLatin1Char('&'), from)) {
-      buffer_.append(text.mid(from, ampersand - from));
-      from = ampersand + 1;
-    }
-    buffer_.append(text.mid(from));
-    return buffer_.contains(needle_, Qt::CaseInsensitive);
-  }
-
- private:
-  const QString& needle_;
-  QString buffer_;
-};
-
-// An item without the mark shows its translation, and the action holds it as
-// displayed (before the shortcut), so only marked items need the lookup.
-bool Matches(const TPreviewItem& item, const TTranslationTable& table, TAmpersandFreeSearch& search) {
+// What a find searches in an item, as displayed: the caption shown (before
+// the shortcut), the original when the item shows a translation, and the
+// translation of a marked item (the mark may be stale). An item without the
+// mark shows its translation, so only marked items need the lookup.
+std::vector<QString> SearchedTexts(const TPreviewItem& item, const TTranslationTable& table) {
   const QString shown = item.text();
   const qsizetype tab = shown.indexOf(QLatin1Char('\t'));
-  if (search.FoundIn(QStringView(shown).left(tab < 0 ? shown.size() : tab))) return true;
-  if (item.Caption() != item.Tag->Text && search.FoundIn(ToDisplay(item.Tag->Text))) return true;
-  if (!MarkedUntranslated(item)) return false;
-  const std::string translation = table.GetTranslation(item.Tag->Text);
-  return !translation.empty() && translation != item.Caption() && search.FoundIn(ToDisplay(translation));
+  std::vector<QString> texts{tab < 0 ? shown : shown.left(tab)};
+  if (item.Caption() != item.Tag->Text) texts.push_back(ToDisplay(item.Tag->Text));
+  if (MarkedUntranslated(item)) {
+    const std::string translation = table.GetTranslation(item.Tag->Text);
+    if (!translation.empty() && translation != item.Caption()) texts.push_back(ToDisplay(translation));
+  }
+  return texts;
 }
 
 QString RootName(const TPreviewRoots& roots, int root) {
   return ToDisplay(root == 0 ? std::string(kPreviewMenuNames[0]) : (*roots.Popups)[root - 1]->Name);
-}
-
-QString PathOf(const TPreviewRoots& roots, const TPlace& place, const TPreviewItem& item) {
-  static const QString kSeparator = QStringLiteral(" \u203A ");
-  QString path = RootName(roots, place.Root);
-  for (const TPreviewItem* above : place.Trail) path += kSeparator + ToDisplay(above->Caption());
-  return path + kSeparator + ToDisplay(item.Caption());
 }
 
 std::optional<TPlace> PlaceOf(const TPreviewRoots& roots, const TPreviewItem* wanted) {
@@ -203,17 +194,71 @@ TNavigationStep PreviousUntranslated(const TPreviewRoots& roots, const TTranslat
 }
 
 std::vector<TFoundItem> FindItems(const TPreviewRoots& roots, const TTranslationTable& table, const QString& text) {
+  TFindIndex index;
+  return index.Find(roots, table, text);
+}
+
+std::vector<TFoundItem> TFindIndex::Find(const TPreviewRoots& roots, const TTranslationTable& table,
+                                         const QString& text) {
   std::vector<TFoundItem> found;
-  const QString needle = WithoutAmpersands(text);
-  if (needle.isEmpty()) return found;
-  TAmpersandFreeSearch search(needle);
+  const QString needle = Searchable(text);
+  // No displayed text holds a NUL, so a needle with one finds nothing.
+  if (needle.isEmpty() || needle.contains(QChar(0))) return found;
+  if (!built_) Build(roots, table);
+  if (!Collect(roots, needle, found)) {
+    found.clear();
+    Build(roots, table);
+    Collect(roots, needle, found);
+  }
+  return found;
+}
+
+void TFindIndex::Build(const TPreviewRoots& roots, const TTranslationTable& table) {
+  texts_.clear();
+  entries_.clear();
+  std::vector<int> openAt;  // the entry of the last item seen at each depth
   WalkPreviews(roots, [&](TPreviewItem& item, const TPlace& place) {
-    if (Matches(item, table, search)) {
-      found.push_back({&item, PathOf(roots, place, item)});
+    const size_t depth = place.Trail.size();
+    const int parent = depth > 0 ? openAt[depth - 1] : -1;
+    openAt.resize(depth);
+    openAt.push_back(static_cast<int>(entries_.size()));
+    entries_.push_back({&item, texts_.size(), place.Root, parent});
+    for (const QString& shown : SearchedTexts(item, table)) {
+      AppendSearchable(shown, texts_);
+      texts_ += QChar(0);
     }
     return true;
   });
-  return found;
+  built_ = true;
+}
+
+// False when an item found was deleted since the index was built.
+bool TFindIndex::Collect(const TPreviewRoots& roots, const QString& needle, std::vector<TFoundItem>& found) const {
+  const QStringView all(texts_);
+  size_t entry = 0;
+  for (qsizetype at = all.indexOf(needle); at >= 0;) {
+    while (entry + 1 < entries_.size() && entries_[entry + 1].Start <= at) ++entry;
+    QString path = PathOf(roots, entry);
+    if (path.isEmpty()) return false;
+    found.push_back({entries_[entry].Item.data(), std::move(path)});
+    // One result per item: go on after its last text.
+    at = entry + 1 < entries_.size() ? all.indexOf(needle, entries_[entry + 1].Start) : -1;
+  }
+  return true;
+}
+
+// Empty when the item or a submenu item above it is gone.
+QString TFindIndex::PathOf(const TPreviewRoots& roots, size_t entry) const {
+  static const QString kSeparator = QStringLiteral(" \u203A ");
+  QString path;
+  for (int at = static_cast<int>(entry); at >= 0; at = entries_[static_cast<size_t>(at)].Parent) {
+    const TPreviewItem* item = entries_[static_cast<size_t>(at)].Item.data();
+    if (!item) return QString();
+    path = kSeparator + ToDisplay(item->Caption()) + path;
+  }
+  const int root = entries_[entry].Root;
+  if (root > 0 && (!roots.Popups || root > roots.Popups->Count())) return QString();
+  return RootName(roots, root) + path;
 }
 
 bool RevealItem(const TPreviewRoots& roots, TPreviewItem* item) {

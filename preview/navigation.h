@@ -8,6 +8,7 @@
 // submenu item before the items of its submenu. Only what the user can reach
 // now counts: visible items (the current plugin state), never the items of a
 // hidden submenu, never separators.
+#include <QPointer>
 #include <QString>
 #include <vector>
 
@@ -43,6 +44,34 @@ struct TFoundItem {
 // The items whose original or translation contains `text` as displayed,
 // letter case and every "&" ignored; an empty text finds nothing.
 std::vector<TFoundItem> FindItems(const TPreviewRoots& roots, const TTranslationTable& table, const QString& text);
+
+// FindItems for a find field: the reachable items' texts, case-folded and
+// without "&", are gathered on the first find and searched by every later
+// one, so a keystroke scans prepared text instead of walking the previews.
+// The owner calls Invalidate after anything that changes what the previews
+// show (an answer, undo, refresh, plugin switch, code page). An item deleted
+// meanwhile is never handed out: finding one rebuilds the index.
+class TFindIndex {
+ public:
+  std::vector<TFoundItem> Find(const TPreviewRoots& roots, const TTranslationTable& table, const QString& text);
+  void Invalidate() { built_ = false; }
+
+ private:
+  struct TEntry {
+    QPointer<TPreviewItem> Item;
+    qsizetype Start = 0;  // where its texts begin in texts_
+    int Root = 0;         // as in the order above: 0 the menu bar, then the popups
+    int Parent = -1;      // the entry of the submenu item it lives under
+  };
+
+  void Build(const TPreviewRoots& roots, const TTranslationTable& table);
+  bool Collect(const TPreviewRoots& roots, const QString& needle, std::vector<TFoundItem>& found) const;
+  QString PathOf(const TPreviewRoots& roots, size_t entry) const;
+
+  bool built_ = false;
+  QString texts_;  // every entry's texts, each followed by a NUL, which no text holds
+  std::vector<TEntry> entries_;
+};
 
 // Closes the open preview menus, then opens the preview `item` lives in: the
 // menu bar's menu with every submenu on the way open, or the context menu at

@@ -70,6 +70,11 @@ TPreviewMenu::TPreviewMenu(QWidget* parent) : QMenu(parent) {
   setSeparatorsCollapsible(true);
 }
 
-TPreviewItem* AsPreviewItem(QAction* action) { return qobject_cast<TPreviewItem*>(action); }
+// No class derives from TPreviewItem, so comparing the class alone tells what
+// qobject_cast does, without walking the class tree for each of 100,000 actions.
+TPreviewItem* AsPreviewItem(QAction* action) {
+  return action && action->metaObject() == &TPreviewItem::staticMetaObject ? static_cast<TPreviewItem*>(action)
+                                                                            : nullptr;
+}
 
 }  // namespace glossmith

@@ -215,6 +215,10 @@ TEST(DuplicateShortcut, WithinOneTreeOnly) {
        {Level({"DocumentPopup"}, {Item("Reload", "", "F5")}, 1),
         Level({"DocumentPopup", "&Frame"}, {Item("Reload", "", "F5")}, 1)},
        {}},
+      {"two collisions, in the order their shortcuts are first used",
+       {Level({"Main", "&File"}, {Item("Re&name", "", "F2"), Item("&Open", "", "Ctrl+O")}),
+        Level({"Main", "&Edit"}, {Item("Open &recent", "", "Ctrl+O"), Item("&Properties", "", "F2")})},
+       {"duplicate-shortcut F2 | &Properties | Re&name", "duplicate-shortcut Ctrl+O | &Open | Open &recent"}},
   };
   for (const Case& c : cases) EXPECT_EQ(Summary(Check(c.levels)), c.expected) << c.what;
   const TCheckReport report = Check(cases[0].levels);

@@ -69,6 +69,7 @@ class NavigationTest : public QObject {
   void findMatchesOriginalsAndTranslationsWithPaths();
   void findIgnoresCaseAmpersandsAndHiddenItems_data();
   void findIgnoresCaseAmpersandsAndHiddenItems();
+  void keptIndexFollowsAnswersAndOutlivesRefreshes();
   void revealThenEnterClicksTheItem_data();
   void revealThenEnterClicksTheItem();
   void revealHighlightsSubmenuItemsAndTitles();
@@ -219,6 +220,31 @@ void NavigationTest::findIgnoresCaseAmpersandsAndHiddenItems() {
   QStringList found;
   for (const TFoundItem& item : FindItems(f.Roots(), f.Table, text)) found << ToDisplay(item.Item->Tag->Text);
   QCOMPARE(found, originals);
+}
+
+// A find field keeps one index between keystrokes.
+void NavigationTest::keptIndexFollowsAnswersAndOutlivesRefreshes() {
+  ExampleFixture f;
+  TFindIndex index;
+  const auto originals = [&](const QString& text) {
+    Texts found;
+    for (const TFoundItem& item : index.Find(f.Roots(), f.Table, text)) found.push_back(TextOf(item.Item));
+    return found;
+  };
+  QCOMPARE(originals(QStringLiteral("winzling")), Texts());
+  ApplyAnswer(f.Table, f.Roots(), "Mi&nimize", "Win&zling machen");
+  index.Invalidate();
+  QCOMPARE(originals(QStringLiteral("winzling")), Texts({"Mi&nimize"}));
+
+  // A refresh replaces every item. Even when nobody told the index, it never
+  // hands out an item that is gone.
+  ApplyAnswer(f.Table, f.Roots(), "Keep on &top", "Winzling oben");
+  f.Refresh();
+  const std::vector<TFoundItem> found = index.Find(f.Roots(), f.Table, QStringLiteral("winzling"));
+  QCOMPARE(found.size(), size_t{2});
+  QCOMPARE(found[0].Item, f.Item("Mi&nimize"));
+  QCOMPARE(found[1].Item, f.Item("Keep on &top"));
+  QCOMPARE(found[1].Path, QStringLiteral("LayerButtonPopup \u203A Winzling oben"));
 }
 
 void NavigationTest::revealThenEnterClicksTheItem_data() {

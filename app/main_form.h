@@ -184,6 +184,7 @@ class TMainForm : public QMainWindow {
   void UpdateProgress();
   void AfterAnswer(std::optional<TAnswered> answered);
   void RedisplayTexts();
+  void ShowTranslationsAsMatchedNow();
   // The key combinations of the window's own commands, which previews leave alone.
   std::set<int> OwnShortcuts() const;
   void FollowFocus(QWidget* now);

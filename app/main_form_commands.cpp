@@ -12,6 +12,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QUndoStack>
+#include <map>
 
 #include "app/debug_memo.h"
 #include "app/main_form.h"
@@ -20,6 +21,7 @@
 #include "platform/files.h"
 #include "preview/codepage.h"
 #include "preview/popups.h"
+#include "preview/preview_builder.h"
 #include "preview/preview_item.h"
 
 namespace glossmith {
@@ -173,6 +175,7 @@ void TMainForm::SetCodePage(int number) {
 }
 
 void TMainForm::RedisplayTexts() {
+  ShowTranslationsAsMatchedNow();
   Roots().ForEach([](QWidget* root) { ForEachPreviewItem(root, [](TPreviewItem& item) { item.Redisplay(); }); });
   const QSignalBlocker quiet(PluginCheckList);
   for (int i = 0; i < PluginCheckList->count(); ++i) {
@@ -181,6 +184,24 @@ void TMainForm::RedisplayTexts() {
   }
   DebugMemo->Redisplay();
   UpdateProgress();
+}
+
+// A double-byte page tells apart originals that a single-byte one folds
+// together (a trail byte taken for a letter), so a text may match another
+// line of the table, or none, after the page changed.
+void TMainForm::ShowTranslationsAsMatchedNow() {
+  std::map<std::string, std::string> changed;
+  Roots().ForEach([this, &changed](QWidget* root) {
+    ForEachPreviewItem(root, [this, &changed](TPreviewItem& item) {
+      if (!item.Tag) return;
+      const std::string translation = Translations->GetTranslation(item.Tag->Text);
+      const std::string& shown = translation.empty() ? item.Tag->Text : translation;
+      if (item.Caption() != shown || item.ImageIndex() != StatusImage(!translation.empty(), item.Tag->IsPlugin)) {
+        changed.emplace(item.Tag->Text, translation);
+      }
+    });
+  });
+  for (const auto& [original, translation] : changed) ShowTranslation(Roots(), original, translation);
 }
 
 void TMainForm::ApplicationHint(const std::string& hint) {

@@ -67,7 +67,11 @@ namespace {
 std::optional<TAnswered> AskAndApply(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem& item,
                                      const TAskTranslation& ask) {
   const std::string original = item.Tag->Text;
-  TAnswered answered = ApplyAnswer(table, roots, original, ask(original, item.Caption()));
+  const TAnswer answer = ask(original, item.Caption());
+  // Cancel, or OK on the text as shown, changes nothing, even when the caption
+  // is older than the table (another spelling of the original answered since).
+  if (!answer.SameAsOriginal && answer.Text == item.Caption()) return std::nullopt;
+  TAnswered answered = ApplyAnswer(table, roots, original, answer);
   if (answered.Edit.ChangesNothing()) return std::nullopt;
   return answered;
 }

@@ -240,6 +240,7 @@ void TMainForm::RefreshButtonClick() {
   RefreshPreviews(Context(), TestMainMenu, *Popups);
   retiredMenus_.reset();
   progress_.SetMenus(*Menus, *Translations);
+  shownProblems_.clear();  // new items: their tooltips are still to be set
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
       [this](std::string_view line) { DebugLog(line); });
@@ -312,7 +313,7 @@ void TMainForm::PluginCheckListClickCheck() {
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
   glossmith::PluginCheckListClickCheck(*PluginEngine, lines, Roots());
-  UpdateProgress();
+  ScheduleChecks();  // the count takes hidden items too, so only the checks change
 }
 
 bool TMainForm::HasUnsavedChanges() const { return !UndoStack->isClean(); }

@@ -11,11 +11,13 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "app/box_placement.h"
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
 #include "preview/live_update.h"
+#include "preview/menu_checks.h"
 #include "preview/menu_images.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
@@ -192,6 +194,11 @@ class TMainForm : public QMainWindow {
   void CreateChecks();
   // Runs the checks on the previews as they stand and shows the problems.
   void UpdateChecks();
+  // UpdateChecks once the window is idle again: a burst of changes (undoing
+  // many answers, a refresh) costs one run, and an answer shows at once.
+  // UpdateProgress schedules the count the same way, before the checks.
+  void ScheduleChecks();
+  void ShowProgress();
   void GoToUntranslated(bool forward);
   // Opens the preview `item` lives in with the item highlighted.
   void Reveal(TPreviewItem* item);
@@ -214,6 +221,9 @@ class TMainForm : public QMainWindow {
   std::optional<int> runCodePage_;
   TProgressCounter progress_;
   std::string loadedLanguageFile_;  // the file the table was last loaded from
+  bool checksScheduled_ = false;
+  bool recountScheduled_ = false;
+  std::vector<TMenuProblem> shownProblems_;  // what the pane and the tooltips show
   QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;

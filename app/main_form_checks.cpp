@@ -1,6 +1,8 @@
 // The "Checks" pane: the problems of the menus as the previews show them now.
 #include <QLabel>
 #include <QStatusBar>
+#include <QTimer>
+#include <algorithm>
 
 #include "app/checks_pane.h"
 #include "app/main_form.h"
@@ -20,11 +22,37 @@ void TMainForm::CreateChecks() {
   });
 }
 
+namespace {
+bool SameProblems(const std::vector<TMenuProblem>& a, const std::vector<TMenuProblem>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TMenuProblem& x, const TMenuProblem& y) {
+    return x.Check == y.Check && x.Menu == y.Menu && x.Key == y.Key && x.Texts == y.Texts && x.Refs == y.Refs;
+  });
+}
+}  // namespace
+
+void TMainForm::ScheduleChecks() {
+  if (checksScheduled_) return;
+  checksScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    checksScheduled_ = false;
+    if (recountScheduled_) {
+      recountScheduled_ = false;
+      ShowProgress();
+    }
+    UpdateChecks();
+  });
+}
+
 void TMainForm::UpdateChecks() {
-  const TCheckReport report = CheckPreviews(Roots(), *Menus, CodePage());
-  ChecksPane->ShowProblems(report.Problems, CodePage());
-  ShowProblemsInTooltips(Roots(), report.Problems, CodePage());
-  const size_t count = report.Problems.size();
+  TCheckReport report = CheckPreviews(Roots(), *Menus, CodePage());
+  // Most answers leave the problems as they were; filling the list and the
+  // tooltips again would cost more than finding them.
+  if (!SameProblems(report.Problems, shownProblems_)) {
+    ChecksPane->ShowProblems(report.Problems, CodePage());
+    ShowProblemsInTooltips(Roots(), report.Problems, CodePage());
+    shownProblems_ = std::move(report.Problems);
+  }
+  const size_t count = shownProblems_.size();
   ProblemsLabel->setText(count == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(count));
 }
 

@@ -171,6 +171,7 @@ void TMainForm::SetCodePage(int number) {
   Translations->SetCodePage(number);
   const QSignalBlocker quiet(CodePageCombo);
   CodePageCombo->setCurrentIndex(CodePageCombo->findData(number));
+  shownProblems_.clear();  // their descriptions are shown through the page
   RedisplayTexts();
 }
 
@@ -215,6 +216,11 @@ void TMainForm::ApplicationHint(const std::string& hint) {
 
 void TMainForm::UpdateProgress() {
   findIndex_.Invalidate();
+  recountScheduled_ = true;
+  ScheduleChecks();  // counts first, then checks, once the window is idle
+}
+
+void TMainForm::ShowProgress() {
   progress_.Recount(*Translations);
   ProgressLabel->setText(QStringLiteral("%1 of %2 texts translated (%3 %)")
                              .arg(progress_.Translated())
@@ -228,7 +234,6 @@ void TMainForm::UpdateProgress() {
     if (left > 0) text += QStringLiteral(" \u2014 %1 left").arg(left);
     popup.Panel->setText(text);
   }
-  UpdateChecks();
 }
 
 }  // namespace glossmith

@@ -52,13 +52,12 @@ void TTranslationTable::SetTranslation(std::string_view original, std::string_vi
     return;
   }
   // Storing what is already there (a cancelled box on a translated item)
-  // leaves the table unchanged and nothing to save, also when the line spells
-  // the original in another letter case.
+  // leaves the table unchanged and nothing to save.
   const int found = Translations.IndexOfName(original);
   if (found >= 0) {
     const std::string& line = Translations[found];
-    const size_t eq = line.find('=');
-    if (line.size() - eq - 1 == translation.size() && line.compare(eq + 1, std::string::npos, translation) == 0) {
+    if (line.size() == original.size() + 1 + translation.size() && line.compare(0, original.size(), original) == 0 &&
+        line.compare(original.size() + 1, std::string::npos, translation) == 0) {
       return;
     }
   }

@@ -850,6 +850,8 @@ class TWalk {
   // ---------------------------------------------------------------- invariants
 
   void Check() {
+    // The count and the checks follow once the window is idle, as for a user.
+    QCoreApplication::processEvents();
     CheckBoxes();
     if (QApplication::activePopupWidget()) Fail("a menu stayed open");
     if (QApplication::activeModalWidget()) Fail("a modal box stayed open");

@@ -41,6 +41,9 @@ struct Loaded : WindowFixture {
     Form.show();
     Form.activateWindow();
     QVERIFY(QTest::qWaitForWindowExposed(&Form));
+    // The count and the checks follow a load once the window is idle; their
+    // labels then take their room in the status bar.
+    QTest::qWait(50);
   }
 };
 

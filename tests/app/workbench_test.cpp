@@ -198,7 +198,7 @@ void WorkbenchTest::newLanguageFileQuestion() {
 
 void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
   Loaded f;
-  QCOMPARE(f.Form.ProgressLabel->text(), QStringLiteral("1 of 6 texts translated (16 %)"));
+  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("1 of 6 texts translated (16 %)"));
   f.Answers = {"Datei", "Speichern unter"};
   const auto pressEnterInTheOpenMenu = [] {
     QWidget* menu = QApplication::activePopupWidget();
@@ -209,17 +209,17 @@ void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
   QTest::keyClick(&f.Form, Qt::Key_J, Qt::ControlModifier);
   pressEnterInTheOpenMenu();
   QCOMPARE(f.Asked.back().first, std::string("File"));
-  QCOMPARE(f.Form.ProgressLabel->text(), QStringLiteral("2 of 6 texts translated (33 %)"));
+  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("2 of 6 texts translated (33 %)"));
   // Then the first red item inside, highlighted where it lives.
-  QTest::keyClick(&f.Form, Qt::Key_J, Qt::ControlModifier);
+  f.Form.NextUntranslatedAction->trigger();
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  QVERIFY(menu);
+  QVERIFY2(menu, qPrintable(f.Form.statusBar()->currentMessage()));
   QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("Save as"));
   pressEnterInTheOpenMenu();
   QCOMPARE(f.Asked.back().first, std::string("Save as"));
-  QCOMPARE(f.Form.ProgressLabel->text(), QStringLiteral("3 of 6 texts translated (50 %)"));
+  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("3 of 6 texts translated (50 %)"));
   // Previous goes back over what is still untranslated, wrapping at the start.
-  QTest::keyClick(&f.Form, Qt::Key_K, Qt::ControlModifier);
+  f.Form.PreviousUntranslatedAction->trigger();
   menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(menu);
   QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("New"));
@@ -245,13 +245,15 @@ void WorkbenchTest::findListsItemsAndOpensTheChosenOne() {
 
 void WorkbenchTest::checksFollowAnAnswerThatFixesACollision() {
   Loaded f("Open=&Öffnen\r\nNew=&Öffnen neu\r\n");
-  QCOMPARE(f.Form.ChecksPane->ProblemCount(), 1);
+  QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
   QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("1 problem"));
-  f.Answer("&Öffnen neu", "&Neu");
-  QCOMPARE(f.Form.ChecksPane->ProblemCount(), 0);
+  QVERIFY(f.Item("&Öffnen neu")->toolTip().contains(QStringLiteral("duplicate-access-key")));
+  f.Answer("&Öffnen neu", "&Neu");  // the checks follow once the window is idle
+  QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 0);
   QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("0 problems"));
+  QVERIFY(!f.Item("&Neu")->toolTip().contains(QStringLiteral("duplicate-access-key")));
   QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(f.Form.ChecksPane->ProblemCount(), 1);
+  QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
 }
 
 void WorkbenchTest::windowCommandsWinOverPreviewShortcuts() {

@@ -131,6 +131,8 @@ void TMainForm::FormCreate() {
 }
 
 void TMainForm::FormDestroy() {
+  // Closing the window moves the focus; nothing of this form may hear of it.
+  disconnect(qApp, nullptr, this, nullptr);
   // The history refers to the table and the previews going now.
   UndoStack->disconnect(this);
   UndoStack->clear();

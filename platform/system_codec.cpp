@@ -50,9 +50,19 @@ namespace {
 
 // One pair of converters per page, opened on first use and kept: opening one
 // loads a module and costs far more than a conversion.
+// Opened once per page and closed at exit, so nothing is left for a leak check.
 struct TIconvPair {
   iconv_t Decoder = reinterpret_cast<iconv_t>(-1);
   iconv_t Encoder = reinterpret_cast<iconv_t>(-1);
+
+  TIconvPair() = default;
+  TIconvPair(const TIconvPair&) = delete;
+  TIconvPair& operator=(const TIconvPair&) = delete;
+  ~TIconvPair() {
+    for (const iconv_t converter : {Decoder, Encoder}) {
+      if (converter != reinterpret_cast<iconv_t>(-1)) iconv_close(converter);
+    }
+  }
 };
 
 std::string IconvName(int codePage) { return codePage == 65001 ? "UTF-8" : "CP" + std::to_string(codePage); }

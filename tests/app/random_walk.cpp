@@ -205,7 +205,8 @@ struct TModel {
     Showing.clear();
     for (const std::string& text : texts) Showing[text] = Lookup(text);
   }
-  // Empty removes the first matching line; the same translation again changes nothing.
+  // Empty removes the first matching line; the first matching line is written
+  // as original=translation unless it is exactly that already.
   void Set(const std::string& original, const std::string& translation) {
     std::vector<std::string> lines = Lines;
     const int i = Find(original);
@@ -213,7 +214,7 @@ struct TModel {
       if (i >= 0) lines.erase(lines.begin() + i);
     } else if (i < 0) {
       lines.push_back(original + "=" + translation);
-    } else if (Lookup(original) != translation) {
+    } else {
       lines[i] = original + "=" + translation;
     }
     if (lines == Lines) return;

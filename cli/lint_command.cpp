@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/input_files.h"
 #include "cli/json_bytes.h"
+#include "cli/offscreen_previews.h"
 #include "definitions/menu_reader.h"
 #include "platform/files.h"
 #include "preview/live_update.h"
@@ -131,26 +132,9 @@ std::string ReportText(const TCheckReport& report, int codePage) {
 }
 
 TCheckReport LintFiles(const LintOptions& options, int codePage) {
-  TVPMenu menus;
-  TPluginEngine engine;
-  LoadMenuFile(options.MenuFile, menus, engine);
-  TTranslationTable table;
-  table.SetCodePage(codePage);
-  table.LoadTranslations(options.LanguageFile);
-  table.NormalizeTranslations();
-
-  QWidget host;
-  TMenuImages images;
-  TPreviewHooks hooks;
-  QMenuBar mainMenu(&host);
-  TVPPopups popups(&host, hooks);
-  for (const std::string& name : ContextMenuNames()) popups.AddPopup(name);
-  for (int i = 0; i < engine.Plugins.Count(); ++i) engine.Plugins.SetValue(engine.Plugins.Names(i), "off");
-  for (const std::string& name : options.Plugins) engine.Plugins.SetValue(name, "on");
-  RefreshPreviews(TPreviewContext{menus, table, engine, images, hooks, {}}, &mainMenu, popups);
-  const TPreviewRoots roots{&mainMenu, &popups};
-  if (!options.Plugins.empty()) return CheckPreviews(roots, menus, codePage, kGivenPlugins);
-  return CheckAllOffAndAllOn(roots, menus, engine, codePage);
+  TOffscreenPreviews previews(options.MenuFile, options.LanguageFile, options.Plugins, codePage);
+  if (!options.Plugins.empty()) return CheckPreviews(previews.Roots(), previews.Menus, codePage, kGivenPlugins);
+  return CheckAllOffAndAllOn(previews.Roots(), previews.Menus, previews.Engine, codePage);
 }
 
 int Write(const std::string& out) {
@@ -181,11 +165,7 @@ int RunLint(const Args& args) {
   try {
     const std::optional<int> codePage = OutputCodePage(options.Encoding, options.LanguageFile);
     if (!codePage) return 2;
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "glossmith-cli";
-    char* argv[] = {name, nullptr};
-    QApplication application(argc, argv);
+    const TOffscreenApplication application;
     const TCheckReport report = LintFiles(options, *codePage);
     if (Write(options.Json ? ReportJson(report) : ReportText(report, *codePage)) != 0) return 2;
     return report.Problems.empty() ? 0 : 1;

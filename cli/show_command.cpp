@@ -12,6 +12,7 @@
 #include "cli/commands.h"
 #include "cli/input_files.h"
 #include "cli/json_bytes.h"
+#include "cli/offscreen_previews.h"
 #include "definitions/menu_reader.h"
 #include "platform/code_pages.h"
 #include "platform/errors.h"
@@ -169,27 +170,13 @@ int Print(const Previews& previews, const std::vector<std::string>& log, bool js
 int ShowFiles(const ShowOptions& options, int codePage) {
   std::vector<std::string> log;
   const TDebugLog toLog = [&log](std::string_view line) { log.emplace_back(line); };
-  TVPMenu menus;
-  TPluginEngine engine(toLog);
-  LoadMenuFile(options.MenuFile, menus, engine);
-  TTranslationTable table;
-  table.SetCodePage(codePage);
-  if (!options.LanguageFile.empty()) table.LoadTranslations(options.LanguageFile);
-  table.NormalizeTranslations();
-  for (int i = 0; i < engine.Plugins.Count(); ++i) engine.Plugins.SetValue(engine.Plugins.Names(i), "off");
-  for (const std::string& name : options.Plugins) engine.Plugins.SetValue(name, "on");
-
-  QWidget host;
-  TMenuImages images;
-  TPreviewHooks hooks;
-  QMenuBar mainMenu(&host);
-  TVPPopups popups(&host, hooks);
-  for (const std::string& name : ContextMenuNames()) popups.AddPopup(name);
-  RefreshPreviews(TPreviewContext{menus, table, engine, images, hooks, toLog}, &mainMenu, popups);
+  TOffscreenPreviews built(options.MenuFile, options.LanguageFile, options.Plugins, codePage, toLog);
 
   Previews previews;
-  previews.Menus.emplace_back("Main", &mainMenu);
-  for (int i = 0; i < popups.Count(); ++i) previews.Menus.emplace_back(popups[i]->Name, popups[i]->PopupMenu);
+  previews.Menus.emplace_back("Main", &built.MainMenu);
+  for (int i = 0; i < built.Popups.Count(); ++i) {
+    previews.Menus.emplace_back(built.Popups[i]->Name, built.Popups[i]->PopupMenu);
+  }
   return Print(previews, log, options.Json, codePage);
 }
 
@@ -212,11 +199,7 @@ int RunShow(const Args& args) {
     std::fprintf(stderr, "glossmith-cli: no menu file %s\n", options.MenuFile.c_str());
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  int argc = 1;
-  char name[] = "glossmith-cli";
-  char* argv[] = {name, nullptr};
-  QApplication application(argc, argv);
+  const TOffscreenApplication application;
   try {
     const std::optional<int> codePage = OutputCodePage(options.Encoding, options.LanguageFile);
     if (!codePage) return 2;

@@ -38,7 +38,7 @@ void CollectLevel(const QWidget* menu, std::vector<std::string> path, int tree, 
     levels[index].Items.push_back(CheckedItem(*item));
     // Only submenu entries have submenus; asking Qt costs more than the entry.
     if (const QMenu* submenu = item->Tag->ItemType != itCommand ? item->menu() : nullptr) {
-      std::vector<std::string> subpath = levels[index].Path;
+      std::vector<std::string> subpath = levels[index].Path.Captions();
       subpath.push_back(item->Caption());
       CollectLevel(submenu, std::move(subpath), tree, levels);
     }

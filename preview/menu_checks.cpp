@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -21,19 +22,20 @@ struct TAmpersands {
 
 // A byte scan finds every "&": no page Glossmith offers has a character
 // whose second or later byte is 0x26 (trail bytes start at 0x40, UTF-8's at
-// 0x80), so no "&" can be half of a character.
+// 0x80), so no "&" can be half of a character. A plain loop: captions are
+// short, and calling memchr for each costs more than reading them.
 TAmpersands FindAmpersands(std::string_view text) {
   TAmpersands found;
-  for (size_t pos = text.find('&'); pos != std::string_view::npos; pos = text.find('&', pos)) {
+  for (size_t pos = 0; pos < text.size(); ++pos) {
+    if (text[pos] != '&') continue;
     if (pos + 1 < text.size() && text[pos + 1] == '&') {
-      pos += 2;
+      ++pos;
       continue;
     }
     if (++found.Singles == 1) {
       found.KeyAt = pos + 1;
       found.KeyUsable = pos + 1 < text.size() && static_cast<unsigned char>(text[pos + 1]) > ' ';
     }
-    ++pos;
   }
   return found;
 }
@@ -90,10 +92,9 @@ std::vector<std::string> SortedTexts(std::vector<std::string> texts) {
   return texts;
 }
 
-TMenuProblem MakeProblem(std::string_view check, std::vector<std::string> menu, std::string key,
-                         std::vector<std::string> texts, std::string_view plugins, std::vector<const void*> refs) {
-  return {std::string(check),   std::move(menu), std::move(key), SortedTexts(std::move(texts)),
-          std::string(plugins), std::move(refs)};
+TMenuProblem MakeProblem(std::string_view check, TMenuPath menu, std::string key, std::vector<std::string> texts,
+                         std::string_view plugins, std::vector<const void*> refs) {
+  return {check, std::move(menu), std::move(key), SortedTexts(std::move(texts)), std::string(plugins), std::move(refs)};
 }
 
 // A key is one character, at most four bytes: packed into a number, keys
@@ -115,16 +116,13 @@ std::string UnpackedKey(std::uint32_t packed) {
   return key;
 }
 
+// The packed, folded access key of each keyed item of a level and its place.
+using TKeyedItems = std::vector<std::pair<std::uint32_t, size_t>>;
+
 // Sorting the keyed items (key, place) groups equal keys, each group in menu
 // order; the groups are then reported in the menu order of their first items.
-void CheckAccessKeys(const TMenuLevel& level, int codePage, std::string_view plugins,
-                     std::vector<std::pair<std::uint32_t, size_t>>& keyed, std::vector<TMenuProblem>& problems) {
-  keyed.clear();
-  for (size_t i = 0; i < level.Items.size(); ++i) {
-    const std::string_view caption = level.Items[i].Caption;
-    const std::string_view keyBytes = KeyBytesAt(caption, FindAmpersands(caption), codePage);
-    if (!keyBytes.empty()) keyed.emplace_back(PackedKey(FoldedKey(keyBytes, codePage)), i);
-  }
+void ReportDuplicateKeys(const TMenuLevel& level, std::string_view plugins, TKeyedItems& keyed,
+                         std::vector<TMenuProblem>& problems) {
   std::sort(keyed.begin(), keyed.end());
   std::vector<std::pair<size_t, size_t>> groups;  // (first item's place, start in keyed)
   for (size_t start = 0, end = 0; start < keyed.size(); start = end) {
@@ -192,7 +190,7 @@ void CheckShortcuts(const std::vector<TMenuLevel>& levels, std::string_view plug
     for (auto bearer = first; bearer != last; ++bearer) refs.push_back(bearer->Item->Ref);
     std::vector<std::string> root;
     if (!first->Level->Path.empty()) root.push_back(first->Level->Path.front());
-    problems.push_back(MakeProblem(kDuplicateShortcut, std::move(root), std::string(first->Item->ShortCut),
+    problems.push_back(MakeProblem(kDuplicateShortcut, TMenuPath(std::move(root)), std::string(first->Item->ShortCut),
                                    {texts.begin(), texts.end()}, plugins, std::move(refs)));
   }
 }
@@ -206,10 +204,9 @@ struct TTextFaults {
   bool Empty() const { return Count == 0; }
 };
 
-TTextFaults TextFaults(const TCheckedItem& item, int codePage) {
+TTextFaults TextFaults(const TCheckedItem& item, const TAmpersands& translation, int codePage) {
   TTextFaults faults;
   const TAmpersands original = FindAmpersands(item.Original);
-  const TAmpersands translation = FindAmpersands(item.Caption);
   if (original.KeyUsable && translation.Singles == 0) faults.Add(kLostAccessKey);
   if (translation.Singles > 1) faults.Add(kExtraAccessKey);
   if (EndsWithEllipsis(item.Original, codePage) != EndsWithEllipsis(item.Caption, codePage)) faults.Add(kEllipsis);
@@ -222,33 +219,44 @@ TTextFaults TextFaults(const TCheckedItem& item, int codePage) {
   return faults;
 }
 
-// Every item showing a text shows the same translation, so only texts with a
-// fault are remembered: most translations are fine, and remembering each of
-// tens of thousands of texts would cost more than checking it again.
-void CheckTranslations(const std::vector<TMenuLevel>& levels, int codePage, std::string_view plugins,
-                       std::vector<TMenuProblem>& problems) {
+// The faults of translations, each text reported once however many items
+// show it. Every item showing a text shows the same translation, so only
+// texts with a fault are remembered: most translations are fine, and
+// remembering each of tens of thousands of texts would cost more than
+// checking it again.
+class TTranslationChecks {
+ public:
+  TTranslationChecks(int codePage, std::string_view plugins) : codePage_(codePage), plugins_(plugins) {}
+
+  void Check(const TMenuLevel& level, const TCheckedItem& item, const TAmpersands& caption) {
+    if (!item.Translated) return;
+    const TTextFaults faults = TextFaults(item, caption, codePage_);
+    if (faults.Empty()) return;
+    auto [entry, added] = byOriginal_.try_emplace(item.Original);
+    TShown& shown = entry->second;
+    if (added) {
+      shown = {faults.Count, problems_.size()};
+      for (size_t i = 0; i < faults.Count; ++i) {
+        problems_.push_back(MakeProblem(faults.Names[i], level.Path, {}, {std::string(item.Original)}, plugins_, {}));
+      }
+    }
+    for (size_t i = 0; i < shown.Faults; ++i) problems_[shown.Problem + i].Refs.push_back(item.Ref);
+  }
+
+  void MoveTo(std::vector<TMenuProblem>& problems) {
+    std::move(problems_.begin(), problems_.end(), std::back_inserter(problems));
+  }
+
+ private:
   struct TShown {
     size_t Faults = 0;
     size_t Problem = 0;  // index of the first of its problems
   };
-  std::unordered_map<std::string_view, TShown> byOriginal;
-  for (const TMenuLevel& level : levels) {
-    for (const TCheckedItem& item : level.Items) {
-      if (!item.Translated) continue;
-      const TTextFaults faults = TextFaults(item, codePage);
-      if (faults.Empty()) continue;
-      auto [entry, added] = byOriginal.try_emplace(item.Original);
-      TShown& shown = entry->second;
-      if (added) {
-        shown = {faults.Count, problems.size()};
-        for (size_t i = 0; i < faults.Count; ++i) {
-          problems.push_back(MakeProblem(faults.Names[i], level.Path, {}, {std::string(item.Original)}, plugins, {}));
-        }
-      }
-      for (size_t i = 0; i < shown.Faults; ++i) problems[shown.Problem + i].Refs.push_back(item.Ref);
-    }
-  }
-}
+  int codePage_;
+  std::string_view plugins_;
+  std::unordered_map<std::string_view, TShown> byOriginal_;
+  std::vector<TMenuProblem> problems_;
+};
 
 // The names are looked up as views: a menu file of a hundred thousand
 // entries names definitions tens of thousands of times.
@@ -261,7 +269,8 @@ void CheckDefinitions(const TVPMenu& menus, std::string_view plugins, std::vecto
     for (const auto& entry : definition->Items) {
       if (entry->ItemType != itMenu && entry->ItemType != itInclude) continue;
       if (defined.count(entry->Text) != 0 || !reported.insert(entry->Text).second) continue;
-      problems.push_back(MakeProblem(kUndefinedMenu, {definition->Text}, {}, {entry->Text}, plugins, {}));
+      problems.push_back(
+          MakeProblem(kUndefinedMenu, TMenuPath({definition->Text}), {}, {entry->Text}, plugins, {}));
     }
   }
 }
@@ -271,12 +280,32 @@ bool IsTextCheck(std::string_view check) {
          check == kTooLong;
 }
 
+void AppendField(std::string& key, std::string_view field) {
+  key.append(std::to_string(field.size())).append(1, ':').append(field);
+}
+
+// What makes two problems the same fault, as one string: runs under
+// different plugin states find the same fault with its items elsewhere, and
+// a text's first place may move when plugins show other items before it.
+std::string FaultKey(const TMenuProblem& problem) {
+  std::string key;
+  AppendField(key, problem.Check);
+  for (const std::string& text : problem.Texts) AppendField(key, text);
+  if (IsTextCheck(problem.Check)) return key;
+  key.append(1, '|');
+  AppendField(key, problem.Key);
+  for (const std::string& caption : problem.Menu) AppendField(key, caption);
+  return key;
+}
+
 }  // namespace
 
-bool TMenuProblem::SameFault(const TMenuProblem& other) const {
-  if (Check != other.Check || Texts != other.Texts) return false;
-  // A text's first place may move when plugins show other items before it.
-  return IsTextCheck(Check) || (Menu == other.Menu && Key == other.Key);
+TMenuPath::TMenuPath(std::vector<std::string> captions)
+    : captions_(std::make_shared<const std::vector<std::string>>(std::move(captions))) {}
+
+const std::vector<std::string>& TMenuPath::Captions() const {
+  static const std::vector<std::string> none;
+  return captions_ ? *captions_ : none;
 }
 
 std::string AccessKeyOf(std::string_view caption, int codePage) {
@@ -284,28 +313,38 @@ std::string AccessKeyOf(std::string_view caption, int codePage) {
   return bytes.empty() ? std::string() : FoldedKey(bytes, codePage);
 }
 
+// Each caption's ampersands are found once and serve both the access keys of
+// its level and the checks of its translation.
 TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& menus, int codePage,
                         std::string_view plugins) {
   TCheckReport report;
   report.Levels = static_cast<int>(levels.size());
-  std::vector<std::pair<std::uint32_t, size_t>> keyed;  // reused from level to level
+  TTranslationChecks translations(codePage, plugins);
+  TKeyedItems keyed;  // reused from level to level
   for (const TMenuLevel& level : levels) {
     report.Items += static_cast<int>(level.Items.size());
-    CheckAccessKeys(level, codePage, plugins, keyed, report.Problems);
+    keyed.clear();
+    for (size_t i = 0; i < level.Items.size(); ++i) {
+      const TCheckedItem& item = level.Items[i];
+      const TAmpersands ampersands = FindAmpersands(item.Caption);
+      const std::string_view keyBytes = KeyBytesAt(item.Caption, ampersands, codePage);
+      if (!keyBytes.empty()) keyed.emplace_back(PackedKey(FoldedKey(keyBytes, codePage)), i);
+      translations.Check(level, item, ampersands);
+    }
+    ReportDuplicateKeys(level, plugins, keyed, report.Problems);
   }
   CheckShortcuts(levels, plugins, report.Problems);
-  CheckTranslations(levels, codePage, plugins, report.Problems);
+  translations.MoveTo(report.Problems);
   CheckDefinitions(menus, plugins, report.Problems);
   return report;
 }
 
 void MergeReport(TCheckReport& into, const TCheckReport& more) {
-  const size_t known = into.Problems.size();
+  std::unordered_set<std::string> known;
+  known.reserve(into.Problems.size());
+  for (const TMenuProblem& problem : into.Problems) known.insert(FaultKey(problem));
   for (const TMenuProblem& problem : more.Problems) {
-    const auto end = into.Problems.begin() + static_cast<std::ptrdiff_t>(known);
-    const bool found =
-        std::any_of(into.Problems.begin(), end, [&](const TMenuProblem& p) { return p.SameFault(problem); });
-    if (!found) into.Problems.push_back(problem);
+    if (known.insert(FaultKey(problem)).second) into.Problems.push_back(problem);
   }
   into.Levels += more.Levels;
   into.Items += more.Items;
@@ -314,11 +353,11 @@ void MergeReport(TCheckReport& into, const TCheckReport& more) {
 std::string DescribeProblem(const TMenuProblem& problem, int codePage) {
   std::string line;
   for (size_t i = 0; i < problem.Menu.size(); ++i) line += (i ? " > " : "") + DecodeToUtf8(codePage, problem.Menu[i]);
-  line += ": " + problem.Check;
+  line.append(": ").append(problem.Check);
   if (!problem.Key.empty()) line += " \"" + DecodeToUtf8(codePage, problem.Key) + "\"";
   line += ":";
   for (size_t i = 0; i < problem.Texts.size(); ++i) line += (i ? ", " : " ") + DecodeToUtf8(codePage, problem.Texts[i]);
-  return line + " (" + problem.Plugins + ")";
+  return line.append(" (").append(problem.Plugins).append(")");
 }
 
 }  // namespace glossmith

@@ -4,6 +4,8 @@
 // name no definition. GUI-free: the host hands in the displayed menu levels
 // (includes spliced in, separators and hidden items left out), so the window
 // and glossmith-cli check exactly what the user sees.
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,23 +43,50 @@ struct TCheckedItem {
   const void* Ref = nullptr;  // the host's item, handed back in problems
 };
 
+// The captions from a menu's root down to it: "Main" or the context menu's
+// name first. Shared, not copied: a level and its thousands of problems name
+// the same path.
+class TMenuPath {
+ public:
+  using value_type = std::string;
+  using const_iterator = std::vector<std::string>::const_iterator;
+  using iterator = const_iterator;
+
+  TMenuPath() = default;
+  TMenuPath(std::vector<std::string> captions);  // NOLINT: implicit, a path is its captions
+  TMenuPath(std::initializer_list<std::string> captions) : TMenuPath(std::vector<std::string>(captions)) {}
+
+  const std::vector<std::string>& Captions() const;
+  const_iterator begin() const { return Captions().begin(); }
+  const_iterator end() const { return Captions().end(); }
+  size_t size() const { return Captions().size(); }
+  bool empty() const { return Captions().empty(); }
+  const std::string& operator[](size_t i) const { return Captions()[i]; }
+  const std::string& front() const { return Captions().front(); }
+
+  friend bool operator==(const TMenuPath& a, const TMenuPath& b) {
+    return a.captions_ == b.captions_ || a.Captions() == b.Captions();
+  }
+  friend bool operator==(const TMenuPath& a, const std::vector<std::string>& b) { return a.Captions() == b; }
+
+ private:
+  std::shared_ptr<const std::vector<std::string>> captions_;
+};
+
 // One displayed menu: the menu bar, a context menu, or a submenu of either.
 struct TMenuLevel {
-  std::vector<std::string> Path;  // captions from the root: "Main" or the context menu's name first
+  TMenuPath Path;
   int Tree = 0;                   // levels of one tree (the menu bar's, or one context menu's) share it
   std::vector<TCheckedItem> Items;
 };
 
 struct TMenuProblem {
-  std::string Check;
-  std::vector<std::string> Menu;   // the level's path; for text checks the first level showing the text
+  std::string_view Check;          // one of the check names above (a view of it, never of a copy)
+  TMenuPath Menu;                  // the level's path; for text checks the first level showing the text
   std::string Key;                 // the access key (lower case) or the shortcut; empty for other checks
   std::vector<std::string> Texts;  // originals of the items concerned, sorted byte-wise
   std::string Plugins;             // kAllPluginsOff, kAllPluginsOn or kGivenPlugins
   std::vector<const void*> Refs;   // the host's items concerned, in menu order
-
-  // Two runs under different plugin states report the same fault as equal problems.
-  bool SameFault(const TMenuProblem& other) const;
 };
 
 struct TCheckReport {

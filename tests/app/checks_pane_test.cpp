@@ -9,10 +9,10 @@ using namespace glossmith;
 
 namespace {
 
-TMenuProblem Problem(std::string check, std::vector<std::string> menu, std::string key,
+TMenuProblem Problem(std::string_view check, std::vector<std::string> menu, std::string key,
                      std::vector<std::string> texts) {
   return TMenuProblem{
-      std::move(check), std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
+      check, std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
 }
 
 QStringList LinesOf(const QListWidget* list) {
@@ -77,7 +77,7 @@ void ChecksPaneTest::choosingALineHandsOverItsProblem() {
   list->setCurrentRow(0);
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(chosen.size(), size_t{2});
-  QCOMPARE(chosen[1].Check, std::string("too-long"));
+  QCOMPARE(std::string(chosen[1].Check), std::string("too-long"));
 }
 
 QTEST_MAIN(ChecksPaneTest)

@@ -29,7 +29,7 @@ struct CheckedFixture : PreviewFixture {
 Texts Lines(const TCheckReport& report) {
   Texts lines;
   for (const TMenuProblem& problem : report.Problems) {
-    std::string line = problem.Check + " |";
+    std::string line = std::string(problem.Check) + " |";
     for (const std::string& caption : problem.Menu) line += " " + caption;
     line += " | " + problem.Key + " |";
     for (const std::string& text : problem.Texts) line += " " + text + ";";

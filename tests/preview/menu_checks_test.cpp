@@ -38,7 +38,7 @@ TCheckReport Check(const std::vector<TMenuLevel>& levels, int codePage = 1252) {
 Texts Summary(const TCheckReport& report) {
   Texts lines;
   for (const TMenuProblem& problem : report.Problems) {
-    std::string line = problem.Check + " " + problem.Key;
+    std::string line = std::string(problem.Check) + " " + problem.Key;
     for (const std::string& text : problem.Texts) line += " | " + text;
     lines.push_back(line);
   }
@@ -168,7 +168,7 @@ TEST(TranslationChecks, EachFaultOfAText) {
   for (const Case& c : cases) {
     Texts checks;
     for (const TMenuProblem& problem : Check({Level({"Main"}, {Item(c.original, c.translation)})}).Problems) {
-      checks.push_back(problem.Check);
+      checks.emplace_back(problem.Check);
     }
     EXPECT_EQ(checks, c.checks) << c.original << "=" << c.translation;
   }
@@ -235,7 +235,7 @@ TEST(MergeReport, KeepsTheFirstLabelOfAFault) {
   MergeReport(report, CheckMenus(on, noDefinitions, 1252, kAllPluginsOn));
   Texts labelled;
   for (const TMenuProblem& problem : report.Problems) {
-    labelled.push_back(problem.Check + " " + std::to_string(problem.Texts.size()) + " " + problem.Plugins);
+    labelled.push_back(std::string(problem.Check) + " " + std::to_string(problem.Texts.size()) + " " + problem.Plugins);
   }
   // More items sharing the key under plugins is another finding; the same
   // text at another first place is not.

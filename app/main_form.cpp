@@ -192,7 +192,7 @@ void TMainForm::FillPluginCheckList() {
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool on = ticked.count(name) > 0;
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    if (on) PluginEngine->Plugins.SetValue(name, "on");
+    if (on) PluginEngine->SetPluginEnabled(name, true);
   }
   fillingPluginList_ = false;
 }

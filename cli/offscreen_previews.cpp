@@ -17,8 +17,8 @@ TOffscreenPreviews::TOffscreenPreviews(const std::string& menuFile, const std::s
   Table.SetCodePage(codePage);
   if (!languageFile.empty()) Table.LoadTranslations(languageFile);
   Table.NormalizeTranslations();
-  for (int i = 0; i < Engine.Plugins.Count(); ++i) Engine.Plugins.SetValue(Engine.Plugins.Names(i), "off");
-  for (const std::string& name : plugins) Engine.Plugins.SetValue(name, "on");
+  for (int i = 0; i < Engine.Plugins.Count(); ++i) Engine.SetPluginEnabled(Engine.Plugins.Names(i), false);
+  for (const std::string& name : plugins) Engine.SetPluginEnabled(name, true);
   for (const std::string& name : ContextMenuNames()) Popups.AddPopup(name);
   RefreshPreviews(TPreviewContext{Menus, Table, Engine, Images, Hooks, log}, &MainMenu, Popups);
 }

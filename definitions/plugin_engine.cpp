@@ -93,14 +93,16 @@ void TPluginEngine::RegisterPlugins(std::string_view conditionText) {
       ++i;
       continue;
     }
-    Plugins.SetValue(conditionText.substr(start, i - start), "off");
+    SetPluginEnabled(conditionText.substr(start, i - start), false);
     while (i < conditionText.size() && !inName(conditionText[i])) ++i;
     start = i;
   }
-  Plugins.SetValue(conditionText.substr(start), "off");
+  SetPluginEnabled(conditionText.substr(start), false);
 }
 
 bool TPluginEngine::IsPluginOn(std::string_view name) const { return Plugins.Value(name) == "on"; }
+
+void TPluginEngine::SetPluginEnabled(std::string_view name, bool on) { Plugins.SetValue(name, on ? "on" : "off"); }
 
 bool TPluginEngine::CheckConditionPart(std::string_view part) {
   static const TRegExpr plainName("^[a-zA-Z0-9]+$");

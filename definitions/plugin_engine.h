@@ -48,6 +48,8 @@ class TPluginEngine {
   bool CheckCondition(const SharedText& condition);
   bool CheckConditionPart(std::string_view part);
   bool IsPluginOn(std::string_view name) const;
+  // Switches a plugin on or off; a name not in the table yet is added at its end.
+  void SetPluginEnabled(std::string_view name, bool on);
 
   void SetLog(TDebugLog log) { log_ = std::move(log); }
 

@@ -91,7 +91,7 @@ std::optional<TAnswered> TranslateSubmenu(TTranslationTable& table, const TPrevi
 
 void PluginCheckListClickCheck(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,
                                const TPreviewRoots& roots) {
-  for (const auto& [name, checked] : lines) engine.Plugins.SetValue(name, checked ? "on" : "off");
+  for (const auto& [name, checked] : lines) engine.SetPluginEnabled(name, checked);
   roots.ForEach([&](QWidget* root) { UpdateVisibility(engine, root); });
 }
 

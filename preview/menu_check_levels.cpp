@@ -51,8 +51,8 @@ void UpdateAllVisibility(TPluginEngine& engine, const TPreviewRoots& roots) {
   roots.ForEach([&](QWidget* root) { UpdateVisibility(engine, root); });
 }
 
-void SwitchEveryPlugin(TPluginEngine& engine, std::string_view value) {
-  for (int i = 0; i < engine.Plugins.Count(); ++i) engine.Plugins.SetValue(engine.Plugins.Names(i), value);
+void SwitchEveryPlugin(TPluginEngine& engine, bool on) {
+  for (int i = 0; i < engine.Plugins.Count(); ++i) engine.SetPluginEnabled(engine.Plugins.Names(i), on);
 }
 
 }  // namespace
@@ -74,10 +74,10 @@ TCheckReport CheckPreviews(const TPreviewRoots& roots, const TVPMenu& menus, int
 TCheckReport CheckAllOffAndAllOn(const TPreviewRoots& roots, const TVPMenu& menus, TPluginEngine& engine,
                                  int codePage) {
   const std::vector<std::string> saved = engine.Plugins.Lines();
-  SwitchEveryPlugin(engine, "off");
+  SwitchEveryPlugin(engine, false);
   UpdateAllVisibility(engine, roots);
   TCheckReport report = CheckPreviews(roots, menus, codePage, kAllPluginsOff);
-  SwitchEveryPlugin(engine, "on");
+  SwitchEveryPlugin(engine, true);
   UpdateAllVisibility(engine, roots);
   MergeReport(report, CheckPreviews(roots, menus, codePage, kAllPluginsOn));
   engine.Plugins.Assign(saved);

@@ -57,7 +57,7 @@ TEST_P(ConditionCache, FollowsEveryChangeOfThePluginTable) {
   GetParam().switchOn(e.engine.Plugins);
   EXPECT_TRUE(e.engine.CheckCondition(ifA));
   EXPECT_FALSE(e.engine.CheckCondition(elseA));
-  e.engine.Plugins.SetValue("a", "off");
+  e.engine.SetPluginEnabled("a", false);
   EXPECT_FALSE(e.engine.CheckCondition(ifA));
 }
 
@@ -70,13 +70,13 @@ TEST(ConditionCacheLog, RepeatsTheLinesOfEveryEvaluation) {
   e.engine.Command("else");
   e.engine.Command("ifplugin x|y&z");
   const SharedText twoUnsupported = e.engine.GetCondition();  // #a#! b c#x|y&z#
-  e.engine.Plugins.SetValue("a", "on");
+  e.engine.SetPluginEnabled("a", true);
   for (int i = 0; i < 3; ++i) EXPECT_FALSE(e.engine.CheckCondition(twoUnsupported));
   const Strings once = {"FIXME: CheckConditionPart() #5", "FIXME: CheckConditionPart() #1"};
   EXPECT_EQ(e.log, (Strings{once[0], once[1], once[0], once[1], once[0], once[1]}));
 
   e.log.clear();
-  e.engine.Plugins.SetValue("a", "off");  // now the first level decides alone
+  e.engine.SetPluginEnabled("a", false);  // now the first level decides alone
   EXPECT_FALSE(e.engine.CheckCondition(twoUnsupported));
   EXPECT_FALSE(e.engine.CheckCondition(twoUnsupported));
   EXPECT_TRUE(e.log.empty());
@@ -86,7 +86,7 @@ TEST(ConditionCacheLog, RepeatsTheLinesOfEveryEvaluation) {
 // be stored at the same address and must not inherit its answer.
 TEST(ConditionCacheIdentity, ANewTextNeverTakesAnOldAnswer) {
   EngineOnA e;
-  e.engine.Plugins.SetValue("a", "on");
+  e.engine.SetPluginEnabled("a", true);
   for (int i = 0; i < 100; ++i) {
     EXPECT_TRUE(e.engine.CheckCondition(SharedText("#a#")));
     EXPECT_FALSE(e.engine.CheckCondition(SharedText("#b#")));

@@ -116,7 +116,7 @@ TEST(EngineDirectives, SurplusEndifTakesDepthBelowZero) {
 TEST(EngineDirectives, RegisteringSwitchesAPluginOffAgain) {
   TPluginEngine engine;
   engine.Command("ifplugin a");
-  engine.Plugins.SetValue("a", "on");
+  engine.SetPluginEnabled("a", true);
   ASSERT_TRUE(engine.IsPluginOn("A"));
   engine.Command("ifplugin x|A");
   EXPECT_FALSE(engine.IsPluginOn("a"));
@@ -230,7 +230,7 @@ TEST_P(EngineCheck, ShownUnderTheSwitches) {
   const CheckCase& c = GetParam();
   LoggedEngine e;
   e.engine.RegisterPlugins("a b c d");
-  for (const std::string& name : c.on) e.engine.Plugins.SetValue(name, "on");
+  for (const std::string& name : c.on) e.engine.SetPluginEnabled(name, true);
   EXPECT_EQ(e.engine.CheckCondition(c.condition), c.shown) << c.condition;
   EXPECT_EQ(e.log, c.log) << c.condition;
 }
@@ -277,7 +277,7 @@ TEST(EngineConditions, IfAndElseEntriesFollowTheSwitch) {
   const bool shownWhileOff[] = {false, true, true};
   const bool shownWhileOn[] = {true, false, true};
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(engine.CheckCondition(conditions[i]), shownWhileOff[i]) << i;
-  engine.Plugins.SetValue("a", "on");
+  engine.SetPluginEnabled("a", true);
   for (size_t i = 0; i < 3; ++i) EXPECT_EQ(engine.CheckCondition(conditions[i]), shownWhileOn[i]) << i;
 }
 

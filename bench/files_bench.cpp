@@ -98,20 +98,28 @@ void SaveLanguage(benchmark::State& state) {
   for (auto _ : state) table.SaveTranslations(target);
 }
 
-// The same bytes with one plain write: no temporary file, and, unless
-// `flushed`, no waiting for the disk.
-template <bool flushed>
-void WriteLanguagePlainly(benchmark::State& state) {
+// The same bytes written the plainest way. kDurable: what any crash-safe
+// save must do at least, one write to a new file in the same folder, fsync,
+// and a rename over the old file. kPlain: one write into the file, returning
+// as soon as the bytes are in the page cache.
+enum class TWrite { kPlain, kDurable };
+
+template <TWrite how>
+void WriteLanguageBaseline(benchmark::State& state) {
   std::string bytes;
   for (const std::string& line : LoadedLanguage().Translations.Lines()) bytes.append(line).append("\r\n");
-  const std::string target = DataFile(flushed ? "saved-flushed.cfg" : "saved-plainly.cfg");
+  const std::string target = DataFile(how == TWrite::kDurable ? "saved-durably.cfg" : "saved-plainly.cfg");
+  const std::string written = how == TWrite::kDurable ? target + ".new" : target;
   for (auto _ : state) {
-    const int fd = open(target.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = open(written.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) ||
-        (flushed && fsync(fd) != 0)) {
-      throw std::runtime_error("cannot write " + target);
+        (how == TWrite::kDurable && fsync(fd) != 0)) {
+      throw std::runtime_error("cannot write " + written);
     }
     close(fd);
+    if (how == TWrite::kDurable && rename(written.c_str(), target.c_str()) != 0) {
+      throw std::runtime_error("cannot rename " + written);
+    }
   }
 }
 
@@ -206,9 +214,9 @@ void Register() {
   Measured(benchmark::RegisterBenchmark("language-load:ours", LoadLanguage), 9);
   Measured(benchmark::RegisterBenchmark("language-load:baseline", ReadLines<false>, kLanguageFile), 9);
   Measured(benchmark::RegisterBenchmark("language-save:ours", SaveLanguage), 9);
-  Measured(benchmark::RegisterBenchmark("language-save:baseline", WriteLanguagePlainly<false>), 9);
-  // Not a row of the table: what waiting for the disk alone costs.
-  Measured(benchmark::RegisterBenchmark("language-save:flushed", WriteLanguagePlainly<true>), 9);
+  Measured(benchmark::RegisterBenchmark("language-save:baseline", WriteLanguageBaseline<TWrite::kDurable>), 9);
+  // Not a row of the table: a write that does not wait for the disk.
+  Measured(benchmark::RegisterBenchmark("language-save:plain", WriteLanguageBaseline<TWrite::kPlain>), 9);
   Measured(benchmark::RegisterBenchmark("lookups:ours", LookUpTranslations), 9);
   Measured(benchmark::RegisterBenchmark("lookups:baseline", ScanTranslations), 5, true)->Iterations(1);
 }

@@ -1,0 +1,87 @@
+# The libraries the Windows build links, cross-built with MinGW-w64 from
+# Debian's own sources and cached outside any clone, keyed by their versions
+# and the compiler's, so each is built once per machine:
+#   ${XDG_CACHE_HOME:-$HOME/.cache}/glossmith/
+# Sourced by scripts/test-windows and scripts/build-windows; needs $root.
+
+. "$root/scripts/lib/debian-source.sh"
+
+glossmith_cache="${XDG_CACHE_HOME:-$HOME/.cache}/glossmith"
+mingw_toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+
+installed_version() { dpkg-query -W -f='${Version}' "$1"; }
+cache_key() { echo "${1//[^A-Za-z0-9.]/_}"; }
+
+# RE2 and GoogleTest for Windows; prints the prefix.
+windows_libraries() {
+  local key prefix work jobs
+  key="re2-$(cache_key "$(installed_version libre2-dev)")-gtest-$(cache_key "$(installed_version googletest)")"
+  key="$key-mingw-posix-$(cache_key "$(installed_version g++-mingw-w64-x86-64-posix)")"
+  prefix="$glossmith_cache/$key"
+  if [ -f "$prefix/.done" ]; then
+    echo "$prefix"
+    return
+  fi
+  work="$prefix.work"
+  jobs="$(nproc)"
+  rm -rf "$work" "$prefix"
+  mkdir -p "$work"
+  echo "== RE2 $(installed_version libre2-dev) for Windows: cross-building Debian's source package" >&2
+  fetch_debian_source "$work" "re2=$(installed_version libre2-dev)" "$work/re2" >&2
+  # The source package leaves out the generated tables; Debian makes them
+  # from its own Unicode data, and so do we.
+  (cd "$work/re2" &&
+    perl re2/make_perl_groups.pl >re2/perl_groups.cc &&
+    python3 re2/make_unicode_casefold.py >re2/unicode_casefold.cc &&
+    python3 re2/make_unicode_groups.py >re2/unicode_groups.cc)
+  cmake -S "$work/re2" -B "$work/build-re2" -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DRE2_BUILD_TESTING=OFF >/dev/null
+  cmake --build "$work/build-re2" -j"$jobs" >/dev/null
+  cmake --install "$work/build-re2" >/dev/null
+  # RE2's CMake install has no pkg-config file; the project asks pkg-config.
+  mkdir -p "$prefix/lib/pkgconfig"
+  cat >"$prefix/lib/pkgconfig/re2.pc" <<PC
+prefix=$prefix
+includedir=\${prefix}/include
+libdir=\${prefix}/lib
+
+Name: re2
+Description: RE2 regular expressions, cross-built for Windows
+Version: $(installed_version libre2-dev)
+Cflags: -I\${includedir}
+Libs: -L\${libdir} -lre2
+PC
+  echo "== GoogleTest for Windows: cross-building /usr/src/googletest" >&2
+  cmake -S /usr/src/googletest -B "$work/build-googletest" -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build "$work/build-googletest" -j"$jobs" >/dev/null
+  cmake --install "$work/build-googletest" >/dev/null
+  touch "$prefix/.done"
+  rm -rf "$work"
+  echo "$prefix"
+}
+
+# Qt for Windows (scripts/build-qt-windows); prints the prefix.
+windows_qt() {
+  "$root/scripts/build-qt-windows" | tee /dev/stderr | tail -n 1
+}
+
+# Configures a Windows build of Glossmith, window included, in $1; further
+# arguments go to CMake.
+configure_windows_build() {
+  local build="$1" libraries qt
+  shift
+  libraries="$(windows_libraries)"
+  qt="$(windows_qt)"
+  # Qt's tools (moc, uic, rcc) run on this machine: Debian's own, same version.
+  # -O2 as in the Linux build; at -O3 GCC 12 warns wrongly about string copies.
+  cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
+    -DCMAKE_PREFIX_PATH="$libraries;$qt" \
+    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DGLOSSMITH_GUI=ON "$@" >/dev/null
+}
+
+windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
+  googletest libre2-dev dpkg-dev unicode-data perl python3 python3-six ninja-build
+  qt6-base-dev qt6-base-dev-tools)

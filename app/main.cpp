@@ -5,6 +5,7 @@
 
 #include "app/main_form.h"
 #include "app/program_icon.h"
+#include "glossmith_version.h"
 #include "platform/code_pages.h"
 
 namespace {
@@ -54,7 +55,8 @@ TStartOptions ParseStartOptions(const QApplication& application) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glossmith"));
-  QApplication::setApplicationVersion(QStringLiteral(GLOSSMITH_VERSION_TEXT));
+  QApplication::setApplicationVersion(QString::fromUtf8(
+      glossmith::kGlossmithVersion.data(), static_cast<qsizetype>(glossmith::kGlossmithVersion.size())));
   QApplication::setWindowIcon(glossmith::ProgramIcon());
   const TStartOptions options = ParseStartOptions(application);
   glossmith::TMainForm form;

@@ -19,8 +19,8 @@
 #include "app/debug_memo.h"
 #include "app/message_box.h"
 #include "app/translate_box.h"
-#include "app/version/version_info.h"
 #include "definitions/menu_reader.h"
+#include "glossmith_version.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/code_pages.h"
@@ -277,12 +277,7 @@ void TMainForm::SelectMenuButtonClick() { PickFileInto(MenusFileEdit); }
 void TMainForm::SelectLanguageButtonClick() { PickFileInto(LanguageFileEdit); }
 
 std::string TMainForm::AboutText() const {
-  std::string versionPart;
-  {
-    const TVersionInfo info(FileNameBytes(QCoreApplication::applicationFilePath()));
-    if (info.IsLoaded()) versionPart = ", version " + info.FileVersionText();
-  }
-  return "Glossmith" + versionPart + "\r\n\r\n" + kNotice;
+  return "Glossmith, version " + std::string(kGlossmithVersion) + "\r\n\r\n" + kNotice;
 }
 
 void TMainForm::AboutButtonClick() {

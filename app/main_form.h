@@ -138,7 +138,7 @@ class TMainForm : public QMainWindow {
   std::string GetTranslation(const std::string& original) const;
   void DebugLog(std::string_view line);
 
-  // The About box text: "Glossmith[, version X]\r\n\r\n" + our notice.
+  // The About box text: "Glossmith, version X\r\n\r\n" + our notice, X as built.
   std::string AboutText() const;
   TPreviewRoots Roots();
 

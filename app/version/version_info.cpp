@@ -1,9 +1,13 @@
 #include "app/version/version_info.h"
 
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#include <winver.h>
+
 #include <cstdio>
 #include <cstring>
-
-#include "app/version/version_api.h"
 
 namespace glossmith {
 
@@ -13,7 +17,7 @@ constexpr const char* kTranslationPath = "\\VarFileInfo\\Translation";
 constexpr const char* kFixedInfoPath = "\\";
 constexpr const char* kStringTablePath = "\\StringFileInfo\\";
 
-static_assert(sizeof(TFixedFileInfo) == sizeof(winver::VS_FIXEDFILEINFO));
+static_assert(sizeof(TFixedFileInfo) == sizeof(VS_FIXEDFILEINFO));
 
 std::uint16_t LittleEndianWord(const unsigned char* bytes) {
   return static_cast<std::uint16_t>(bytes[0] | bytes[1] << 8);
@@ -39,19 +43,19 @@ TVersionInfo::~TVersionInfo() = default;
 
 void TVersionInfo::ReadBlock() {
   isLoaded_ = false;
-  winver::DWORD handle = 0;
-  blockSize_ = winver::GetFileVersionInfoSizeA(sourcePath_.get(), &handle);
+  DWORD handle = 0;
+  blockSize_ = GetFileVersionInfoSizeA(sourcePath_.get(), &handle);
   sizeHandle_ = handle;
   if (blockSize_ == 0) return;
   block_ = std::make_unique<unsigned char[]>(blockSize_);
-  isLoaded_ = winver::GetFileVersionInfoA(sourcePath_.get(), sizeHandle_, blockSize_, block_.get()) != 0;
+  isLoaded_ = GetFileVersionInfoA(sourcePath_.get(), sizeHandle_, blockSize_, block_.get()) != 0;
 }
 
 std::optional<std::pair<const void*, unsigned>> TVersionInfo::Query(const std::string& path) const {
   if (!isLoaded_) return std::nullopt;
   void* value = nullptr;
-  winver::UINT size = 0;
-  if (winver::VerQueryValueA(block_.get(), path.c_str(), &value, &size) == 0 || value == nullptr) {
+  UINT size = 0;
+  if (VerQueryValueA(block_.get(), path.c_str(), &value, &size) == 0 || value == nullptr) {
     return std::nullopt;
   }
   return std::pair<const void*, unsigned>(value, size);

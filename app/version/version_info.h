@@ -1,6 +1,7 @@
 #pragma once
-// The version block of an executable file, read once, and its file version as
-// text for the About box. GUI-free.
+// The version resource of a Windows executable, read once through the
+// system's version calls. Built on Windows only: elsewhere the program's
+// version comes from glossmith_version.h. GUI-free.
 #include <cstdint>
 #include <memory>
 #include <optional>

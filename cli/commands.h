@@ -1,16 +1,26 @@
 #pragma once
-// The subcommands of glossmith-cli. Each returns the process exit code.
-#include <string>
-#include <vector>
+// The commands of glossmith-cli and the run of a whole command line.
+#include "cli/command_line.h"
+#include "cli/command_options.h"
 
 namespace glossmith::cli {
 
-using Args = std::vector<std::string>;  // the arguments after the subcommand name
+// A command's work on what its command line gave: kExitDone, or kExitReported
+// for something to report. Errors are thrown (see exit_status.h).
+using TCommandBody = int (*)(const TCommandOptions& options);
 
-int RunDump(const Args& args);
-int RunCheck(const Args& args);
-int RunNormalize(const Args& args);
-int RunShow(const Args& args);  // needs the preview builder (Qt, offscreen)
-int RunLint(const Args& args);  // likewise
+int DumpMenuFile(const TCommandOptions& options);
+int CheckTranslations(const TCommandOptions& options);
+int NormalizeLanguageFile(const TCommandOptions& options);
+int ShowPreviews(const TCommandOptions& options);  // needs the preview builder (Qt, offscreen)
+int LintPreviews(const TCommandOptions& options);  // likewise
+
+struct TCommandBodies {
+  TCommandBody Dump, Check, Normalize, Show, Lint;
+};
+
+// Parses the words, runs the command they name and returns the exit code; on
+// any error, after its message on stderr.
+int RunCommandLine(const Args& words, const TCommandBodies& bodies);
 
 }  // namespace glossmith::cli

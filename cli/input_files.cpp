@@ -1,33 +1,29 @@
 #include "cli/input_files.h"
 
-#include <cstdio>
-
+#include "cli/exit_status.h"
 #include "platform/code_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 
 namespace glossmith::cli {
 
-bool RefuseNotRegularFiles(const std::vector<std::string>& fileNames) {
+void RefuseNotRegularFiles(const std::vector<std::string>& fileNames) {
   for (const std::string& name : fileNames) {
-    if (FileKindOf(name) == TFileKind::NotRegular) {
-      std::fprintf(stderr, "%s\n", NotRegularFileMessage(name).c_str());
-      return true;
-    }
+    if (FileKindOf(name) == TFileKind::NotRegular) throw ENotRegularFileError(name);
   }
-  return false;
 }
 
-std::optional<int> OutputCodePage(const std::optional<std::string>& encodingName, const std::string& languageFile) {
-  if (encodingName) {
-    const std::optional<int> page = CodePageByName(*encodingName);
-    if (!page) {
-      std::fprintf(stderr, "glossmith-cli: unknown encoding '%s'; accepted: %s\n", encodingName->c_str(),
-                   AcceptedCodePageNames().c_str());
-    }
-    return page;
+void RequireFile(const std::string& fileName, const std::string& messageIfMissing) {
+  if (!FileExists(fileName)) throw EMissingFileError(messageIfMissing);
+}
+
+int OutputCodePage(const std::optional<std::string>& encodingName, const std::string& languageFile) {
+  if (!encodingName) return GuessCodePage(FileExists(languageFile) ? ReadFileBytes(languageFile) : std::string());
+  const std::optional<int> page = CodePageByName(*encodingName);
+  if (!page) {
+    throw EUsageError("glossmith-cli: unknown encoding '" + *encodingName + "'; accepted: " + AcceptedCodePageNames());
   }
-  return GuessCodePage(FileExists(languageFile) ? ReadFileBytes(languageFile) : std::string());
+  return *page;
 }
 
 }  // namespace glossmith::cli

@@ -20,10 +20,14 @@
 
 namespace glossmith::cli {
 
-// A QApplication on the offscreen platform unless another one is asked for.
+// A QApplication on the offscreen platform unless another one is asked for,
+// quiet about XDG_RUNTIME_DIR while it lives (see the .cpp).
 class TOffscreenApplication {
  public:
   TOffscreenApplication();
+  ~TOffscreenApplication();
+  TOffscreenApplication(const TOffscreenApplication&) = delete;
+  TOffscreenApplication& operator=(const TOffscreenApplication&) = delete;
 
  private:
   int argc_ = 1;

@@ -1,17 +1,21 @@
-#include <cstdio>
+// show and lint build the previews with Qt; a build without Qt says so.
+#include <string>
 
 #include "cli/commands.h"
+#include "cli/exit_status.h"
 
 namespace glossmith::cli {
 
-int RunShow(const Args&) {
-  std::fputs("glossmith-cli: 'show' needs the build with the Qt previews\n", stderr);
-  return 2;
+namespace {
+
+[[noreturn]] void RefuseWithoutPreviews(const std::string& command) {
+  throw EUsageError("glossmith-cli: '" + command + "' needs the build with the Qt previews");
 }
 
-int RunLint(const Args&) {
-  std::fputs("glossmith-cli: 'lint' needs the build with the Qt previews\n", stderr);
-  return 2;
-}
+}  // namespace
+
+int ShowPreviews(const TCommandOptions&) { RefuseWithoutPreviews("show"); }
+
+int LintPreviews(const TCommandOptions&) { RefuseWithoutPreviews("lint"); }
 
 }  // namespace glossmith::cli

@@ -1,5 +1,7 @@
 #pragma once
-// Runs a glossmith-cli subcommand in-process and collects what it printed.
+// Runs a glossmith-cli command line in-process and collects what it printed.
+// Only the GUI-free commands: show and lint start Qt and are run as programs
+// (cli_program.h).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -15,11 +17,18 @@ struct CliRun {
   std::string err;
 };
 
-inline CliRun RunCli(int (*command)(const cli::Args&), const cli::Args& args) {
+inline int NotInProcess(const cli::TCommandOptions&) {
+  ADD_FAILURE() << "show and lint are tested as a program";
+  return -1;
+}
+
+inline CliRun RunCli(const cli::Args& words) {
+  const cli::TCommandBodies commands{cli::DumpMenuFile, cli::CheckTranslations, cli::NormalizeLanguageFile,
+                                     NotInProcess, NotInProcess};
   CliRun run;
   testing::internal::CaptureStdout();
   testing::internal::CaptureStderr();
-  run.exitCode = command(args);
+  run.exitCode = cli::RunCommandLine(words, commands);
   std::fflush(stdout);
   std::fflush(stderr);
   run.out = testing::internal::GetCapturedStdout();

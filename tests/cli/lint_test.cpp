@@ -1,27 +1,20 @@
 // glossmith-cli lint, run as the built program: exit codes, the JSON shape,
 // readable lines, plugin states and code pages.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
+
+#include "cli_program.h"
 
 namespace glossmith {
 namespace {
 
-struct LintRun {
-  int ExitCode = -1;
-  std::string Out;
-};
+using test::TProgramRun;
 
 class CliLint : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("glossmith-lint-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    std::filesystem::create_directories(dir_);
     Write("menus.cfg",
           "Main {\n:&File\n}\n"
           "&File {\n&Open\\tCtrl+O = a\n%ifplugin mailer\nmailer(&Offline)\n%endif\n&Save = b\n}\n");
@@ -29,50 +22,38 @@ class CliLint : public ::testing::Test {
     Write("clean.cfg", "&File=&Datei\r\n");
     Write("german.cfg", "&File=&Datei\r\n&Save=Speichern\r\n");
   }
-  void TearDown() override { std::filesystem::remove_all(dir_); }
 
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(dir_ / name, std::ios::binary) << bytes;
-  }
-  LintRun Lint(const std::string& args) const {
-    const std::string command = "cd '" + dir_.string() + "' && '" + GLOSSMITH_CLI + "' lint " + args + " 2>/dev/null";
-    LintRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    char buffer[4096];
-    for (size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) run.Out.append(buffer, got);
-    const int status = pclose(pipe);
-    run.ExitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-  }
+  void Write(const std::string& name, const std::string& bytes) const { program_.Write(name, bytes); }
+  TProgramRun Lint(const std::vector<std::string>& args) const { return program_.Run("lint", args); }
 
-  std::filesystem::path dir_;
+  test::TCliProgram program_;
 };
 
 TEST_F(CliLint, ExitCodes) {
   struct Case {
-    const char* args;
+    std::vector<std::string> args;
     int exitCode;
   };
   const Case cases[] = {
-      {"plain.cfg clean.cfg", 0},
-      {"menus.cfg clean.cfg", 1},  // with the plugin on, &Offline meets &Open
-      {"menus.cfg clean.cfg --plugin other", 0},
-      {"menus.cfg german.cfg", 1},  // the translation lost its key
-      {"menus.cfg", 2},
-      {"menus.cfg clean.cfg extra.cfg", 2},
-      {"menus.cfg missing.cfg", 2},
-      {"missing.cfg clean.cfg", 2},
-      {". clean.cfg", 2},  // a folder is no file
-      {"menus.cfg clean.cfg --strict", 2},
-      {"menus.cfg clean.cfg --plugin", 2},
-      {"menus.cfg clean.cfg --encoding klingon", 2},
-      {"--help", 0},
+      {{"plain.cfg", "clean.cfg"}, 0},
+      {{"menus.cfg", "clean.cfg"}, 1},  // with the plugin on, &Offline meets &Open
+      {{"menus.cfg", "clean.cfg", "--plugin", "other"}, 0},
+      {{"menus.cfg", "german.cfg"}, 1},  // the translation lost its key
+      {{"menus.cfg"}, 2},
+      {{"menus.cfg", "clean.cfg", "extra.cfg"}, 2},
+      {{"menus.cfg", "missing.cfg"}, 2},
+      {{"missing.cfg", "clean.cfg"}, 2},
+      {{".", "clean.cfg"}, 2},  // a folder is no file
+      {{"menus.cfg", "clean.cfg", "--strict"}, 2},
+      {{"menus.cfg", "clean.cfg", "--plugin"}, 2},
+      {{"menus.cfg", "clean.cfg", "--encoding", "klingon"}, 2},
+      {{"--help"}, 0},
   };
-  for (const Case& c : cases) EXPECT_EQ(Lint(c.args).ExitCode, c.exitCode) << c.args;
+  for (const Case& c : cases) EXPECT_EQ(Lint(c.args).ExitCode, c.exitCode) << test::Joined(c.args);
 }
 
 TEST_F(CliLint, JsonShape) {
-  const LintRun run = Lint("menus.cfg german.cfg --json");
+  const TProgramRun run = Lint({"menus.cfg", "german.cfg", "--json"});
   ASSERT_EQ(run.ExitCode, 1);
   // Under "all on" the plugin's item collides with &Open; the lost key is
   // found under both states and reported once, as "all off".
@@ -86,8 +67,8 @@ TEST_F(CliLint, JsonShape) {
 }
 
 TEST_F(CliLint, GivenPluginsAndCleanFiles) {
-  EXPECT_EQ(Lint("plain.cfg clean.cfg --json").Out, "{\"problems\": [], \"levels\": 4, \"items\": 6}\n");
-  EXPECT_EQ(Lint("menus.cfg clean.cfg --plugin mailer --json").Out,
+  EXPECT_EQ(Lint({"plain.cfg", "clean.cfg", "--json"}).Out, "{\"problems\": [], \"levels\": 4, \"items\": 6}\n");
+  EXPECT_EQ(Lint({"menus.cfg", "clean.cfg", "--plugin", "mailer", "--json"}).Out,
             R"({"problems": [{"check": "duplicate-access-key", "menu": ["Main", "&Datei"], "key": "o", )"
             R"("texts": ["&Offline", "&Open"], "plugins": "given"}], "levels": 2, "items": 4})"
             "\n");
@@ -98,22 +79,22 @@ TEST_F(CliLint, LinesAreReadableInTheChosenPage) {
   Write("german.cfg",
         "&File=&Datei\r\n&Open=\xD6&ffnen\r\n&Close=&Fenster schlie\xDF"
         "en\r\n");
-  const LintRun run = Lint("menus.cfg german.cfg --encoding windows-1252");
+  const TProgramRun run = Lint({"menus.cfg", "german.cfg", "--encoding", "windows-1252"});
   EXPECT_EQ(run.ExitCode, 1);
   EXPECT_EQ(run.Out, "Main > &Datei: duplicate-access-key \"f\": &Close, &Open (all off)\n");
 
   // Shift-JIS: a double-byte key shows whole, as UTF-8.
   Write("japanese.cfg", "&File=&\x83\x74\x83\x40\x83\x43\x83\x8B\r\n&Open=&\x83\x41\r\n&Close=&\x83\x41\x82\xA9\r\n");
-  const LintRun japanese = Lint("menus.cfg japanese.cfg --encoding shift_jis --json");
+  const TProgramRun japanese = Lint({"menus.cfg", "japanese.cfg", "--encoding", "shift_jis", "--json"});
   EXPECT_EQ(japanese.ExitCode, 1);
   EXPECT_NE(japanese.Out.find(R"("key": "\u0083A")"), std::string::npos) << japanese.Out;
-  const LintRun text = Lint("menus.cfg japanese.cfg --encoding shift_jis");
+  const TProgramRun text = Lint({"menus.cfg", "japanese.cfg", "--encoding", "shift_jis"});
   EXPECT_NE(text.Out.find("duplicate-access-key \"\xE3\x82\xA2\""), std::string::npos) << text.Out;
 }
 
 TEST_F(CliLint, TheFixtureFilesHoldEveryCheck) {
   const std::string data = std::string(GLOSSMITH_SOURCE_DIR) + "/tests/preview/data/";
-  const LintRun run = Lint("'" + data + "checks-menus.cfg' '" + data + "checks-language.cfg' --json");
+  const TProgramRun run = Lint({data + "checks-menus.cfg", data + "checks-language.cfg", "--json"});
   EXPECT_EQ(run.ExitCode, 1);
   for (const char* check : {"duplicate-access-key", "lost-access-key", "extra-access-key", "duplicate-shortcut",
                             "ellipsis", "bad-access-key", "too-long", "undefined-menu"}) {

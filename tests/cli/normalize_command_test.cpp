@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "cli/commands.h"
 #include "cli_run.h"
 #include "file_sandbox.h"
 
@@ -30,7 +29,7 @@ TEST(NormalizeCommand, RewritesTheFileTidiedKeepingItsLineBreaks) {
     TFileSandbox sandbox;
     const std::string file = sandbox.Path("language.cfg");
     WriteBytes(file, c.before);
-    const auto run = RunCli(cli::RunNormalize, {file});
+    const auto run = RunCli({"normalize", file});
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(ReadBytes(file), c.after);
@@ -58,7 +57,7 @@ TEST(NormalizeCommand, FailuresLeaveTheFileAsItWas) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.file);
-    const auto run = RunCli(cli::RunNormalize, {c.file});
+    const auto run = RunCli({"normalize", c.file});
     EXPECT_EQ(run.exitCode, c.exitCode);
     EXPECT_EQ(run.err, c.err);
   }
@@ -80,17 +79,13 @@ TEST(NormalizeCommand, MissingFileOrBadUsageExitsTwoAndCreatesNothing) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const auto run = RunCli(cli::RunNormalize, c.args);
+    cli::Args words = {"normalize"};
+    words.insert(words.end(), c.args.begin(), c.args.end());
+    const auto run = RunCli(words);
     EXPECT_EQ(run.exitCode, 2);
     EXPECT_NE(run.err, "");
   }
   EXPECT_TRUE(sandbox.Entries().empty());
-}
-
-TEST(NormalizeCommand, HelpPrintsUsageAndSucceeds) {
-  const auto run = RunCli(cli::RunNormalize, {"--help"});
-  EXPECT_EQ(run.exitCode, 0);
-  EXPECT_EQ(run.out.rfind("Usage: glossmith-cli normalize LANGFILE\n", 0), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+// The commands of glossmith-cli and what their command line gives them.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace glossmith::cli {
+
+enum class TCommand { Dump, Check, Normalize, Show, Lint };
+
+inline constexpr TCommand kAllCommands[] = {TCommand::Dump, TCommand::Check, TCommand::Normalize, TCommand::Show,
+                                            TCommand::Lint};
+
+// Each command takes the files and options its usage names; the rest stay
+// empty.
+struct TCommandOptions {
+  std::string MenuFile;
+  std::string LanguageFile;             // "" when show is given none
+  std::vector<std::string> Plugins;     // --plugin, in the order given
+  std::optional<std::string> Encoding;  // --encoding, the last one given
+  bool Json = false;
+};
+
+}  // namespace glossmith::cli

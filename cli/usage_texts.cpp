@@ -1,0 +1,163 @@
+#include "cli/usage_texts.h"
+
+#include <stdexcept>
+
+#include "glossmith_version.h"
+
+namespace glossmith::cli {
+
+namespace {
+
+struct TCommandText {
+  TCommand Command;
+  std::string_view Name;
+  std::string_view Usage;    // the arguments after the name
+  std::string_view Summary;  // one line for glossmith-cli --help
+  std::string_view About;    // what --help says after the usage line
+};
+
+const TCommandText kCommandTexts[] = {
+    {TCommand::Dump, "dump", "MENUFILE",
+     "print the menu file as read, as JSON",
+     "Reads MENUFILE as the program does and prints one JSON object on one line:\n"
+     "  {\"definitions\": [{\"name\": NAME, \"entries\": [{\"kind\": KIND, \"text\": TEXT,\n"
+     "     \"shortcut\": SHORTCUT, \"plugin\": true|false, \"condition\": CONDITION}, ...]}, ...],\n"
+     "   \"plugins\": [\"name=off\", ...], \"log\": [LINE, ...]}\n"
+     "KIND is command, menu, separator or include. \"plugins\" lists the plugin\n"
+     "table in order, \"log\" the debug-log lines written while reading.\n"
+     "Every byte b of a text is written as the character U+00bb, so any byte\n"
+     "outside 0x20..0x7E appears as \\u00XX.\n"},
+    {TCommand::Check, "check", "MENUFILE LANGFILE [--encoding NAME] [--json]",
+     "count the translated menu texts",
+     "Counts the texts of the command and submenu entries that the menu previews\n"
+     "show (\"Main\" and the twelve context menus, with their submenus and\n"
+     "includes, whatever the plugins) and how many the language file translates.\n"
+     "A language file that does not exist counts as empty; a folder, device or\n"
+     "pipe is refused.\n"
+     "\n"
+     "Prints \"N of M texts translated (P%)\", then each untranslated text on a\n"
+     "line of its own, as UTF-8: the files' bytes are read in the code page NAME\n"
+     "(windows-1250 ... windows-1258, windows-874, shift_jis, gbk, cp949, big5,\n"
+     "utf-8; also cp1250 ...). Without --encoding: utf-8 for a language file\n"
+     "that is valid UTF-8 with non-ASCII bytes or starts with a UTF-8 byte order\n"
+     "mark, else windows-1252. With --json: {\"texts\": M, \"translated\": N,\n"
+     "\"untranslated\": [...]}, each text as a JSON string of its bytes, whatever\n"
+     "the encoding. Untranslated texts are something to report (exit status 1).\n"},
+    {TCommand::Normalize, "normalize", "LANGFILE",
+     "tidy a language file in place",
+     "Rewrites the language file as the Save translation command writes it: the\n"
+     "blanks around the original and the translation of every line holding '='\n"
+     "are removed. Other lines keep their text and place. Lines end with LF when\n"
+     "the file's first line break is LF alone, else with CR LF. The file is\n"
+     "replaced only once the new text is safely on disk; on any failure it stays\n"
+     "as it was.\n"},
+    {TCommand::Show, "show", "MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]",
+     "print the thirteen menu previews",
+     "Reads the files as the window's Load files does, switches on the plugins\n"
+     "named by --plugin (all others off) and prints the thirteen previews: Main,\n"
+     "then the twelve context menus. The text form leaves hidden items out and\n"
+     "reduces separators; its marks are '>' not translated, 'P' plugin call,\n"
+     "'P>' both. It is UTF-8: the files' bytes are read in the code page that\n"
+     "--encoding names (windows-1250 ... windows-1258, windows-874, shift_jis,\n"
+     "gbk, cp949, big5, utf-8; also cp1250 ...). Without it: utf-8 for a language\n"
+     "file that is valid UTF-8 with non-ASCII bytes or starts with a UTF-8 byte\n"
+     "order mark, else windows-1252. A folder, device or pipe is refused.\n"
+     "--json prints every built item, hidden ones too, whatever the encoding:\n"
+     "  {\"menus\": [{\"name\": NAME, \"items\": [{\"caption\": C, \"image\": -1|1|2|3,\n"
+     "     \"shortcut\": S, \"visible\": B, \"separator\": B, \"hint\": H, \"items\": [...]}]}],\n"
+     "   \"log\": [LINE, ...]}\n"
+     "Texts are written byte for byte as \\u00XX escapes where not plain ASCII.\n"},
+    {TCommand::Lint, "lint", "MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]",
+     "check access keys, shortcuts and more",
+     "Builds the thirteen previews as the window does and checks every displayed\n"
+     "menu level (includes spliced in, separators and hidden items left out):\n"
+     "  duplicate-access-key  two items of one level share the letter after \"&\"\n"
+     "  lost-access-key       the original has an access key, the translation none\n"
+     "  extra-access-key      the translation has more than one single \"&\"\n"
+     "  duplicate-shortcut    one shortcut on items of different texts in one tree\n"
+     "                        (the menu bar's, or one context menu's)\n"
+     "  ellipsis              \"...\" (or U+2026) ends only one of original and translation\n"
+     "  bad-access-key        the translation's \"&\" ends it or stands before a blank\n"
+     "  too-long              the translation is longer than 255 characters\n"
+     "  undefined-menu        a submenu or include line names no definition\n"
+     "Text checks are reported once per text, at the first level showing it.\n"
+     "\n"
+     "Without --plugin the checks run with every plugin off and with every plugin\n"
+     "on; each problem says \"all off\" or \"all on\" (\"all off\" when found under\n"
+     "both). --plugin NAME (repeatable) checks exactly the state with those\n"
+     "plugins on (\"given\"). --encoding NAME names the language file's code page\n"
+     "(windows-1250..1258, windows-874, shift_jis, gbk, cp949, big5, utf-8); by\n"
+     "default it is guessed from the file.\n"
+     "\n"
+     "Prints one problem a line: menu path, check, key, the original texts and\n"
+     "the plugin state. With --json:\n"
+     "  {\"problems\": [{\"check\": C, \"menu\": [CAPTION, ...], \"key\": K, \"texts\": [T, ...],\n"
+     "                 \"plugins\": \"all off\"|\"all on\"|\"given\"}, ...],\n"
+     "   \"levels\": N, \"items\": N}\n"
+     "\"menu\" is the path of captions from \"Main\" or the context menu's name (for\n"
+     "undefined-menu: the definition holding the line); \"key\" is present for the\n"
+     "two duplicate checks; \"texts\" are sorted byte-wise; \"levels\" and \"items\"\n"
+     "count what was checked, summed over the runs. Texts are written byte for\n"
+     "byte as \\u00XX escapes where not plain ASCII. Problems are something to\n"
+     "report (exit status 1).\n"},
+};
+
+const char* const kExitStatus =
+    "Exit status, the same for every command:\n"
+    "  0  done; for check and lint: nothing to report\n"
+    "  1  something to report (check: untranslated texts, lint: problems),\n"
+    "     or a file that exists but cannot be read or written\n"
+    "  2  usage error, no such file, or a folder, device or pipe given as a file\n";
+
+const TCommandText& TextOf(TCommand command) {
+  for (const TCommandText& text : kCommandTexts) {
+    if (text.Command == command) return text;
+  }
+  throw std::logic_error("a command without texts");
+}
+
+// "  NAME ARGS" and the summary at column 37, on a line of its own when they
+// do not fit beside each other.
+std::string CommandList() {
+  constexpr size_t kSummaryColumn = 37;
+  std::string list = "Commands:\n";
+  for (const TCommandText& text : kCommandTexts) {
+    std::string line = "  " + std::string(text.Name) + " " + std::string(text.Usage);
+    line += line.size() < kSummaryColumn ? std::string(kSummaryColumn - line.size(), ' ')
+                                         : "\n" + std::string(kSummaryColumn, ' ');
+    list += line + std::string(text.Summary) + "\n";
+  }
+  return list;
+}
+
+}  // namespace
+
+std::string ProgramHelp() {
+  return std::string("Usage: glossmith-cli COMMAND ARGS...\n") +
+         "       glossmith-cli --help | --version\n"
+         "\n" +
+         CommandList() +
+         "\n"
+         "Options:\n"
+         "  -h, --help                         this text\n"
+         "  --version                          print \"glossmith-cli VERSION\"\n"
+         "\n" +
+         kExitStatus +
+         "\n"
+         "Run 'glossmith-cli COMMAND --help' for a command's details.\n";
+}
+
+std::string_view CommandName(TCommand command) { return TextOf(command).Name; }
+
+std::string CommandUsage(TCommand command) {
+  const TCommandText& text = TextOf(command);
+  return "Usage: glossmith-cli " + std::string(text.Name) + " " + std::string(text.Usage) + "\n";
+}
+
+std::string CommandHelp(TCommand command) {
+  return CommandUsage(command) + "\n" + std::string(TextOf(command).About) + "\n" + kExitStatus;
+}
+
+std::string VersionText() { return "glossmith-cli " + std::string(kGlossmithVersion) + "\n"; }
+
+}  // namespace glossmith::cli

@@ -1,0 +1,78 @@
+#include "cli_program.h"
+
+#include <cstdlib>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+#endif
+
+namespace glossmith::test {
+
+namespace {
+
+using namespace std::string_literals;
+
+// One word for the shell: cmd's double quotes on Windows, else single quotes.
+std::string Quoted(const std::string& text) {
+#ifdef _WIN32
+  return '"' + text + '"';
+#else
+  std::string quoted = "'";
+  for (const char c : text) quoted += c == '\'' ? "'\\''"s : std::string(1, c);
+  return quoted + "'";
+#endif
+}
+
+std::string ShellCommand(const std::string& folder, const std::vector<std::string>& words, const std::string& out,
+                         const std::string& err) {
+#ifdef _WIN32
+  std::string command = "cd /d " + Quoted(folder) + " && " + Quoted(GLOSSMITH_CLI);
+#else
+  std::string command = "cd " + Quoted(folder) + " && " + Quoted(GLOSSMITH_CLI);
+#endif
+  for (const std::string& word : words) command += " " + Quoted(word);
+  command += " >" + Quoted(out) + " 2>" + Quoted(err);
+#ifdef _WIN32
+  command = '"' + command + '"';  // cmd /c takes off the outer pair of quotes
+#endif
+  return command;
+}
+
+int ExitCodeOf(int status) {
+#ifdef _WIN32
+  return status;
+#else
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+#endif
+}
+
+}  // namespace
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
+
+std::string TCliProgram::Write(std::string_view name, std::string_view bytes) const {
+  const std::string file = Path(name);
+  WriteBytes(file, bytes);
+  return file;
+}
+
+TProgramRun TCliProgram::Run(const std::vector<std::string>& words) const {
+  const std::string out = captures_.Path("stdout");
+  const std::string err = captures_.Path("stderr");
+  TProgramRun run;
+  run.ExitCode = ExitCodeOf(std::system(ShellCommand(Folder(), words, out, err).c_str()));
+  run.Out = ReadBytes(out);
+  run.Err = ReadBytes(err);
+  return run;
+}
+
+TProgramRun TCliProgram::Run(const std::string& command, std::vector<std::string> args) const {
+  args.insert(args.begin(), command);
+  return Run(args);
+}
+
+}  // namespace glossmith::test

@@ -1,0 +1,66 @@
+// --help of glossmith-cli and of each command, and --version: on stdout,
+// exit 0, and every help names the exit codes a script can rely on.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli_program.h"
+#include "glossmith_version.h"
+
+namespace glossmith {
+namespace {
+
+using test::TProgramRun;
+
+const char* const kExitCodeLines[] = {
+    "  0  done; for check and lint: nothing to report\n",
+    "  1  something to report (check: untranslated texts, lint: problems),\n"
+    "     or a file that exists but cannot be read or written\n",
+    "  2  usage error, no such file, or a folder, device or pipe given as a file\n",
+};
+
+TEST(Help, EveryHelpExplainsTheExitCodes) {
+  const struct {
+    std::vector<std::string> words;
+    std::string start;
+  } cases[] = {
+      {{"--help"}, "Usage: glossmith-cli COMMAND ARGS...\n"},
+      {{"-h"}, "Usage: glossmith-cli COMMAND ARGS...\n"},
+      {{"help"}, "Usage: glossmith-cli COMMAND ARGS...\n"},
+      {{"dump", "--help"}, "Usage: glossmith-cli dump MENUFILE\n"},
+      {{"check", "--help"}, "Usage: glossmith-cli check MENUFILE LANGFILE [--encoding NAME] [--json]\n"},
+      {{"normalize", "-h"}, "Usage: glossmith-cli normalize LANGFILE\n"},
+      {{"show", "--help"},
+       "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"},
+      {{"lint", "menus.cfg", "--help"},
+       "Usage: glossmith-cli lint MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]\n"},
+  };
+  const test::TCliProgram program;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.words.front() + " " + c.words.back());
+    const TProgramRun run = program.Run(c.words);
+    EXPECT_EQ(run.ExitCode, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out.rfind(c.start, 0), 0u) << run.Out;
+    for (const char* line : kExitCodeLines) EXPECT_NE(run.Out.find(line), std::string::npos) << line;
+  }
+}
+
+TEST(Help, TheProgramsHelpNamesEveryCommandAndVersion) {
+  const TProgramRun run = test::TCliProgram().Run({"--help"});
+  for (const char* entry : {"\n  dump MENUFILE ", "\n  check MENUFILE LANGFILE ", "\n  normalize LANGFILE ",
+                            "\n  show MENUFILE [LANGFILE] ", "\n  lint MENUFILE LANGFILE ", "\n  --version "}) {
+    EXPECT_NE(run.Out.find(entry), std::string::npos) << entry;
+  }
+}
+
+TEST(Version, PrintsTheProgramsVersion) {
+  const TProgramRun run = test::TCliProgram().Run({"--version"});
+  EXPECT_EQ(run.ExitCode, 0);
+  EXPECT_EQ(run.Out, "glossmith-cli " + std::string(kGlossmithVersion) + "\n");
+  EXPECT_EQ(run.Err, "");
+}
+
+}  // namespace
+}  // namespace glossmith

@@ -21,7 +21,10 @@ void AddLanguageFile(CLI::App& command, TCommandOptions& options, bool required)
 
 // One name per --plugin, so that a file name after it stays a file name.
 void AddPlugins(CLI::App& command, TCommandOptions& options) {
-  command.add_option("--plugin", options.Plugins)->expected(1)->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  command.add_option("--plugin", options.Plugins)
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
 void AddEncodingAndJson(CLI::App& command, TCommandOptions& options) {

@@ -38,6 +38,8 @@ TEST_F(CliLint, ExitCodes) {
       {{"plain.cfg", "clean.cfg"}, 0},
       {{"menus.cfg", "clean.cfg"}, 1},  // with the plugin on, &Offline meets &Open
       {{"menus.cfg", "clean.cfg", "--plugin", "other"}, 0},
+      {{"menus.cfg", "--plugin", "other", "clean.cfg"}, 0},  // one name per --plugin
+      {{"menus.cfg", "--plugin", "other", "--plugin", "mailer", "clean.cfg"}, 1},
       {{"menus.cfg", "german.cfg"}, 1},  // the translation lost its key
       {{"menus.cfg"}, 2},
       {{"menus.cfg", "clean.cfg", "extra.cfg"}, 2},

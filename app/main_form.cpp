@@ -310,6 +310,7 @@ void TMainForm::PluginCheckListClickCheck() {
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
   glossmith::PluginCheckListClickCheck(*PluginEngine, lines, Roots());
+  findIndex_.Invalidate();  // the find lists only items the user can reach now
   ScheduleChecks();  // the count takes hidden items too, so only the checks change
 }
 

@@ -62,6 +62,7 @@ class WorkbenchTest : public QObject {
   void newLanguageFileQuestion();
   void nextUntranslatedAndEnterTranslateInPlace();
   void findListsItemsAndOpensTheChosenOne();
+  void findFollowsAPluginSwitch();
   void checksFollowAnAnswerThatFixesACollision();
   void windowCommandsWinOverPreviewShortcuts();
   void textFieldsKeepTheirKeys();
@@ -241,6 +242,24 @@ void WorkbenchTest::findListsItemsAndOpensTheChosenOne() {
   QVERIFY(menu);
   QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("Öffnen"));
   menu->close();
+}
+
+void WorkbenchTest::findFollowsAPluginSwitch() {
+  WindowFixture f;
+  f.Write("menus.cfg", "Main {\n:File\n}\nFile {\nOpen\n%ifplugin mailer\nOpen mail\n%endif\n}\n");
+  f.Load("menus.cfg");
+  f.Form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&f.Form));
+  const auto findOpen = [&f] {
+    f.Form.FindEdit->clear();
+    QTest::keyClicks(f.Form.FindEdit, QStringLiteral("open"));
+    return f.Form.FindResults->completionModel()->rowCount();
+  };
+  QCOMPARE(findOpen(), 1);  // the plugin's item is hidden
+  f.Form.PluginCheckList->item(0)->setCheckState(Qt::Checked);
+  QCOMPARE(findOpen(), 2);
+  f.Form.PluginCheckList->item(0)->setCheckState(Qt::Unchecked);
+  QCOMPARE(findOpen(), 1);
 }
 
 void WorkbenchTest::checksFollowAnAnswerThatFixesACollision() {

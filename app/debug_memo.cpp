@@ -50,9 +50,4 @@ void TDebugMemo::ShowLastLine() {
   horizontalScrollBar()->setValue(0);
 }
 
-QStringList TDebugMemo::Lines() {
-  Flush();
-  return toPlainText().split(QLatin1Char('\n'));
-}
-
 }  // namespace glossmith

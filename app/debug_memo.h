@@ -18,8 +18,6 @@ class TDebugMemo : public QPlainTextEdit {
 
   void Append(std::string_view line);
   void Flush();
-  // Every line of the pane, as shown (flushes first).
-  QStringList Lines();
   // Shows every line again, through the code page chosen now.
   void Redisplay();
 

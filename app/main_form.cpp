@@ -115,9 +115,9 @@ void TMainForm::ConnectHandlers() {
   connect(PluginCheckList, &QListWidget::itemChanged, this, [this] {
     if (!fillingPluginList_) PluginCheckListClickCheck();
   });
-  hooks_.OnClick = [this](TPreviewItem* item) { menuClick(item); };
-  hooks_.OnHint = [this](const std::string& hint) { ApplicationHint(hint); };
-  hooks_.OnF2 = [this](TPreviewItem* item) { TranslateSubmenu(item); };
+  connect(&hooks_, &TPreviewHooks::CommandClicked, this, &TMainForm::menuClick);
+  connect(&hooks_, &TPreviewHooks::HintChanged, this, &TMainForm::ApplicationHint);
+  connect(&hooks_, &TPreviewHooks::F2Pressed, this, &TMainForm::TranslateSubmenu);
   hooks_.AttachMenu(TestMainMenu);
 }
 
@@ -222,12 +222,12 @@ void TMainForm::LoadFiles() {
   SetCodePage(CodePageFor(languageFile));
   if (runCodePage_) RememberCodePage(languageFile);
   if (!Translations->LoadTranslations(languageFile)) {
-    const int kept = CountTranslationLines(Translations->Translations);
+    const int kept = CountTranslationLines(Translations->Translations());
     if (kept == 0) {
       ShowBox("Language file does not exist. It will be created when you save translation.", "Warning",
               QMessageBox::Warning);
     } else if (!AskKeepTranslations(LanguageFileEdit->text(), kept)) {
-      Translations->Translations.Clear();
+      Translations->ClearTranslations();
     }
   }
   Translations->NormalizeTranslations();

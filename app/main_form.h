@@ -106,7 +106,6 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TTranslationTable> Translations;
   std::unique_ptr<TVPPopups> Popups;
   std::unique_ptr<TPluginEngine> PluginEngine;
-  std::string LastHint;
   // The answers given since the last load; its clean state is "saved".
   QUndoStack* UndoStack;
 

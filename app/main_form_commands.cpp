@@ -21,7 +21,6 @@
 #include "platform/files.h"
 #include "preview/codepage.h"
 #include "preview/popups.h"
-#include "preview/preview_builder.h"
 #include "preview/preview_item.h"
 
 namespace glossmith {
@@ -197,7 +196,7 @@ void TMainForm::ShowTranslationsAsMatchedNow() {
       if (!item.Tag) return;
       const std::string translation = Translations->GetTranslation(item.Tag->Text);
       const std::string& shown = translation.empty() ? item.Tag->Text : translation;
-      if (item.Caption() != shown || item.ImageIndex() != StatusImage(!translation.empty(), item.Tag->IsPlugin)) {
+      if (item.Caption() != shown || item.StatusIcon() != StatusIconFor(!translation.empty(), item.Tag->IsPlugin)) {
         changed.emplace(item.Tag->Text, translation);
       }
     });
@@ -206,7 +205,6 @@ void TMainForm::ShowTranslationsAsMatchedNow() {
 }
 
 void TMainForm::ApplicationHint(const std::string& hint) {
-  LastHint = hint;
   if (hint.empty()) {
     statusBar()->clearMessage();
   } else {

@@ -34,8 +34,6 @@ class TWindowSettings {
   std::set<std::string> TickedPlugins(const QString& menusFile) const;
   void SetTickedPlugins(const QString& menusFile, const std::set<std::string>& names);
 
-  QSettings& Store() { return settings_; }
-
  private:
   mutable QSettings settings_;
 };

@@ -77,7 +77,7 @@ void LoadLanguage(benchmark::State& state) {
     auto table = std::make_unique<TTranslationTable>();
     if (!table->LoadTranslations(DataFile(kLanguageFile))) throw std::runtime_error("no language file");
     table->NormalizeTranslations();
-    benchmark::DoNotOptimize(table->Translations.Count());
+    benchmark::DoNotOptimize(table->Translations().Count());
     FreeUntimed(state, table);
   }
 }
@@ -107,7 +107,7 @@ enum class TWrite { kPlain, kDurable };
 template <TWrite how>
 void WriteLanguageBaseline(benchmark::State& state) {
   std::string bytes;
-  for (const std::string& line : LoadedLanguage().Translations.Lines()) bytes.append(line).append("\r\n");
+  for (const std::string& line : LoadedLanguage().Translations().Lines()) bytes.append(line).append("\r\n");
   const std::string target = DataFile(how == TWrite::kDurable ? "saved-durably.cfg" : "saved-plainly.cfg");
   const std::string written = how == TWrite::kDurable ? target + ".new" : target;
   for (auto _ : state) {
@@ -160,7 +160,7 @@ void LookUpTranslations(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     auto table = std::make_unique<TTranslationTable>();
-    table->Translations.Assign(LookupTableLines());
+    table->LoadLines(LookupTableLines());
     table->NormalizeTranslations();
     state.ResumeTiming();
     for (const std::string& text : texts) found += !table->GetTranslation(text).empty();
@@ -194,9 +194,9 @@ std::string ScanForTranslation(const std::vector<std::string>& lines, std::strin
 void ScanTranslations(benchmark::State& state) {
   const auto& texts = LookupTexts();
   TTranslationTable table;
-  table.Translations.Assign(LookupTableLines());
+  table.LoadLines(LookupTableLines());
   table.NormalizeTranslations();
-  const std::vector<std::string>& lines = table.Translations.Lines();
+  const std::vector<std::string>& lines = table.Translations().Lines();
   size_t found = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

@@ -51,8 +51,6 @@ class TPluginEngine {
   // Switches a plugin on or off; a name not in the table yet is added at its end.
   void SetPluginEnabled(std::string_view name, bool on);
 
-  void SetLog(TDebugLog log) { log_ = std::move(log); }
-
  private:
   static bool HasSlot(int level) { return level >= 1 && level <= kMaxDepth; }
   void OpenBlock(std::string_view text);

@@ -95,16 +95,16 @@ std::string Joined(const std::vector<std::string>& lines, const std::string& lin
 void Edit(FuzzedDataProvider& input, TTranslationTable& table) {
   const std::string original = TypedText(input);
   const std::string translation = TypedText(input);
-  const int countBefore = table.Translations.Count();
+  const int countBefore = table.Translations().Count();
   if (input.ConsumeBool()) {
     table.SetTranslation(original, translation);
     if (!translation.empty() && original.find('=') == std::string::npos) {
       Require(table.GetTranslation(original) == translation, "a stored translation is found again");
     }
-    Require(table.Translations.Count() - countBefore <= 1, "setting adds at most one line");
+    Require(table.Translations().Count() - countBefore <= 1, "setting adds at most one line");
   } else {
     table.DeleteTranslation(original);
-    Require(countBefore - table.Translations.Count() <= 1, "deleting removes at most one line");
+    Require(countBefore - table.Translations().Count() <= 1, "deleting removes at most one line");
   }
 }
 
@@ -122,33 +122,33 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   TTranslationTable table;
   Require(table.LoadTranslations(inName), "an existing file loads");
-  Require(table.Translations.Lines() == SplitLines(fileBytes), "the table holds the file's lines");
-  for (const std::string& line : table.Translations.Lines()) {
+  Require(table.Translations().Lines() == SplitLines(fileBytes), "the table holds the file's lines");
+  for (const std::string& line : table.Translations().Lines()) {
     Require(!fuzz::HasLineBreakOrNul(line), "a line holds no line break or NUL");
   }
 
-  const std::vector<std::string> loaded = table.Translations.Lines();
+  const std::vector<std::string> loaded = table.Translations().Lines();
   table.NormalizeTranslations();
-  const std::vector<std::string>& lines = table.Translations.Lines();
+  const std::vector<std::string>& lines = table.Translations().Lines();
   Require(lines.size() == loaded.size(), "normalising keeps every line");
   for (size_t i = 0; i < lines.size(); ++i) {
     Require(fuzz::IsNormalised(lines[i]), "translation lines lose the blanks around both parts");
     if (loaded[i].find('=') == std::string::npos) Require(lines[i] == loaded[i], "other lines stay as they are");
   }
-  const std::uint64_t tidy = table.Translations.Version();
+  const std::uint64_t tidy = table.Translations().Version();
   table.NormalizeTranslations();
-  Require(table.Translations.Version() == tidy, "a normalised table is left alone");
+  Require(table.Translations().Version() == tidy, "a normalised table is left alone");
 
   for (int edits = input.ConsumeIntegralInRange(0, 6); edits > 0; --edits) fuzz::Edit(input, table);
 
   table.SaveTranslations(outName);
-  for (const std::string& line : table.Translations.Lines()) {
+  for (const std::string& line : table.Translations().Lines()) {
     Require(fuzz::IsNormalised(line), "saving normalises the table");
   }
-  Require(fuzz::ReadFile(outName) == fuzz::Joined(table.Translations.Lines(), fuzz::FirstLineBreak(fileBytes)),
+  Require(fuzz::ReadFile(outName) == fuzz::Joined(table.Translations().Lines(), fuzz::FirstLineBreak(fileBytes)),
           "the file is the table's lines, each with the line break the file had");
   TTranslationTable reloaded;
   Require(reloaded.LoadTranslations(outName), "the saved file loads");
-  Require(reloaded.Translations.Lines() == table.Translations.Lines(), "saving and reloading gives the table back");
+  Require(reloaded.Translations().Lines() == table.Translations().Lines(), "saving and reloading gives the table back");
   return 0;
 }

@@ -2,8 +2,6 @@
 
 namespace glossmith {
 
-std::string Trim(std::string_view text) { return std::string(TrimView(text)); }
-
 std::string CopyText(std::string_view text, long long start, long long count) {
   if (start < 1) start = 1;
   const auto size = static_cast<long long>(text.size());

@@ -18,7 +18,6 @@ inline std::string_view TrimView(std::string_view text) {
   while (end > begin && IsTrimmable(text[end - 1])) --end;
   return text.substr(begin, end - begin);
 }
-std::string Trim(std::string_view text);
 
 // Substring by 1-based position and count: a start below 1 counts as 1 without
 // shortening the count; a start past the end or a count <= 0 gives "".

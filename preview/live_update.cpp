@@ -3,7 +3,6 @@
 #include <QMenu>
 
 #include "preview/popups.h"
-#include "preview/preview_builder.h"
 #include "preview/preview_item.h"
 
 namespace glossmith {
@@ -29,7 +28,7 @@ void UpdateTranslation(std::string_view original, std::string_view translation, 
     if (!item.Tag || item.Tag->Text != original) return;
     const bool translated = !translation.empty();
     item.SetCaption(std::string(translated ? translation : original));
-    item.SetImageIndex(StatusImage(translated, item.Tag->IsPlugin));
+    item.SetStatusIcon(StatusIconFor(translated, item.Tag->IsPlugin));
     ReplaceHintCaption(item);
     item.Apply();
   });

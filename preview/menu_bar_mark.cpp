@@ -54,8 +54,7 @@ class TTitleTips : public QObject {
 }  // namespace
 
 bool IsUntranslated(const TPreviewItem& item) {
-  // The status pictures of untranslated entries: the red arrow, alone or on the P.
-  return item.Tag && (item.ImageIndex() == 1 || item.ImageIndex() == 3);
+  return item.Tag && MarksUntranslated(item.StatusIcon());
 }
 
 void MarkUntranslatedTitles(QMenuBar* bar) {

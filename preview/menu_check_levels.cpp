@@ -14,13 +14,11 @@ namespace glossmith {
 
 namespace {
 
-bool IsTranslated(const TPreviewItem& item) { return item.ImageIndex() == -1 || item.ImageIndex() == 2; }
-
 TCheckedItem CheckedItem(const TPreviewItem& item) {
   TCheckedItem checked;
   checked.Original = item.Tag->Text;
   checked.Caption = item.Caption();  // views: the items stay unchanged while the checks run
-  checked.Translated = IsTranslated(item);
+  checked.Translated = !MarksUntranslated(item.StatusIcon());
   if (item.ShortCut()) checked.ShortCut = ShortCutToText(*item.ShortCut());
   checked.Ref = &item;
   return checked;

@@ -308,11 +308,6 @@ const std::vector<std::string>& TMenuPath::Captions() const {
   return captions_ ? *captions_ : none;
 }
 
-std::string AccessKeyOf(std::string_view caption, int codePage) {
-  const std::string_view bytes = KeyBytesAt(caption, FindAmpersands(caption), codePage);
-  return bytes.empty() ? std::string() : FoldedKey(bytes, codePage);
-}
-
 // Each caption's ampersands are found once and serve both the access keys of
 // its level and the checks of its translation.
 TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& menus, int codePage,

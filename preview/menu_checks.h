@@ -14,6 +14,11 @@
 
 namespace glossmith {
 
+// An access key is the character after a caption's first single "&" ("&&" is
+// a literal ampersand), a double-byte or UTF-8 character whole; there is none
+// when that "&" ends the caption or stands before a blank. Keys compare in
+// lower case.
+
 // The names of the checks, as glossmith-cli lint prints them.
 inline constexpr std::string_view kDuplicateAccessKey = "duplicate-access-key";
 inline constexpr std::string_view kLostAccessKey = "lost-access-key";
@@ -107,10 +112,5 @@ void MergeReport(TCheckReport& into, const TCheckReport& more);
 
 // One line for people, UTF-8: "Main > &File: duplicate-access-key "o": &Offline, &Open...".
 std::string DescribeProblem(const TMenuProblem& problem, int codePage);
-
-// The character after the first single "&" ("&&" is a literal ampersand), as
-// bytes of `codePage` (a double-byte character whole); empty when there is
-// none or when the "&" ends the text or stands before a blank.
-std::string AccessKeyOf(std::string_view caption, int codePage);
 
 }  // namespace glossmith

@@ -57,22 +57,34 @@ QIcon MakeIcon(const Painter& paint) {
   return icon;
 }
 
+void DrawLetterPWithArrow(QPainter& p) {
+  DrawLetterP(p);
+  p.save();
+  p.translate(3, 4);
+  p.scale(0.8, 0.8);
+  DrawArrow(p);
+  p.restore();
+}
+
 }  // namespace
 
 TMenuImages::TMenuImages()
-    : icons_{MakeIcon([](QPainter&) {}), MakeIcon(DrawArrow), MakeIcon(DrawLetterP),
-             MakeIcon([](QPainter& p) {
-               DrawLetterP(p);
-               p.save();
-               p.translate(3, 4);
-               p.scale(0.8, 0.8);
-               DrawArrow(p);
-               p.restore();
-             })} {}
+    : untranslated_(MakeIcon(DrawArrow)),
+      plugin_(MakeIcon(DrawLetterP)),
+      untranslatedPlugin_(MakeIcon(DrawLetterPWithArrow)) {}
 
-QIcon TMenuImages::Icon(int imageIndex) const {
-  if (imageIndex < 0 || imageIndex >= kCount) return {};
-  return icons_[static_cast<size_t>(imageIndex)];
+QIcon TMenuImages::Icon(TStatusIcon icon) const {
+  switch (icon) {
+    case TStatusIcon::Untranslated:
+      return untranslated_;
+    case TStatusIcon::Plugin:
+      return plugin_;
+    case TStatusIcon::UntranslatedPlugin:
+      return untranslatedPlugin_;
+    case TStatusIcon::None:
+      break;
+  }
+  return {};
 }
 
 }  // namespace glossmith

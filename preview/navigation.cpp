@@ -7,7 +7,6 @@
 
 #include "preview/codepage.h"
 #include "preview/popups.h"
-#include "preview/preview_builder.h"
 #include "preview/preview_item.h"
 #include "preview/reachable_texts.h"
 
@@ -64,7 +63,7 @@ void WalkPreviews(const TPreviewRoots& roots, const Visit& visit) {
 // The red mark, kept current by every build and answer. A lookup costs more
 // than the walk itself, so only marked items are looked up.
 bool MarkedUntranslated(const TPreviewItem& item) {
-  return item.ImageIndex() == StatusImage(false, item.Tag->IsPlugin);
+  return MarksUntranslated(item.StatusIcon());
 }
 
 bool Untranslated(const TPreviewItem& item, const TTranslationTable& table) {

@@ -10,7 +10,6 @@
 #include "preview/codepage.h"
 #include "preview/preview_hooks.h"
 #include "preview/preview_item.h"
-#include "preview/reachable_texts.h"
 
 namespace glossmith {
 
@@ -112,11 +111,6 @@ int TVPPopups::AddPopup(const std::string& name) {
   }
   panel->show();
   return i;
-}
-
-const std::vector<std::string>& ContextMenuNames() {
-  static const std::vector<std::string> names(kPreviewMenuNames.begin() + 1, kPreviewMenuNames.end());
-  return names;
 }
 
 }  // namespace glossmith

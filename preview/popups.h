@@ -1,7 +1,7 @@
 #pragma once
-// The twelve context-menu previews: each a labelled panel on the window that
-// opens its popup menu on a left or right click, and from the keyboard when it
-// has the focus (Space, Enter, the Menu key, Shift+F10).
+// The twelve context-menu previews (ContextMenuNames): each a labelled panel on
+// the window that opens its popup menu on a left or right click, and from the
+// keyboard when it has the focus (Space, Enter, the Menu key, Shift+F10).
 #include <QLabel>
 #include <QPointer>
 #include <memory>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "preview/preview_item.h"
+#include "preview/reachable_texts.h"
 
 namespace glossmith {
 
@@ -69,8 +70,5 @@ class TVPPopups {
   TPreviewHooks& hooks_;
   std::vector<std::unique_ptr<TVPPopup>> popups_;
 };
-
-// The context menus the browser has, in panel order.
-const std::vector<std::string>& ContextMenuNames();
 
 }  // namespace glossmith

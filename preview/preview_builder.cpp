@@ -10,11 +10,6 @@
 
 namespace glossmith {
 
-int StatusImage(bool translated, bool isPlugin) {
-  if (translated) return isPlugin ? 2 : -1;
-  return isPlugin ? 3 : 1;
-}
-
 TPreviewBuilder::TPreviewBuilder(const TPreviewContext& context, int itemLimit)
     : context_(context), itemLimit_(itemLimit) {}
 
@@ -24,7 +19,7 @@ void TPreviewBuilder::LogOnce(bool& logged, const std::string& line) {
   if (context_.Log) context_.Log(line);
 }
 
-void TPreviewBuilder::BuildMenu(QWidget* menu, std::string_view name) { BuildMenuItems(menu, menu, name); }
+void TPreviewBuilder::BuildMenu(QWidget* menu, std::string_view name) { BuildMenuItems(menu, name); }
 
 bool TPreviewBuilder::EnterDefinition(const TVPMenuItem& definition) {
   if (expanding_.count(&definition) != 0) {
@@ -45,12 +40,12 @@ void TPreviewBuilder::LeaveDefinition(const TVPMenuItem& definition) {
   --nesting_;
 }
 
-void TPreviewBuilder::BuildMenuItems(QWidget* owner, QWidget* parentMenu, std::string_view name) {
+void TPreviewBuilder::BuildMenuItems(QWidget* parentMenu, std::string_view name) {
   const TVPMenuItem* definition = context_.Menus.FindMenu(name);
   if (!definition || stopped_ || !EnterDefinition(*definition)) return;
   for (const auto& entry : definition->Items) {
     if (stopped_ || !MenuHasRoom(parentMenu, definition->Text)) break;
-    BuildMenuItem(owner, parentMenu, *entry);
+    BuildMenuItem(parentMenu, *entry);
   }
   LeaveDefinition(*definition);
 }
@@ -73,8 +68,7 @@ bool TPreviewBuilder::MenuHasRoom(QWidget* parentMenu, std::string_view definiti
 // Items belong to the menu they stand in (and submenus to theirs), so the
 // preview's top menu owns its whole tree. A menu also reports highlighting
 // only for items that are not the menu bar's own children.
-TPreviewItem* TPreviewBuilder::NewItem(QWidget*, QWidget* parentMenu, std::string caption,
-                                       std::optional<TShortCut> shortCut) {
+TPreviewItem* TPreviewBuilder::NewItem(QWidget* parentMenu, std::string caption, std::optional<TShortCut> shortCut) {
   ++items_;
   return new TPreviewItem(parentMenu, qobject_cast<QMenuBar*>(parentMenu) != nullptr, context_.Images,
                           std::move(caption), shortCut);
@@ -93,42 +87,42 @@ bool TPreviewBuilder::MayVisitEntry(const TVPMenuItem& entry) {
   return false;
 }
 
-void TPreviewBuilder::BuildMenuItem(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+void TPreviewBuilder::BuildMenuItem(QWidget* parentMenu, const TVPMenuItem& entry) {
   if (!MayVisitEntry(entry)) return;
   switch (entry.ItemType) {
     case itSeparator:
-      BuildSeparator(owner, parentMenu, entry);
+      BuildSeparator(parentMenu, entry);
       break;
     case itCommand:
     case itMenu:
-      BuildCaptioned(owner, parentMenu, entry);
+      BuildCaptioned(parentMenu, entry);
       break;
     case itInclude:
-      BuildInclude(owner, parentMenu, entry);
+      BuildInclude(parentMenu, entry);
       break;
     default:
       break;
   }
 }
 
-void TPreviewBuilder::BuildSeparator(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+void TPreviewBuilder::BuildSeparator(QWidget* parentMenu, const TVPMenuItem& entry) {
   if (!MayAddItem(DefinitionName(entry))) return;
-  TPreviewItem* item = NewItem(owner, parentMenu, "-");
+  TPreviewItem* item = NewItem(parentMenu, "-");
   item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition));
   item->Apply();
   parentMenu->addAction(item);
 }
 
-void TPreviewBuilder::BuildCaptioned(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+void TPreviewBuilder::BuildCaptioned(QWidget* parentMenu, const TVPMenuItem& entry) {
   if (!MayAddItem(DefinitionName(entry))) return;
   std::string translation = context_.Translations.GetTranslation(entry.Text);
   const bool translated = !translation.empty();
   // Caption and shortcut go in with the item: the text an action is made
   // with costs nothing, setting it afterwards notifies.
-  TPreviewItem* item = NewItem(owner, parentMenu, translated ? std::move(translation) : entry.Text,
+  TPreviewItem* item = NewItem(parentMenu, translated ? std::move(translation) : entry.Text,
                                TextToShortCut(entry.ShortCutText));
   item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition));
-  item->SetImageIndex(StatusImage(translated, entry.IsPlugin));
+  item->SetStatusIcon(StatusIconFor(translated, entry.IsPlugin));
   item->Tag = &entry;
   if (entry.ItemType == itCommand) {
     context_.Hooks.AttachCommand(item);
@@ -139,7 +133,7 @@ void TPreviewBuilder::BuildCaptioned(QWidget* owner, QWidget* parentMenu, const 
     // handed to the item when something was built into it. It gets its parent
     // at once: moving a finished menu under another costs more than its items.
     auto submenu = std::make_unique<TPreviewMenu>(parentMenu);
-    BuildMenuItems(owner, submenu.get(), entry.Text);
+    BuildMenuItems(submenu.get(), entry.Text);
     if (!submenu->actions().isEmpty()) {
       context_.Hooks.AttachMenu(submenu.get());
       item->setMenu(submenu.release());
@@ -149,12 +143,12 @@ void TPreviewBuilder::BuildCaptioned(QWidget* owner, QWidget* parentMenu, const 
   parentMenu->addAction(item);
 }
 
-void TPreviewBuilder::BuildInclude(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry) {
+void TPreviewBuilder::BuildInclude(QWidget* parentMenu, const TVPMenuItem& entry) {
   const TVPMenuItem* definition = context_.Menus.FindMenu(entry.Text);
   if (!definition || stopped_ || !EnterDefinition(*definition)) return;
   for (const auto& included : definition->Items) {
     if (stopped_ || !MenuHasRoom(parentMenu, definition->Text)) break;
-    BuildMenuItem(owner, parentMenu, *included);
+    BuildMenuItem(parentMenu, *included);
   }
   LeaveDefinition(*definition);
 }

@@ -41,8 +41,8 @@ class TPreviewBuilder {
 
   // Builds definition `name` into the top level of `menu` (a QMenuBar or a QMenu).
   void BuildMenu(QWidget* menu, std::string_view name);
-  void BuildMenuItems(QWidget* owner, QWidget* parentMenu, std::string_view name);
-  void BuildMenuItem(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
+  void BuildMenuItems(QWidget* parentMenu, std::string_view name);
+  void BuildMenuItem(QWidget* parentMenu, const TVPMenuItem& entry);
 
   int ItemCount() const { return items_; }
 
@@ -52,12 +52,11 @@ class TPreviewBuilder {
   bool MayAddItem(std::string_view definitionName);
   bool MayVisitEntry(const TVPMenuItem& entry);
   bool MenuHasRoom(QWidget* parentMenu, std::string_view definitionName);
-  TPreviewItem* NewItem(QWidget* owner, QWidget* parentMenu, std::string caption,
-                        std::optional<TShortCut> shortCut = std::nullopt);
+  TPreviewItem* NewItem(QWidget* parentMenu, std::string caption, std::optional<TShortCut> shortCut = std::nullopt);
   static std::string_view DefinitionName(const TVPMenuItem& entry);
-  void BuildSeparator(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
-  void BuildCaptioned(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
-  void BuildInclude(QWidget* owner, QWidget* parentMenu, const TVPMenuItem& entry);
+  void BuildSeparator(QWidget* parentMenu, const TVPMenuItem& entry);
+  void BuildCaptioned(QWidget* parentMenu, const TVPMenuItem& entry);
+  void BuildInclude(QWidget* parentMenu, const TVPMenuItem& entry);
   void LogOnce(bool& logged, const std::string& line);
 
   const TPreviewContext& context_;
@@ -72,7 +71,6 @@ class TPreviewBuilder {
   bool cycleLogged_ = false;
   bool nestingLogged_ = false;
   std::unordered_set<const TVPMenuItem*> expanding_;
-  std::string currentDefinition_;
 };
 
 // Removes every preview item and submenu from `menu`, placeholders included.
@@ -82,9 +80,5 @@ void ClearPreview(QWidget* menu);
 // definition into its panel's popup menu. Returns the number of items built.
 int RefreshPreviews(const TPreviewContext& context, QMenuBar* mainMenu, TVPPopups& popups,
                     int itemLimit = TPreviewBuilder::kDefaultItemLimit);
-
-// Visual status of an entry: -1 translated, 1 untranslated, 2/3 the same for
-// plugin calls.
-int StatusImage(bool translated, bool isPlugin);
 
 }  // namespace glossmith

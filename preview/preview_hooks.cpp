@@ -4,17 +4,11 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "preview/preview_item.h"
-
 namespace glossmith {
 
 std::string HintAfterBar(const std::string& hint) {
   const size_t bar = hint.find('|');
   return bar == std::string::npos ? hint : hint.substr(bar + 1);
-}
-
-void TPreviewHooks::ReportHint(const std::string& hint) {
-  if (OnHint) OnHint(hint);
 }
 
 // Clicks are taken from the menu an item stands in, not from each item: a
@@ -24,16 +18,16 @@ void TPreviewHooks::ReportHint(const std::string& hint) {
 void TPreviewHooks::AttachMenu(QWidget* menu) {
   auto onHovered = [this](QAction* action) {
     TPreviewItem* item = AsPreviewItem(action);
-    ReportHint(item ? HintAfterBar(item->Hint) : std::string());
+    emit HintChanged(item ? HintAfterBar(item->Hint) : std::string());
   };
   auto onTriggered = [this, menu](QAction* action) {
     TPreviewItem* item = AsPreviewItem(action);
-    if (item && item->ReportsClicks && item->parent() == menu && OnClick) OnClick(item);
+    if (item && item->ReportsClicks && item->parent() == menu) emit CommandClicked(item);
   };
   if (auto* popup = qobject_cast<QMenu*>(menu)) {
     connect(popup, &QMenu::hovered, this, onHovered);
     connect(popup, &QMenu::triggered, this, onTriggered);
-    connect(popup, &QMenu::aboutToHide, this, [this] { ReportHint({}); });
+    connect(popup, &QMenu::aboutToHide, this, [this] { emit HintChanged({}); });
   } else if (auto* bar = qobject_cast<QMenuBar*>(menu)) {
     connect(bar, &QMenuBar::hovered, this, onHovered);
     connect(bar, &QMenuBar::triggered, this, onTriggered);
@@ -47,7 +41,7 @@ bool TPreviewHooks::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2) {
     return QObject::eventFilter(watched, event);
   }
-  if (OnF2) OnF2(AsPreviewItem(ItemForF2(qobject_cast<QWidget*>(watched))));
+  emit F2Pressed(AsPreviewItem(ItemForF2(qobject_cast<QWidget*>(watched))));
   return true;
 }
 

@@ -1,36 +1,34 @@
 #pragma once
-// What the previews report to their host (the window, or a test): clicks on
-// command items, the hint of the highlighted item, and F2 presses inside an
-// open preview menu or the menu bar.
+// What the previews report to their host (the window, or a test), as signals:
+// clicks on command items, the hint of the highlighted item, and F2 presses
+// inside an open preview menu or the menu bar.
 #include <QObject>
-#include <functional>
 #include <string>
+
+#include "preview/preview_item.h"
 
 class QAction;
 class QWidget;
 
 namespace glossmith {
 
-class TPreviewItem;
-
 class TPreviewHooks : public QObject {
   Q_OBJECT
  public:
   explicit TPreviewHooks(QObject* parent = nullptr) : QObject(parent) {}
-
-  std::function<void(TPreviewItem* item)> OnClick;
-  // The application hint as the previews set it: the highlighted item's hint
-  // from after its first '|', or "" when nothing with a hint is highlighted.
-  std::function<void(const std::string& hint)> OnHint;
-  // F2 in an open preview menu; `highlighted` may be null.
-  std::function<void(TPreviewItem* highlighted)> OnF2;
 
   // Reports hints, F2 and the clicks on the command items standing in `menu`.
   void AttachMenu(QWidget* menu);
   // Marks a command item, whose clicks its menu then reports.
   void AttachCommand(TPreviewItem* item);
 
-  void ReportHint(const std::string& hint);
+ signals:
+  void CommandClicked(glossmith::TPreviewItem* item);
+  // The application hint as the previews set it: the highlighted item's hint
+  // from after its first '|', or "" when nothing with a hint is highlighted.
+  void HintChanged(const std::string& hint);
+  // F2 in an open preview menu; `highlighted` may be null.
+  void F2Pressed(glossmith::TPreviewItem* highlighted);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

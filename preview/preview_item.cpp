@@ -37,12 +37,7 @@ void TPreviewItem::Redisplay() {
   textStale_ = true;
   Apply();
 }
-void TPreviewItem::SetImageIndex(int imageIndex) { imageIndex_ = imageIndex; }
 void TPreviewItem::SetVisible(bool visible) { visible_ = visible; }
-void TPreviewItem::SetShortCut(std::optional<TShortCut> shortCut) {
-  shortCut_ = shortCut;
-  textStale_ = true;
-}
 
 // Every QAction setter that changes something notifies the action's
 // observers, and setIcon does so even when nothing changes; a refresh applies
@@ -55,15 +50,14 @@ void TPreviewItem::Apply() {
     setText(DisplayText(caption_, shortCut_, onMenuBar_));
     textStale_ = false;
   }
-  ShowImage(separator || onMenuBar_ ? -1 : imageIndex_);
+  ShowIcon(separator || onMenuBar_ ? TStatusIcon::None : statusIcon_);
   QAction::setVisible(separator || visible_);
 }
 
-void TPreviewItem::ShowImage(int imageIndex) {
-  if (imageIndex < 0 || imageIndex >= TMenuImages::kCount) imageIndex = -1;  // no picture
-  if (imageIndex == shownImage_) return;
-  setIcon(images_.Icon(imageIndex));
-  shownImage_ = imageIndex;
+void TPreviewItem::ShowIcon(TStatusIcon icon) {
+  if (icon == shownIcon_) return;
+  setIcon(images_.Icon(icon));
+  shownIcon_ = icon;
 }
 
 TPreviewMenu::TPreviewMenu(QWidget* parent) : QMenu(parent) {

@@ -1,6 +1,6 @@
 #pragma once
 // One item of a preview menu. It keeps the state the previews are defined by
-// (8-bit caption, status icon index, visibility as built, hint, shortcut) and
+// (8-bit caption, status icon, visibility as built, hint, shortcut) and
 // derives what Qt shows from it:
 //  - a caption of exactly "-" shows as a separator line;
 //  - separator lines are always left to the menu's own separator collapsing,
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "preview/shortcut_text.h"
+#include "preview/status_icon.h"
 
 namespace glossmith {
 
@@ -32,16 +33,17 @@ class TPreviewItem : public QAction {
   bool ReportsClicks = false;  // command items: a click opens the translate box
 
   const std::string& Caption() const { return caption_; }
-  int ImageIndex() const { return imageIndex_; }
+  TStatusIcon StatusIcon() const { return statusIcon_; }
+  // The picture's number, as glossmith-cli's show prints it.
+  int ImageIndex() const { return StatusIconNumber(statusIcon_); }
   bool Visible() const { return visible_; }
   const std::optional<TShortCut>& ShortCut() const { return shortCut_; }
   bool OnMenuBar() const { return onMenuBar_; }
   bool ShowsAsSeparator() const { return caption_ == "-"; }
 
   void SetCaption(std::string caption);
-  void SetImageIndex(int imageIndex);
+  void SetStatusIcon(TStatusIcon icon) { statusIcon_ = icon; }
   void SetVisible(bool visible);
-  void SetShortCut(std::optional<TShortCut> shortCut);
 
   // Pushes the state into the QAction (text, icon, separator, visibility).
   void Apply();
@@ -49,13 +51,13 @@ class TPreviewItem : public QAction {
   void Redisplay();
 
  private:
-  void ShowImage(int imageIndex);
+  void ShowIcon(TStatusIcon icon);
 
   const TMenuImages& images_;
   std::string caption_;
   std::optional<TShortCut> shortCut_;
-  int imageIndex_ = -1;
-  int shownImage_ = -1;     // the picture the action shows, -1 for none
+  TStatusIcon statusIcon_ = TStatusIcon::None;
+  TStatusIcon shownIcon_ = TStatusIcon::None;  // the picture the action shows
   bool textStale_ = true;   // caption or shortcut changed since the last Apply
   bool visible_ = true;
   bool onMenuBar_;

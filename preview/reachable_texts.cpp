@@ -20,6 +20,11 @@ const std::array<std::string_view, 13> kPreviewMenuNames = {
     "LayerButtonPopup",
 };
 
+const std::vector<std::string>& ContextMenuNames() {
+  static const std::vector<std::string> names(kPreviewMenuNames.begin() + 1, kPreviewMenuNames.end());
+  return names;
+}
+
 namespace {
 
 class TextCollector {

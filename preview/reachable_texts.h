@@ -14,6 +14,8 @@ namespace glossmith {
 
 // "Main" followed by the twelve context menus in panel order.
 extern const std::array<std::string_view, 13> kPreviewMenuNames;
+// The context menus the browser has, in panel order: kPreviewMenuNames after "Main".
+const std::vector<std::string>& ContextMenuNames();
 
 // The distinct entry texts (byte for byte) in the order a preview build first
 // meets them. Each definition is walked once, so cycles end and nothing is

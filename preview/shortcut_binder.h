@@ -30,7 +30,6 @@ class TShortcutBinder {
   void Bind(QWidget* window, QMenuBar* mainMenu, const Click& click, const std::set<int>& reserved,
             const TDebugLog& log);
   void Clear() { shortcuts_.clear(); }
-  int Count() const { return static_cast<int>(shortcuts_.size()); }
   // Off while a text field has the focus, so keys there do what they do in
   // any text field.
   void SetEnabled(bool enabled);

@@ -43,7 +43,7 @@ const char* LineBreakOf(std::string_view bytes) {
 }  // namespace
 
 std::string TTranslationTable::GetTranslation(std::string_view original) const {
-  return Translations.Value(original);
+  return lines_.Value(original);
 }
 
 void TTranslationTable::SetTranslation(std::string_view original, std::string_view translation) {
@@ -53,37 +53,37 @@ void TTranslationTable::SetTranslation(std::string_view original, std::string_vi
   }
   // Storing what is already there (a cancelled box on a translated item)
   // leaves the table unchanged and nothing to save.
-  const int found = Translations.IndexOfName(original);
+  const int found = lines_.IndexOfName(original);
   if (found >= 0) {
-    const std::string& line = Translations[found];
+    const std::string& line = lines_[found];
     if (line.size() == original.size() + 1 + translation.size() && line.compare(0, original.size(), original) == 0 &&
         line.compare(original.size() + 1, std::string::npos, translation) == 0) {
       return;
     }
   }
-  Translations.SetValue(original, translation);
+  lines_.SetValue(original, translation);
   modified_ = true;
 }
 
 void TTranslationTable::DeleteTranslation(std::string_view original) {
-  const int found = Translations.IndexOfName(original);
+  const int found = lines_.IndexOfName(original);
   if (found < 0) return;
-  Translations.Delete(found);
+  lines_.Delete(found);
   modified_ = true;
 }
 
 TTableEdit TTranslationTable::ChangeTranslation(std::string_view original, std::string_view translation) {
   TTableEdit edit;
-  edit.Index = Translations.IndexOfName(original);
-  if (edit.Index >= 0) edit.Before = Translations[edit.Index];
+  edit.Index = lines_.IndexOfName(original);
+  if (edit.Index >= 0) edit.Before = lines_[edit.Index];
   SetTranslation(original, translation);
   if (edit.Index < 0) {
     if (!translation.empty()) {
-      edit.Index = Translations.Count() - 1;
-      edit.After = Translations[edit.Index];
+      edit.Index = lines_.Count() - 1;
+      edit.After = lines_[edit.Index];
     }
   } else if (!translation.empty()) {
-    edit.After = Translations[edit.Index];
+    edit.After = lines_[edit.Index];
   }
   return edit;
 }
@@ -104,20 +104,26 @@ void ReplaceLine(TStringList& lines, int index, const std::optional<std::string>
 }  // namespace
 
 void TTranslationTable::RevertEdit(const TTableEdit& edit) {
-  ReplaceLine(Translations, edit.Index, edit.After, edit.Before);
+  ReplaceLine(lines_, edit.Index, edit.After, edit.Before);
   if (!edit.ChangesNothing()) modified_ = true;
 }
 
 void TTranslationTable::ReapplyEdit(const TTableEdit& edit) {
-  ReplaceLine(Translations, edit.Index, edit.Before, edit.After);
+  ReplaceLine(lines_, edit.Index, edit.Before, edit.After);
   if (!edit.ChangesNothing()) modified_ = true;
+}
+
+void TTranslationTable::ClearTranslations() {
+  if (lines_.Count() == 0) return;
+  lines_.Clear();
+  modified_ = true;
 }
 
 void TTranslationTable::NormalizeTranslations() {
   std::string normalized;
-  for (int i = 0; i < Translations.Count(); ++i) {
+  for (int i = 0; i < lines_.Count(); ++i) {
     // Only changed lines are put back, so a tidy table keeps its name index.
-    if (NormalizedLine(Translations[i], normalized)) Translations.Put(i, normalized);
+    if (NormalizedLine(lines_[i], normalized)) lines_.Put(i, normalized);
   }
 }
 
@@ -127,15 +133,19 @@ bool TTranslationTable::LoadTranslations(const std::string& fileName) {
     return false;
   }
   const std::string bytes = ReadFileBytes(fileName);  // whole, before replacing anything
-  Translations.Assign(SplitLines(bytes));
+  LoadLines(SplitLines(bytes));
   lineBreak_ = LineBreakOf(bytes);
-  modified_ = false;
   return true;
+}
+
+void TTranslationTable::LoadLines(std::vector<std::string> lines) {
+  lines_.Assign(std::move(lines));
+  modified_ = false;
 }
 
 void TTranslationTable::SaveTranslations(const std::string& fileName) {
   NormalizeTranslations();
-  SaveFileSafely(fileName, FileText(Translations, lineBreak_));
+  SaveFileSafely(fileName, FileText(lines_, lineBreak_));
   modified_ = false;
 }
 

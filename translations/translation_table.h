@@ -3,9 +3,12 @@
 // "original=translation" map a menu text to its caption; every other line
 // passes through untouched. Originals match ignoring letter case and the
 // blanks/control characters at both ends; the first matching line wins.
+// The lines change only through the operations below, so that every edit
+// counts as an unsaved change.
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/string_list.h"
 
@@ -22,9 +25,10 @@ struct TTableEdit {
 
 class TTranslationTable {
  public:
-  TTranslationTable() : Translations(TStringList::NameMatch::IgnoreOuterBlanks) {}
+  TTranslationTable() : lines_(TStringList::NameMatch::IgnoreOuterBlanks) {}
 
-  TStringList Translations;
+  // The lines, to read.
+  const TStringList& Translations() const { return lines_; }
 
   std::string GetTranslation(std::string_view original) const;
   void SetTranslation(std::string_view original, std::string_view translation);
@@ -34,10 +38,15 @@ class TTranslationTable {
   void RevertEdit(const TTableEdit& edit);
   void ReapplyEdit(const TTableEdit& edit);
   void NormalizeTranslations();
+  // Removes every line: an edit like any other when there were some.
+  void ClearTranslations();
   // False (table untouched) when nothing of that name exists. Throws
   // ENotRegularFileError for a folder, device or pipe, and EFOpenError when
   // the file cannot be read; the table stays as it was.
   bool LoadTranslations(const std::string& fileName);
+  // Replaces every line, as loading a file holding them does: nothing is
+  // unsaved afterwards (a save still ends lines as the file last loaded did).
+  void LoadLines(std::vector<std::string> lines);
   // Normalises, then replaces the file safely: on any failure the file on
   // disk stays as it was. Throws EFCreateError or EWriteError. Lines end as
   // in the file last loaded (LF when its first line break was LF alone),
@@ -46,12 +55,13 @@ class TTranslationTable {
 
   // The code page of the language file (1252 until set): in a double-byte
   // page originals differing in a trail byte are never one original.
-  void SetCodePage(int number) { Translations.SetCodePage(number); }
+  void SetCodePage(int number) { lines_.SetCodePage(number); }
 
   // True after an edit that has not been saved (or loaded over) yet.
   bool Modified() const { return modified_; }
 
  private:
+  TStringList lines_;
   bool modified_ = false;
   const char* lineBreak_ = "\r\n";
 };

@@ -100,7 +100,7 @@ const HostileMenu kHostileMenus[] = {
      [](WindowFixture& f) { QCOMPARE(CountItems(f.Form.TestMainMenu), size_t(0)); }},
     {"random bytes", [] { return "Main {\n" + Garbage(4 << 20); }, -1,
      [](WindowFixture& f) {
-       const QStringList lines = f.Form.DebugMemo->Lines();
+       const QStringList lines = DebugLines(f.Form);
        for (qsizetype i = 1; i < lines.size(); ++i) QVERIFY(lines[i].startsWith(QStringLiteral("ERROR: Command(): ")));
      }},
 };
@@ -142,7 +142,7 @@ void HostileWindowTest::hostileMenuFilesLoadWithinBounds() {
   f.Write("language.cfg", "A=B\r\n");
   f.Load("menus.cfg");
   QVERIFY2(f.Boxes.empty(), f.LastBoxText().c_str());
-  if (c.logLines >= 0) QCOMPARE(f.Form.DebugMemo->Lines().size(), 1 + c.logLines);
+  if (c.logLines >= 0) QCOMPARE(DebugLines(f.Form).size(), 1 + c.logLines);
   c.check(f);
   f.Form.RefreshButtonClick();  // and again, over the built previews
   QVERIFY(f.Boxes.empty());
@@ -160,7 +160,7 @@ void HostileWindowTest::longConditionIsEvaluatedOncePerSwitch() {
   f.Write("menus.cfg", menus);
   f.Load("menus.cfg", "nosuch.cfg");
   QCOMPARE(f.Boxes.size(), size_t(1));  // the warning about the language file
-  const QStringList lines = f.Form.DebugMemo->Lines();
+  const QStringList lines = DebugLines(f.Form);
   QCOMPARE(lines.size(), 2);
   QVERIFY(lines[1].contains(QStringLiteral("not built beyond 200000 items")));
   QCOMPARE(CountItems(f.Form.TestMainMenu), size_t(TPreviewBuilder::kDefaultItemLimit));
@@ -174,7 +174,7 @@ void HostileWindowTest::longConditionIsEvaluatedOncePerSwitch() {
     const bool on = state == Qt::Checked;
     QVERIFY(bar.front()->Visible() == on && first.front()->Visible() == on && first.back()->Visible() == on);
   }
-  QCOMPARE(f.Form.DebugMemo->Lines().size(), 2);
+  QCOMPARE(DebugLines(f.Form).size(), 2);
 }
 
 void HostileWindowTest::hostileLanguageFiles() {
@@ -195,7 +195,7 @@ void HostileWindowTest::hostileLanguageFiles() {
   f.LoadFrom(menus, f.Sandbox.Folder());
   QCOMPARE(f.LastBoxText(), f.Sandbox.Folder() + " is not a regular file.");
   QVERIFY(PreviewItems(f.Form.TestMainMenu)[0]->Caption() == std::string(kTenMegabytes, 'y'));
-  QCOMPARE(f.Form.DebugMemo->Lines().size(), 1);
+  QCOMPARE(DebugLines(f.Form).size(), 1);
 }
 
 // Faults staged on real file systems; mounting needs root, and a case that

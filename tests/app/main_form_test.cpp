@@ -74,7 +74,7 @@ void MainFormTest::startsWithTheDesignedLayout() {
   grid->getItemPosition(grid->indexOf(f.Form.Popups->operator[](7)->Panel), &row, &column, &rows, &columns);
   QCOMPARE(QPoint(column, row), QPoint(1, 3));
   QCOMPARE(f.Form.Popups->operator[](11)->Panel->text(), QStringLiteral("LayerButtonPopup"));
-  QCOMPARE(f.Form.DebugMemo->Lines(), QStringList{QString()});
+  QCOMPARE(DebugLines(f.Form), QStringList{QString()});
 }
 
 void MainFormTest::componentsFollowTheirAnchors() {
@@ -124,7 +124,7 @@ void MainFormTest::loadBuildsEveryPreview() {
   QVERIFY(f.Boxes.empty());
   TPreviewItem* file = ItemAt(f.Form.TestMainMenu, {"&Datei"});
   QVERIFY(file);
-  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&Datei", "&Open"})->ImageIndex(), 1);
+  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&Datei", "&Open"})->StatusIcon(), TStatusIcon::Untranslated);
   QVERIFY(!ItemAt(f.Form.TestMainMenu, {"&Datei", "Run macro"})->Visible());
   const auto popup = PreviewItems(f.Form.Popups->operator[](0)->PopupMenu);
   QCOMPARE(popup.size(), size_t(2));
@@ -145,7 +145,7 @@ void MainFormTest::missingLanguageFileWarnsAndGoesOn() {
            std::string("Language file does not exist. It will be created when you save translation."));
   QCOMPARE(f.Boxes[0].Caption, std::string("Warning"));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Warning);
-  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&File"})->ImageIndex(), 1);
+  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&File"})->StatusIcon(), TStatusIcon::Untranslated);
 }
 
 void MainFormTest::saveWritesTheNormalisedFile() {
@@ -267,7 +267,7 @@ void MainFormTest::debugPaneTakesManyLinesAtOnce() {
   WindowFixture f;
   f.Form.DebugLog("first");
   for (int i = 0; i < 100000; ++i) f.Form.DebugLog("ERROR: Command(): x");
-  const QStringList lines = f.Form.DebugMemo->Lines();
+  const QStringList lines = DebugLines(f.Form);
   QCOMPARE(lines.size(), 100002);
   QCOMPARE(lines[0], QString());
   QCOMPARE(lines[1], QStringLiteral("first"));

@@ -40,7 +40,6 @@
 #include "preview/codepage.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
-#include "preview/preview_builder.h"
 #include "preview/preview_item.h"
 
 using namespace glossmith;
@@ -341,7 +340,7 @@ std::vector<TAction> ActionsOf(uint32_t seed, int steps) {
   std::mt19937 random(seed);
   std::vector<TAction> actions;
   for (int i = 0; i < steps; ++i) {
-    const uint32_t kind = random();
+    const auto kind = static_cast<uint32_t>(random());
     actions.push_back({KindOf(kind), static_cast<uint32_t>(random()), static_cast<uint32_t>(random()),
                        static_cast<uint32_t>(random())});
   }
@@ -868,7 +867,7 @@ class TWalk {
   }
 
   void CheckTable() {
-    const auto& lines = Form().Translations->Translations.Lines();
+    const auto& lines = Form().Translations->Translations().Lines();
     if (lines == model_.Lines) return;
     size_t i = 0;
     while (i < lines.size() && i < model_.Lines.size() && lines[i] == model_.Lines[i]) ++i;
@@ -888,8 +887,8 @@ class TWalk {
         const std::string shown = model_.Caption(item.Tag->Text);
         if (item.Caption() != shown) {
           Fail("\"" + Show(item.Tag->Text) + "\" shows \"" + Show(item.Caption()) + "\", the model \"" + Show(shown) + "\"");
-        } else if (item.ImageIndex() != StatusImage(!translation.empty(), item.Tag->IsPlugin)) {
-          Fail("\"" + Show(item.Tag->Text) + "\" has mark " + std::to_string(item.ImageIndex()));
+        } else if (item.StatusIcon() != StatusIconFor(!translation.empty(), item.Tag->IsPlugin)) {
+          Fail("\"" + Show(item.Tag->Text) + "\" has mark " + std::to_string(StatusIconNumber(item.StatusIcon())));
         }
       });
     });

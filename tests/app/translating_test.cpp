@@ -2,6 +2,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
 #include <sys/stat.h>
@@ -75,7 +76,7 @@ void TranslatingTest::clickTranslatesEveryItemOfThatText() {
   QCOMPARE(items.size(), size_t(8));  // hidden one and unopened submenu included
   for (const TPreviewItem* item : items) {
     QCOMPARE(item->Caption(), std::string("Kopieren"));
-    QCOMPARE(item->ImageIndex(), item->Tag->IsPlugin ? 2 : -1);
+    QCOMPARE(item->StatusIcon(), item->Tag->IsPlugin ? TStatusIcon::Plugin : TStatusIcon::None);
   }
   QCOMPARE(f.Form.Translations->GetTranslation("Copy"), std::string("Kopieren"));
   QVERIFY(f.Form.isWindowModified());
@@ -108,9 +109,9 @@ void TranslatingTest::answersThatChangeNothing() {
   QFETCH(QString, shown);
   Loaded f(language.toStdString());
   if (answer != QStringLiteral("<cancel>")) f.Answers.push_back(answer.toStdString());
-  const auto before = f.Form.Translations->Translations.Lines();
+  const auto before = f.Form.Translations->Translations().Lines();
   ItemAt(f.Form.TestMainMenu, {"Edit"})->menu()->actions().first()->trigger();
-  QCOMPARE(f.Form.Translations->Translations.Lines(), before);
+  QCOMPARE(f.Form.Translations->Translations().Lines(), before);
   QVERIFY(!f.Form.isWindowModified());
   for (const TPreviewItem* item : ItemsWithText(f.Form, "Copy")) QCOMPARE(item->Caption(), shown.toStdString());
 }
@@ -121,10 +122,10 @@ void TranslatingTest::emptyAnswerRemovesTheTranslation() {
   PreviewItems(f.Form.TestMainMenu)[0]->trigger();
   for (const TPreviewItem* item : ItemsWithText(f.Form, "Copy")) {
     QCOMPARE(item->Caption(), std::string("Copy"));
-    QCOMPARE(item->ImageIndex(), item->Tag->IsPlugin ? 3 : 1);
+    QCOMPARE(item->StatusIcon(), item->Tag->IsPlugin ? TStatusIcon::UntranslatedPlugin : TStatusIcon::Untranslated);
   }
   // Only the first line went; the second shows from the next refresh on.
-  QCOMPARE(f.Form.Translations->Translations.Lines(), std::vector<std::string>{"copy=Zweite"});
+  QCOMPARE(f.Form.Translations->Translations().Lines(), std::vector<std::string>{"copy=Zweite"});
   f.Form.RefreshButtonClick();
   QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("Zweite"));
 }
@@ -134,7 +135,7 @@ void TranslatingTest::letterCaseMakesANewTranslationButUpdatesOnlyExactTexts() {
   f.Answers.push_back("copy");
   PreviewItems(f.Form.TestMainMenu)[0]->trigger();
   QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("copy"));
-  QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->ImageIndex(), -1);
+  QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->StatusIcon(), TStatusIcon::None);
   QCOMPARE(ItemsWithText(f.Form, "COPY")[0]->Caption(), std::string("COPY"));  // until the next refresh
   f.Form.RefreshButtonClick();
   QCOMPARE(ItemsWithText(f.Form, "COPY")[0]->Caption(), std::string("copy"));
@@ -150,7 +151,8 @@ void TranslatingTest::f2TranslatesTheHighlightedSubmenuItem() {
   TPreviewItem* more = ItemAt(edit, {"More | tools $$$ x"});
   for (int i = 0; i < 10 && edit->activeAction() != more; ++i) QTest::keyClick(edit, Qt::Key_Down);
   QCOMPARE(edit->activeAction(), more);  // highlighted with the keyboard
-  QCOMPARE(f.Form.LastHint, std::string(" tools $$$ x$$$More | tools $$$ x"));  // the hint after its first '|'
+  // The status bar shows the hint after its first '|'.
+  QCOMPARE(f.Form.statusBar()->currentMessage(), QStringLiteral(" tools $$$ x$$$More | tools $$$ x"));
   f.Answers.push_back("Mehr");
   QTest::keyClick(edit, Qt::Key_F2);
   QCOMPARE(f.Asked.size(), size_t(1));
@@ -163,7 +165,7 @@ void TranslatingTest::f2TranslatesTheHighlightedSubmenuItem() {
     QCOMPARE(item->Caption(), std::string("Mehr"));
   }
   edit->close();
-  QCOMPARE(f.Form.LastHint, std::string());
+  QCOMPARE(f.Form.statusBar()->currentMessage(), QString());
 }
 
 void TranslatingTest::f2ElsewhereDoesNothing() {

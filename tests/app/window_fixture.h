@@ -65,6 +65,12 @@ struct WindowFixture {
   std::string LastBoxText() const { return Boxes.empty() ? std::string() : Boxes.back().Text; }
 };
 
+// Every line of the debug pane, as shown.
+inline QStringList DebugLines(TMainForm& form) {
+  form.DebugMemo->Flush();
+  return form.DebugMemo->toPlainText().split(QLatin1Char('\n'));
+}
+
 inline std::vector<TPreviewItem*> PreviewItems(const QWidget* menu) {
   std::vector<TPreviewItem*> items;
   for (QAction* action : menu->actions()) {

@@ -42,7 +42,7 @@ struct Loaded : WindowFixture {
   }
   std::string Table() {
     std::string lines;
-    for (const std::string& line : Form.Translations->Translations.Lines()) lines += line + "\n";
+    for (const std::string& line : Form.Translations->Translations().Lines()) lines += line + "\n";
     return lines;
   }
 };
@@ -90,7 +90,7 @@ void WorkbenchTest::undoAndRedoEachKindOfAnswer() {
   QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(f.Table(), before);
   QVERIFY(f.Item("Öffnen") && f.Item("New"));  // every caption as it was
-  QCOMPARE(f.Item("New")->ImageIndex(), 1);
+  QCOMPARE(f.Item("New")->StatusIcon(), TStatusIcon::Untranslated);
   QVERIFY(!f.Form.isWindowModified());
 
   QTest::keyClick(&f.Form, Qt::Key_Y, Qt::ControlModifier);
@@ -110,7 +110,7 @@ void WorkbenchTest::undoBackToTheSavedStateIsClean() {
   QVERIFY(f.Boxes.empty());  // saving says so in the status bar, not in a box
   QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
   QVERIFY(f.Form.isWindowModified());
-  QCOMPARE(f.Item("New")->ImageIndex(), 1);  // red again
+  QCOMPARE(f.Item("New")->StatusIcon(), TStatusIcon::Untranslated);  // red again
   QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(f.Read("language.cfg"), std::string("Open=Öffnen\r\n"));
   QVERIFY(f.Boxes.empty());
@@ -118,15 +118,15 @@ void WorkbenchTest::undoBackToTheSavedStateIsClean() {
 
 void WorkbenchTest::sameAsOriginalCountsAsTranslated() {
   Loaded f;
-  QCOMPARE(f.Item("Downloads")->ImageIndex(), 1);
+  QCOMPARE(f.Item("Downloads")->StatusIcon(), TStatusIcon::Untranslated);
   f.Answer("Downloads", f.Item("Downloads")->Caption());  // OK on the unchanged text marks nothing
   QVERIFY(!f.Form.isWindowModified());
   f.Answer("Downloads", TAnswer::Same());
   QCOMPARE(f.Table(), std::string("Open=Öffnen\nDownloads=Downloads\n"));
-  QCOMPARE(f.Item("Downloads")->ImageIndex(), -1);
+  QCOMPARE(f.Item("Downloads")->StatusIcon(), TStatusIcon::None);
   QCOMPARE(f.Item("Downloads")->Caption(), std::string("Downloads"));
   QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(f.Item("Downloads")->ImageIndex(), 1);
+  QCOMPARE(f.Item("Downloads")->StatusIcon(), TStatusIcon::Untranslated);
 }
 
 void WorkbenchTest::loadWithUnsavedChangesAsksFirst_data() {
@@ -293,7 +293,7 @@ void WorkbenchTest::windowCommandsWinOverPreviewShortcuts() {
 
   // The collisions are logged once per refresh.
   const auto notes = [&f] {
-    return f.Form.DebugMemo->Lines().filter(QStringLiteral("is not bound")).size();
+    return DebugLines(f.Form).filter(QStringLiteral("is not bound")).size();
   };
   QCOMPARE(notes(), 2);  // Ctrl+O and Ctrl+S
   f.Form.RefreshButtonClick();

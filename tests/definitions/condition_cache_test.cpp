@@ -62,7 +62,7 @@ TEST_P(ConditionCache, FollowsEveryChangeOfThePluginTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, ConditionCache, ::testing::ValuesIn(kEdits),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(ConditionCacheLog, RepeatsTheLinesOfEveryEvaluation) {
   EngineOnA e;

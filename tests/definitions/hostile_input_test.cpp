@@ -120,7 +120,7 @@ TEST_P(HostileMenuFile, ReadsWithinBoundsAndKeepsTheRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileMenuFile, ::testing::ValuesIn(kHostileMenus),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Names that exist but give no bytes: a folder and a socket (which even root
 // cannot open).

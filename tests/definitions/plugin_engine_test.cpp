@@ -101,7 +101,7 @@ TEST_P(EngineScript, ConditionsPluginsAndLog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, EngineScript, ::testing::ValuesIn(kDirectiveCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(EngineDirectives, SurplusEndifTakesDepthBelowZero) {
   TPluginEngine engine;

@@ -23,7 +23,6 @@ TEST(PlatformText, TrimRemovesControlCharactersAndBlanksOnlyAtTheEnds) {
       {"!", "!"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(Trim(c.text), c.trimmed) << '"' << c.text << '"';
     EXPECT_EQ(TrimView(c.text), c.trimmed) << '"' << c.text << '"';
   }
 }

@@ -45,11 +45,12 @@ Texts Summary(const TCheckReport& report) {
   return lines;
 }
 
+// Two items with the same caption share its access key, if it has one.
 TEST(AccessKey, IsTheCharacterAfterTheFirstSingleAmpersand) {
   struct Case {
     const char* caption;
     int codePage;
-    std::string key;
+    std::string key;  // empty: the caption has none
   };
   const Case cases[] = {
       {"&Open", 1252, "o"},
@@ -67,7 +68,10 @@ TEST(AccessKey, IsTheCharacterAfterTheFirstSingleAmpersand) {
       {"\x83\x41&X", 932, "x"},                 // after a double-byte character
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(AccessKeyOf(c.caption, c.codePage), c.key) << c.caption << " in " << c.codePage;
+    const std::string again = std::string(c.caption) + " again";
+    const TCheckReport report = Check({Level({"Main"}, {Item(c.caption), Item(again)})}, c.codePage);
+    const std::string duplicate = "duplicate-access-key " + c.key + " | " + c.caption + " | " + again;
+    EXPECT_EQ(Summary(report), c.key.empty() ? Texts{} : Texts{duplicate}) << c.caption << " in " << c.codePage;
   }
 }
 
@@ -257,8 +261,9 @@ TEST(UndefinedMenu, SubmenuAndIncludeLinesNamingNoDefinition) {
 }
 
 TEST(DescribeProblem, ReadableWithItsPath) {
-  const TMenuProblem problem{std::string(kDuplicateAccessKey), {"Main", "&Datei"},         "\xF6",
-                             {"&Open", "\xD6&ffnen"},          std::string(kAllPluginsOn), {}};
+  // The check name is a view of the constant itself, as the checks hand it out.
+  const TMenuProblem problem{kDuplicateAccessKey, {"Main", "&Datei"}, "\xF6", {"&Open", "\xD6&ffnen"},
+                             std::string(kAllPluginsOn), {}};
   EXPECT_EQ(DescribeProblem(problem, 1252),
             "Main > &Datei: duplicate-access-key \"\xC3\xB6\": &Open, \xC3\x96&ffnen (all on)");
 }

@@ -19,7 +19,7 @@ struct ExampleFixture : PreviewFixture {
     Table.LoadTranslations(GLOSSMITH_SOURCE_DIR "/examples/language.cfg");
     Table.NormalizeTranslations();
     Refresh();
-    Hooks.OnClick = [this](TPreviewItem* item) { Clicked.push_back(item); };
+    QObject::connect(&Hooks, &TPreviewHooks::CommandClicked, [this](TPreviewItem* item) { Clicked.push_back(item); });
     Host.resize(700, 500);
     Host.show();
   }

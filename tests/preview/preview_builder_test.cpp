@@ -57,7 +57,7 @@ void PreviewBuilderTest::buildsCaptionsIconsHintsAndShortcuts() {
   QCOMPARE(bar.size(), size_t(1));
   TPreviewItem* file = bar[0];
   QCOMPARE(file->Caption(), std::string("&Datei"));
-  QCOMPARE(file->ImageIndex(), -1);
+  QCOMPARE(file->StatusIcon(), TStatusIcon::None);
   QCOMPARE(file->Hint, std::string("#menu#&File$$$&Datei"));
   QCOMPARE(file->Tag->Text, std::string("&File"));
   QVERIFY(file->icon().isNull());  // the bar row shows captions, never icons
@@ -65,19 +65,19 @@ void PreviewBuilderTest::buildsCaptionsIconsHintsAndShortcuts() {
 
   const auto items = ItemsOf(file->menu());
   QCOMPARE(items.size(), size_t(6));
-  QCOMPARE(items[0]->ImageIndex(), 1);
+  QCOMPARE(items[0]->StatusIcon(), TStatusIcon::Untranslated);
   QCOMPARE(items[0]->text(), QStringLiteral("&Open\tCtrl+O"));
   QVERIFY(!items[0]->icon().isNull());
   QVERIFY(!items[1]->ShortCut().has_value());  // unknown modifier word
   QCOMPARE(items[2]->Caption(), std::string("Laufen"));
-  QCOMPARE(items[2]->ImageIndex(), 2);
+  QCOMPARE(items[2]->StatusIcon(), TStatusIcon::Plugin);
   QCOMPARE(ShortCutToText(*items[2]->ShortCut()), std::string("Ctrl+R"));
-  QCOMPARE(items[3]->ImageIndex(), 3);
+  QCOMPARE(items[3]->StatusIcon(), TStatusIcon::UntranslatedPlugin);
   QCOMPARE(items[4]->Caption(), std::string("Unter"));
-  QCOMPARE(items[4]->ImageIndex(), -1);
+  QCOMPARE(items[4]->StatusIcon(), TStatusIcon::None);
   QVERIFY(items[4]->menu() != nullptr);
   QCOMPARE(items[5]->Caption(), std::string("Missing"));
-  QCOMPARE(items[5]->ImageIndex(), 1);
+  QCOMPARE(items[5]->StatusIcon(), TStatusIcon::Untranslated);
   QCOMPARE(items[5]->Hint, std::string("#menu#Missing$$$Missing"));
   QVERIFY(items[5]->menu() == nullptr);  // no definition: a plain item
   QVERIFY(items[0]->Hint.empty());

@@ -29,7 +29,7 @@ struct PreviewFixture {
 
   explicit PreviewFixture(std::string_view menuText, const std::vector<std::string>& translations = {}) {
     LoadMenuText(menuText, Menus, Engine);
-    for (const std::string& line : translations) Table.Translations.Add(line);
+    Table.LoadLines(translations);
     for (const std::string& name : ContextMenuNames()) Popups.AddPopup(name);
   }
 

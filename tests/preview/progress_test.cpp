@@ -17,7 +17,7 @@ using Texts = std::vector<std::string>;
 
 TTranslationTable TableOf(const Texts& lines) {
   TTranslationTable table;
-  for (const std::string& line : lines) table.Translations.Add(line);
+  table.LoadLines(lines);
   return table;
 }
 

@@ -73,7 +73,7 @@ TEST(CodePageFiles, DoubleByteOriginalsDifferingInATrailByteAreTwo) {
 
   table.SetTranslation(smallKatakanaYa, "Small ya");
   EXPECT_EQ(table.GetTranslation(katakanaA), "A");
-  EXPECT_EQ(table.Translations.Count(), 3);
+  EXPECT_EQ(table.Translations().Count(), 3);
 
   // Read as Windows-1252 the same bytes are "ƒA" and "ƒa": one name.
   table.SetCodePage(kWesternCodePage);

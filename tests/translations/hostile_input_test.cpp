@@ -38,8 +38,8 @@ void PrintTo(const HostileLanguage& c, std::ostream* os) { *os << c.name; }
 const HostileLanguage kHostileLanguages[] = {
     {"TenMegabyteNote", [] { return std::string(kTenMegabytes, 'n'); },
      [](const TTranslationTable& t) {
-       ASSERT_EQ(t.Translations.Count(), 1);
-       EXPECT_EQ(t.Translations[0].size(), kTenMegabytes);
+       ASSERT_EQ(t.Translations().Count(), 1);
+       EXPECT_EQ(t.Translations()[0].size(), kTenMegabytes);
      }},
     {"TenMegabyteTranslation", [] { return " \tOpen =  " + std::string(kTenMegabytes, 'y') + " \t"; },
      [](const TTranslationTable& t) { EXPECT_TRUE(t.GetTranslation("open") == std::string(kTenMegabytes, 'y')); }},
@@ -48,9 +48,9 @@ const HostileLanguage kHostileLanguages[] = {
     {"TenMegabytesOfEquals", [] { return std::string(kTenMegabytes, '='); },
      [](const TTranslationTable& t) { EXPECT_TRUE(t.GetTranslation("") == std::string(kTenMegabytes - 1, '=')); }},
     {"OnlyNulBytes", [] { return std::string(1 << 20, '\0'); },
-     [](const TTranslationTable& t) { EXPECT_EQ(t.Translations.Count(), 0); }},
+     [](const TTranslationTable& t) { EXPECT_EQ(t.Translations().Count(), 0); }},
     {"RandomBytes", [] { return Garbage(4 << 20); },
-     [](const TTranslationTable& t) { EXPECT_GT(t.Translations.Count(), 1000); }},
+     [](const TTranslationTable& t) { EXPECT_GT(t.Translations().Count(), 1000); }},
 };
 
 class HostileLanguageFile : public ::testing::TestWithParam<HostileLanguage> {};
@@ -67,14 +67,14 @@ TEST_P(HostileLanguageFile, LoadsNormalisesAndSavesBackTheSameTable) {
   table.SaveTranslations(file);
   TTranslationTable reloaded;
   ASSERT_TRUE(reloaded.LoadTranslations(file));
-  EXPECT_TRUE(reloaded.Translations.Lines() == table.Translations.Lines());
+  EXPECT_TRUE(reloaded.Translations().Lines() == table.Translations().Lines());
   std::string expected;
-  for (const std::string& line : table.Translations.Lines()) expected.append(line).append("\r\n");
+  for (const std::string& line : table.Translations().Lines()) expected.append(line).append("\r\n");
   EXPECT_TRUE(ReadBytes(file) == expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, HostileLanguageFile, ::testing::ValuesIn(kHostileLanguages),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace glossmith

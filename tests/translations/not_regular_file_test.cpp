@@ -17,7 +17,7 @@ TEST(NotRegularLanguageFile, IsRefusedAndTheTableStaysAsItWas) {
   for (const std::string& name : test::NotRegularFiles(sandbox)) {
     SCOPED_TRACE(name);
     TTranslationTable table;
-    table.Translations.Assign({"Open=Ouvrir"});
+    table.LoadLines({"Open=Ouvrir"});
     table.SetTranslation("Close", "Fermer");
     try {
       table.LoadTranslations(name);
@@ -25,7 +25,7 @@ TEST(NotRegularLanguageFile, IsRefusedAndTheTableStaysAsItWas) {
     } catch (const ENotRegularFileError& error) {
       EXPECT_EQ(std::string(error.what()), name + " is not a regular file.");
     }
-    EXPECT_EQ(table.Translations.Lines(), (std::vector<std::string>{"Open=Ouvrir", "Close=Fermer"}));
+    EXPECT_EQ(table.Translations().Lines(), (std::vector<std::string>{"Open=Ouvrir", "Close=Fermer"}));
     EXPECT_TRUE(table.Modified());
   }
 }

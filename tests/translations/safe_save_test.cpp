@@ -206,12 +206,12 @@ TEST_P(SaveFaults, LeaveTheOldFileExactlyAsItWas) {
     EXPECT_EQ(PermissionsOf(file), modeBefore);
   }
   EXPECT_EQ(sandbox.Entries("place"), entriesBefore) << "a temporary file was left behind";
-  EXPECT_EQ(table.Translations[0], "Entry 0=Eintrag") << "the table is normalised all the same";
+  EXPECT_EQ(table.Translations()[0], "Entry 0=Eintrag") << "the table is normalised all the same";
   EXPECT_TRUE(table.Modified());
 }
 
 INSTANTIATE_TEST_SUITE_P(Staged, SaveFaults, testing::ValuesIn(kFaults),
-                         [](const testing::TestParamInfo<SaveFault>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<SaveFault>& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace glossmith

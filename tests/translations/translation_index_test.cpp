@@ -3,6 +3,7 @@
 // edits, normalising and loading change the table under it.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -58,7 +59,9 @@ struct ScanTable {
   void Normalize() {
     for (std::string& line : lines) {
       const size_t eq = line.find('=');
-      if (eq != std::string::npos) line = Trim(line.substr(0, eq)) + "=" + Trim(line.substr(eq + 1));
+      if (eq == std::string::npos) continue;
+      const std::string_view text(line);
+      line = std::string(TrimView(text.substr(0, eq))) + "=" + std::string(TrimView(text.substr(eq + 1)));
     }
   }
 };
@@ -92,10 +95,10 @@ class RandomEdits {
 };
 
 void ExpectSameLookups(const TTranslationTable& table, const ScanTable& scan) {
-  ASSERT_EQ(table.Translations.Lines(), scan.lines);
+  ASSERT_EQ(table.Translations().Lines(), scan.lines);
   for (const std::string& original : kOriginals) {
     SCOPED_TRACE("original '" + original + "'");
-    EXPECT_EQ(table.Translations.IndexOfName(original), scan.Find(original));
+    EXPECT_EQ(table.Translations().IndexOfName(original), scan.Find(original));
     EXPECT_EQ(table.GetTranslation(original), scan.Get(original));
   }
 }
@@ -127,17 +130,18 @@ TEST(TranslationIndex, AgreesWithAFirstMatchScanThroughRandomEdits) {
         test::WriteBytes(file, random.FileText(scan.lines));
         ASSERT_TRUE(table.LoadTranslations(file));
       } else if (op < 16) {
+        // Undo and redo add, replace and remove any line by its index.
         const std::string line = random.Line();
-        table.Translations.Add(line);
+        table.ReapplyEdit({static_cast<int>(scan.lines.size()), std::nullopt, line});
         scan.lines.push_back(line);
       } else if (op < 18 && !scan.lines.empty()) {
         const int i = random.Below(static_cast<int>(scan.lines.size()));
         const std::string line = random.Line();
-        table.Translations.Put(i, line);
+        table.ReapplyEdit({i, scan.lines[static_cast<size_t>(i)], line});
         scan.lines[static_cast<size_t>(i)] = line;
       } else if (!scan.lines.empty()) {
         const int i = random.Below(static_cast<int>(scan.lines.size()));
-        table.Translations.Delete(i);
+        table.RevertEdit({i, std::nullopt, scan.lines[static_cast<size_t>(i)]});
         scan.lines.erase(scan.lines.begin() + i);
       }
       // Skipping some checks lets edits pile up on a stale index.

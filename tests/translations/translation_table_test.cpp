@@ -19,7 +19,7 @@ using test::WriteBytes;
 
 TTranslationTable TableOf(Lines lines) {
   TTranslationTable table;
-  table.Translations.Assign(std::move(lines));
+  table.LoadLines(std::move(lines));
   return table;
 }
 
@@ -108,7 +108,7 @@ TEST(TranslationEdits, ChangeOnlyTheFirstMatchingLine) {
     SCOPED_TRACE(c.what);
     TTranslationTable table = TableOf(c.before);
     c.edit(table);
-    EXPECT_EQ(table.Translations.Lines(), c.after);
+    EXPECT_EQ(table.Translations().Lines(), c.after);
   }
 }
 
@@ -123,7 +123,7 @@ TEST(TranslationEdits, BlankEdgedOriginalIsFoundBeforeAndAfterNormalising) {
   table.SetTranslation("Find ", "Chercher");
   EXPECT_EQ(table.GetTranslation("Find "), "Chercher");
   table.NormalizeTranslations();
-  EXPECT_EQ(table.Translations.Lines(), Lines{"Find=Chercher"});
+  EXPECT_EQ(table.Translations().Lines(), Lines{"Find=Chercher"});
   EXPECT_EQ(table.GetTranslation("Find "), "Chercher");
 }
 
@@ -146,6 +146,18 @@ TEST(TranslationEdits, ModifiedUntilSavedOrLoadedOver) {
   EXPECT_TRUE(table.Modified()) << "nothing was loaded over the edit";
   EXPECT_TRUE(table.LoadTranslations(file));
   EXPECT_FALSE(table.Modified());
+}
+
+TEST(TranslationEdits, ClearingLinesIsAnEdit) {
+  TTranslationTable table = TableOf({"Open=Ouvrir", "note"});
+  EXPECT_FALSE(table.Modified()) << "lines loaded are no edit";
+  table.ClearTranslations();
+  EXPECT_TRUE(table.Modified());
+  EXPECT_EQ(table.Translations().Count(), 0);
+  EXPECT_EQ(table.GetTranslation("Open"), "") << "no lookup finds a cleared line";
+  TTranslationTable empty;
+  empty.ClearTranslations();
+  EXPECT_FALSE(empty.Modified()) << "clearing nothing is no edit";
 }
 
 // --- Normalising ---------------------------------------------------------
@@ -177,14 +189,14 @@ TEST(TranslationNormalising, TrimsBothPartsOfTranslationLinesOnly) {
   }
   TTranslationTable table = TableOf(before);
   table.NormalizeTranslations();
-  EXPECT_EQ(table.Translations.Lines(), expected);
+  EXPECT_EQ(table.Translations().Lines(), expected);
 }
 
 TEST(TranslationNormalising, LinesTrimmedToTheSameOriginalKeepTheFirst) {
   TTranslationTable table = TableOf({"open=1", " Open =2"});
   EXPECT_EQ(table.GetTranslation("OPEN"), "1");
   table.NormalizeTranslations();
-  EXPECT_EQ(table.Translations.Lines(), (Lines{"open=1", "Open=2"}));
+  EXPECT_EQ(table.Translations().Lines(), (Lines{"open=1", "Open=2"}));
   EXPECT_EQ(table.GetTranslation("OPEN"), "1");
 }
 
@@ -227,7 +239,7 @@ TEST(LanguageFile, LoadsLineByLineAndSavesWithTheFilesLineBreaks) {
     WriteBytes(file, c.fileBytes);
     TTranslationTable table = TableOf({"unsaved=edit"});
     ASSERT_TRUE(table.LoadTranslations(file));
-    EXPECT_EQ(table.Translations.Lines(), c.loaded) << "loading does not normalise";
+    EXPECT_EQ(table.Translations().Lines(), c.loaded) << "loading does not normalise";
     table.SaveTranslations(file);
     EXPECT_EQ(ReadBytes(file), c.saved);
   }
@@ -237,7 +249,7 @@ TEST(LanguageFile, SavingNormalisesTheTableToo) {
   TFileSandbox sandbox;
   TTranslationTable table = TableOf({" Open = Ouvrir "});
   table.SaveTranslations(sandbox.Path("language.cfg"));
-  EXPECT_EQ(table.Translations.Lines(), Lines{"Open=Ouvrir"});
+  EXPECT_EQ(table.Translations().Lines(), Lines{"Open=Ouvrir"});
 }
 
 TEST(LanguageFile, NewFileGetsCrLfEvenAfterAnLfFile) {
@@ -260,7 +272,7 @@ TEST(LanguageFile, MissingFileLeavesTheTableAlone) {
     TTranslationTable table = TableOf({"Open=Ouvrir"});
     table.SetTranslation("Close", "Fermer");
     EXPECT_FALSE(table.LoadTranslations(name));
-    EXPECT_EQ(table.Translations.Lines(), (Lines{"Open=Ouvrir", "Close=Fermer"}));
+    EXPECT_EQ(table.Translations().Lines(), (Lines{"Open=Ouvrir", "Close=Fermer"}));
     EXPECT_EQ(table.GetTranslation("close"), "Fermer");
   }
 }
@@ -282,7 +294,7 @@ TEST(LanguageFile, UnreadableFileThrowsAndLeavesTheTableAlone) {
   } catch (const EFileError& error) {
     EXPECT_EQ(std::string(error.what()), message);
   }
-  EXPECT_EQ(table.Translations.Lines(), (Lines{"Open=Ouvrir", "Close=Fermer"}));
+  EXPECT_EQ(table.Translations().Lines(), (Lines{"Open=Ouvrir", "Close=Fermer"}));
   EXPECT_TRUE(table.Modified());
 }
 

@@ -21,11 +21,10 @@ TStartOptions ParseStartOptions(const QApplication& application) {
   parser.setApplicationDescription(QStringLiteral("Translate the menus of the Vesprel web browser."));
   parser.addHelpOption();
   parser.addVersionOption();
-  const QCommandLineOption encoding(
-      QStringLiteral("encoding"),
-      QStringLiteral("The code page of the language file for this run: %1.")
-          .arg(QString::fromStdString(glossmith::AcceptedCodePageNames())),
-      QStringLiteral("NAME"));
+  const QCommandLineOption encoding(QStringLiteral("encoding"),
+                                    QStringLiteral("The code page of the language file for this run: %1.")
+                                        .arg(QString::fromStdString(glossmith::AcceptedCodePageNames())),
+                                    QStringLiteral("NAME"));
   parser.addOption(encoding);
   parser.addPositionalArgument(QStringLiteral("MENUFILE"), QStringLiteral("The menu file to load at start."),
                                QStringLiteral("[MENUFILE"));
@@ -55,8 +54,8 @@ TStartOptions ParseStartOptions(const QApplication& application) {
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Glossmith"));
-  QApplication::setApplicationVersion(QString::fromUtf8(
-      glossmith::kGlossmithVersion.data(), static_cast<qsizetype>(glossmith::kGlossmithVersion.size())));
+  QApplication::setApplicationVersion(QString::fromUtf8(glossmith::kGlossmithVersion.data(),
+                                                        static_cast<qsizetype>(glossmith::kGlossmithVersion.size())));
   QApplication::setWindowIcon(glossmith::ProgramIcon());
   const TStartOptions options = ParseStartOptions(application);
   glossmith::TMainForm form;

@@ -21,9 +21,9 @@
 #include "app/translate_box.h"
 #include "definitions/menu_reader.h"
 #include "glossmith_version.h"
+#include "platform/code_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "platform/code_pages.h"
 #include "preview/answer_command.h"
 #include "preview/codepage.h"
 #include "preview/preview_builder.h"
@@ -88,7 +88,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   ChooseFile = [this](const QString& current) { return RunOpenDialog(current); };
   AskSaveOnClose = [this] { return AskSaveChanges(this, "closing"); };
   AskSaveBeforeLoad = [this] { return AskSaveChanges(this, "loading the files"); };
-  AskKeepTranslations = [this](const QString& fileName, int count) { return AskKeepTranslationsBox(this, fileName, count); };
+  AskKeepTranslations = [this](const QString& fileName, int count) {
+    return AskKeepTranslationsBox(this, fileName, count);
+  };
   UndoStack = new QUndoStack(this);
   CreateComponents();
   CreateCommands();
@@ -145,8 +147,8 @@ void TMainForm::FormDestroy() {
 }
 
 TPreviewContext TMainForm::Context() {
-  return TPreviewContext{*Menus, *Translations, *PluginEngine, MenuImageList, hooks_,
-                         [this](std::string_view line) { DebugLog(line); }};
+  return TPreviewContext{*Menus,        *Translations, *PluginEngine,
+                         MenuImageList, hooks_,        [this](std::string_view line) { DebugLog(line); }};
 }
 
 TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, Popups.get()}; }
@@ -311,7 +313,7 @@ void TMainForm::PluginCheckListClickCheck() {
   }
   glossmith::PluginCheckListClickCheck(*PluginEngine, lines, Roots());
   findIndex_.Invalidate();  // the find lists only items the user can reach now
-  ScheduleChecks();  // the count takes hidden items too, so only the checks change
+  ScheduleChecks();         // the count takes hidden items too, so only the checks change
 }
 
 bool TMainForm::HasUnsavedChanges() const { return !UndoStack->isClean(); }

@@ -21,8 +21,8 @@
 #include "preview/menu_images.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
-#include "preview/progress.h"
 #include "preview/preview_hooks.h"
+#include "preview/progress.h"
 #include "preview/shortcut_binder.h"
 #include "translations/translation_table.h"
 
@@ -90,8 +90,8 @@ class TMainForm : public QMainWindow {
   QAction* FindAction;
   QLineEdit* FindEdit;
   QCompleter* FindResults;  // the list under the find field
-  QLabel* ProgressLabel;  // in the status bar
-  QLabel* ProblemsLabel;  // in the status bar, beside the progress
+  QLabel* ProgressLabel;    // in the status bar
+  QLabel* ProblemsLabel;    // in the status bar, beside the progress
   TChecksPane* ChecksPane;
   // The panes side by side (context-menu panels, plugins, debug log), which
   // the user resizes; AddPane puts one more at the right.
@@ -212,7 +212,8 @@ class TMainForm : public QMainWindow {
   TPreviewHooks hooks_;
   TShortcutBinder shortcuts_;
   QString loadedMenusFile_;
-  TItemPlace askPlace_;  // where the item being translated shows, for the translate box  // absolute; the file the plugin list was filled from
+  TItemPlace askPlace_;  // where the item being translated shows, for the translate box  // absolute; the file the
+                         // plugin list was filled from
   // The model a new load replaced; kept until the next refresh because the
   // previews still refer to its entries.
   std::unique_ptr<TVPMenu> retiredMenus_;
@@ -223,11 +224,12 @@ class TMainForm : public QMainWindow {
   bool checksScheduled_ = false;
   bool recountScheduled_ = false;
   std::vector<TMenuProblem> shownProblems_;  // what the pane and the tooltips show
-  QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
+  QPointer<TPreviewItem> lastVisited_;       // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;
   TFindIndex findIndex_;  // invalidated by UpdateProgress, which every change of the previews calls
-  std::vector<QPointer<TPreviewItem>> found_;  // the find results, in the list's order  // --encoding, until the user chooses another
+  std::vector<QPointer<TPreviewItem>>
+      found_;  // the find results, in the list's order  // --encoding, until the user chooses another
 };
 
 // The window, from the moment it exists.

@@ -34,7 +34,7 @@ QAction* NewCommand(QWidget* window, const char* name, const char* text, const Q
   action->setShortcutContext(Qt::WindowShortcut);
   if (!keys.isEmpty()) {
     action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')),
-                                                    keys.first().toString(QKeySequence::NativeText)));
+                                                     keys.first().toString(QKeySequence::NativeText)));
   }
   window->addAction(action);
   return action;
@@ -138,7 +138,8 @@ int TMainForm::CodePageFor(const std::string& languageFile) const {
   if (runCodePage_) return *runCodePage_;
   const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(languageFile)).toInt();
   if (FindCodePage(remembered)) return remembered;
-  return DefaultCodePageFor(FileKindOf(languageFile) == TFileKind::Regular ? ReadFileBytes(languageFile) : std::string());
+  return DefaultCodePageFor(FileKindOf(languageFile) == TFileKind::Regular ? ReadFileBytes(languageFile)
+                                                                           : std::string());
 }
 
 void TMainForm::OpenAtStart(const QStringList& files, std::optional<int> codePage) {
@@ -146,7 +147,8 @@ void TMainForm::OpenAtStart(const QStringList& files, std::optional<int> codePag
   if (!files.isEmpty()) MenusFileEdit->setText(files[0]);
   if (files.size() > 1) LanguageFileEdit->setText(files[1]);
   // With no files named, the remembered ones open again if they are still there.
-  if (files.isEmpty() && (TWindowSettings().MenusFile().isEmpty() || !FileExists(FileNameBytes(MenusFileEdit->text())))) {
+  if (files.isEmpty() &&
+      (TWindowSettings().MenusFile().isEmpty() || !FileExists(FileNameBytes(MenusFileEdit->text())))) {
     return;
   }
   LoadButtonClick();

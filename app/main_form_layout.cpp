@@ -72,7 +72,8 @@ class TPanelScroll : public QScrollArea {
   using QScrollArea::QScrollArea;
   QSize minimumSizeHint() const override {
     const int content = widget() ? widget()->minimumSizeHint().width() : 0;
-    return {content + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(), QScrollArea::minimumSizeHint().height()};
+    return {content + verticalScrollBar()->sizeHint().width() + 2 * frameWidth(),
+            QScrollArea::minimumSizeHint().height()};
   }
   QSize sizeHint() const override {
     const QSize content = widget() ? widget()->sizeHint() : QSize();
@@ -204,9 +205,8 @@ void TMainForm::CreatePanel1Components() {
   for (QPushButton* pick : {SelectMenuButton, SelectLanguageButton}) {
     pick->setToolTip(QStringLiteral("Choose the file, or drop a .cfg file on the box"));
   }
-  const QList<QList<QWidget*>> rows = {
-      {Label3, MenusFileEdit, SelectMenuButton, LoadButton, RefreshButton},
-      {Label4, LanguageFileEdit, SelectLanguageButton, SaveButton, AboutButton}};
+  const QList<QList<QWidget*>> rows = {{Label3, MenusFileEdit, SelectMenuButton, LoadButton, RefreshButton},
+                                       {Label4, LanguageFileEdit, SelectLanguageButton, SaveButton, AboutButton}};
   for (int r = 0; r < rows.size(); ++r) {
     for (int c = 0; c < rows[r].size(); ++c) {
       if (rows[r][c]) grid->addWidget(rows[r][c], r, c);
@@ -239,9 +239,9 @@ QSize TMainForm::InitialSize() const {
 }
 
 void TMainForm::SetTabOrder() {
-  const QList<QWidget*> order = {LoadButton,       RefreshButton,    SaveButton,           AboutButton,
-                                 MenusFileEdit,    LanguageFileEdit, SelectMenuButton,     SelectLanguageButton,
-                                 DebugMemo,        PluginCheckList};
+  const QList<QWidget*> order = {LoadButton,    RefreshButton,    SaveButton,       AboutButton,
+                                 MenusFileEdit, LanguageFileEdit, SelectMenuButton, SelectLanguageButton,
+                                 DebugMemo,     PluginCheckList};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

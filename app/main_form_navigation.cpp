@@ -103,7 +103,8 @@ void TMainForm::ChooseFound(int row) {
   const QString typed = FindEdit->text();
   Reveal(found_[static_cast<size_t>(row)]);
   // Choosing puts the path into the field; the search text is the user's.
-  QMetaObject::invokeMethod(FindEdit, [this, typed] { FindEdit->setText(typed); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      FindEdit, [this, typed] { FindEdit->setText(typed); }, Qt::QueuedConnection);
 }
 
 }  // namespace glossmith

@@ -2,13 +2,13 @@
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QKeyEvent>
-#include <QValidator>
 #include <QVBoxLayout>
+#include <QValidator>
 
 #include "preview/codepage.h"
 
@@ -20,8 +20,7 @@ namespace {
 // is already there is kept (QLineEdit::setMaxLength would cut it).
 class TTypedLengthValidator : public QValidator {
  public:
-  TTypedLengthValidator(QLineEdit* edit, int limit)
-      : QValidator(edit), limit_(limit), accepted_(edit->text().size()) {
+  TTypedLengthValidator(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), accepted_(edit->text().size()) {
     connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
   }
   State validate(QString& input, int&) const override {

@@ -19,13 +19,17 @@ QString FileKey(const QString& group, const QString& fileName) {
 TWindowSettings::TWindowSettings()
     : settings_(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Glossmith"), QStringLiteral("Glossmith")) {}
 
-QByteArray TWindowSettings::Geometry() const { return settings_.value(QStringLiteral("window/geometry")).toByteArray(); }
+QByteArray TWindowSettings::Geometry() const {
+  return settings_.value(QStringLiteral("window/geometry")).toByteArray();
+}
 void TWindowSettings::SetGeometry(const QByteArray& geometry) {
   settings_.setValue(QStringLiteral("window/geometry"), geometry);
 }
 
 QByteArray TWindowSettings::PaneState() const { return settings_.value(QStringLiteral("window/panes")).toByteArray(); }
-void TWindowSettings::SetPaneState(const QByteArray& state) { settings_.setValue(QStringLiteral("window/panes"), state); }
+void TWindowSettings::SetPaneState(const QByteArray& state) {
+  settings_.setValue(QStringLiteral("window/panes"), state);
+}
 
 QString TWindowSettings::MenusFile() const { return settings_.value(QStringLiteral("files/menus")).toString(); }
 QString TWindowSettings::LanguageFile() const { return settings_.value(QStringLiteral("files/language")).toString(); }

@@ -50,11 +50,11 @@ struct Session {
   std::unique_ptr<Previews> Shown;
   std::unique_ptr<TBareTree> Bare;
   TProgressCounter Progress;
-  std::string CommonText;                  // the command text most items share
+  std::string CommonText;  // the command text most items share
   TPreviewItem* FirstItem = nullptr;
-  TPreviewItem* LastItem = nullptr;        // the last item whose text no other item has
-  std::vector<QString> SearchedTexts;      // each item's original and translation, as displayed
-  TFindIndex FindIndex;                    // as the window keeps it between keystrokes
+  TPreviewItem* LastItem = nullptr;    // the last item whose text no other item has
+  std::vector<QString> SearchedTexts;  // each item's original and translation, as displayed
+  TFindIndex FindIndex;                // as the window keeps it between keystrokes
   bool AnswerToggle = false;
 };
 
@@ -128,7 +128,8 @@ void NextAcrossEverything(benchmark::State& state) {
   Session& session = Current();
   TPreviewItem* reached = nullptr;
   for (auto _ : state) {
-    Timed(state, [&] { reached = NextUntranslated(session.Shown->Roots(), session.Shown->Table, session.FirstItem).Item; });
+    Timed(state,
+          [&] { reached = NextUntranslated(session.Shown->Roots(), session.Shown->Table, session.FirstItem).Item; });
   }
   if (reached != session.LastItem) state.SkipWithError("next untranslated stopped early");
 }
@@ -138,8 +139,10 @@ void Register() {
     const char* Name;
     void (*Function)(benchmark::State&);
   };
-  const Pair pairs[] = {{"progress:ours", CountAfterAnswer},       {"workbench-walk:baseline", CompareOneText},
-                        {"find:ours", Find},                       {"find:baseline", ScanTexts},
+  const Pair pairs[] = {{"progress:ours", CountAfterAnswer},
+                        {"workbench-walk:baseline", CompareOneText},
+                        {"find:ours", Find},
+                        {"find:baseline", ScanTexts},
                         {"next-untranslated:ours", NextAcrossEverything}};
   for (const Pair& pair : pairs) {
     Measured(benchmark::RegisterBenchmark(pair.Name, pair.Function), kRepetitions, true)->Iterations(1);

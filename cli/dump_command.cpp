@@ -17,11 +17,16 @@ namespace {
 
 const char* KindName(TVPMenuItemType type) {
   switch (type) {
-    case itCommand: return "command";
-    case itMenu: return "menu";
-    case itSeparator: return "separator";
-    case itInclude: return "include";
-    default: return "none";
+    case itCommand:
+      return "command";
+    case itMenu:
+      return "menu";
+    case itSeparator:
+      return "separator";
+    case itInclude:
+      return "include";
+    default:
+      return "none";
   }
 }
 

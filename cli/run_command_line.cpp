@@ -8,11 +8,16 @@ namespace {
 
 TCommandBody BodyOf(TCommand command, const TCommandBodies& bodies) {
   switch (command) {
-    case TCommand::Dump: return bodies.Dump;
-    case TCommand::Check: return bodies.Check;
-    case TCommand::Normalize: return bodies.Normalize;
-    case TCommand::Show: return bodies.Show;
-    case TCommand::Lint: return bodies.Lint;
+    case TCommand::Dump:
+      return bodies.Dump;
+    case TCommand::Check:
+      return bodies.Check;
+    case TCommand::Normalize:
+      return bodies.Normalize;
+    case TCommand::Show:
+      return bodies.Show;
+    case TCommand::Lint:
+      return bodies.Lint;
   }
   return nullptr;
 }

@@ -38,7 +38,7 @@ std::string ItemsJson(const QWidget* menu) {
 std::string ItemJson(const TPreviewItem& item) {
   const std::string shortcut = item.ShortCut() ? ShortCutToText(*item.ShortCut()) : std::string();
   std::string out = "{\"caption\": " + JsonBytes(item.Caption());
-  out += ", \"image\": " + std::to_string(item.ImageIndex());
+  out += ", \"image\": " + std::to_string(StatusIconNumber(item.StatusIcon()));
   out += ", \"shortcut\": " + JsonBytes(shortcut);
   out += std::string(", \"visible\": ") + (item.Visible() ? "true" : "false");
   out += std::string(", \"separator\": ") + (item.ShowsAsSeparator() ? "true" : "false");
@@ -47,13 +47,18 @@ std::string ItemJson(const TPreviewItem& item) {
   return out + "}";
 }
 
-const char* Mark(int image) {
-  switch (image) {
-    case 1: return ">  ";
-    case 2: return "P  ";
-    case 3: return "P> ";
-    default: return "   ";
+const char* Mark(TStatusIcon icon) {
+  switch (icon) {
+    case TStatusIcon::Untranslated:
+      return ">  ";
+    case TStatusIcon::Plugin:
+      return "P  ";
+    case TStatusIcon::UntranslatedPlugin:
+      return "P> ";
+    case TStatusIcon::None:
+      break;
   }
+  return "   ";
 }
 
 // Hidden items are left out; separators show only between two shown items,
@@ -73,7 +78,7 @@ void PrintLevel(const QWidget* menu, int depth, int codePage, std::string& out) 
     if (separatorPending) out += indent + "   ----\n";
     separatorPending = false;
     shownBefore = true;
-    out += indent + Mark(item->ImageIndex()) + DecodeToUtf8(codePage, item->Caption());
+    out += indent + Mark(item->StatusIcon()) + DecodeToUtf8(codePage, item->Caption());
     if (item->ShortCut() && !item->OnMenuBar()) out += "    " + ShortCutToText(*item->ShortCut());
     out += "\n";
     if (item->menu()) PrintLevel(item->menu(), depth + 1, codePage, out);

@@ -17,8 +17,7 @@ struct TCommandText {
 };
 
 const TCommandText kCommandTexts[] = {
-    {TCommand::Dump, "dump", "MENUFILE",
-     "print the menu file as read, as JSON",
+    {TCommand::Dump, "dump", "MENUFILE", "print the menu file as read, as JSON",
      "Reads MENUFILE as the program does and prints one JSON object on one line:\n"
      "  {\"definitions\": [{\"name\": NAME, \"entries\": [{\"kind\": KIND, \"text\": TEXT,\n"
      "     \"shortcut\": SHORTCUT, \"plugin\": true|false, \"condition\": CONDITION}, ...]}, ...],\n"
@@ -27,8 +26,7 @@ const TCommandText kCommandTexts[] = {
      "table in order, \"log\" the debug-log lines written while reading.\n"
      "Every byte b of a text is written as the character U+00bb, so any byte\n"
      "outside 0x20..0x7E appears as \\u00XX.\n"},
-    {TCommand::Check, "check", "MENUFILE LANGFILE [--encoding NAME] [--json]",
-     "count the translated menu texts",
+    {TCommand::Check, "check", "MENUFILE LANGFILE [--encoding NAME] [--json]", "count the translated menu texts",
      "Counts the texts of the command and submenu entries that the menu previews\n"
      "show (\"Main\" and the twelve context menus, with their submenus and\n"
      "includes, whatever the plugins) and how many the language file translates.\n"
@@ -43,8 +41,7 @@ const TCommandText kCommandTexts[] = {
      "mark, else windows-1252. With --json: {\"texts\": M, \"translated\": N,\n"
      "\"untranslated\": [...]}, each text as a JSON string of its bytes, whatever\n"
      "the encoding. Untranslated texts are something to report (exit status 1).\n"},
-    {TCommand::Normalize, "normalize", "LANGFILE",
-     "tidy a language file in place",
+    {TCommand::Normalize, "normalize", "LANGFILE", "tidy a language file in place",
      "Rewrites the language file as the Save translation command writes it: the\n"
      "blanks around the original and the translation of every line holding '='\n"
      "are removed. Other lines keep their text and place. Lines end with LF when\n"

@@ -36,8 +36,8 @@ struct TConditionStrings::Node {
     childText.append(text.str()).append(marker).append(condition).append("#");
     auto child = std::make_unique<Node>();
     child->text = SharedText(std::move(childText));
-    const LevelKey key{inElse, std::string_view(child->text.str()).substr(text.str().size() + marker.size(),
-                                                                         condition.size())};
+    const LevelKey key{inElse,
+                       std::string_view(child->text.str()).substr(text.str().size() + marker.size(), condition.size())};
     return children.emplace(key, std::move(child)).first->second.get();
   }
 };
@@ -54,8 +54,7 @@ TConditionStrings& TConditionStrings::operator=(TConditionStrings&&) noexcept = 
 
 void TConditionStrings::LevelChanged(int level) { resolved_ = std::min(resolved_, level - 1); }
 
-SharedText TConditionStrings::Get(int depth, std::span<const std::string> conditions,
-                                  std::span<const bool> inElse) {
+SharedText TConditionStrings::Get(int depth, std::span<const std::string> conditions, std::span<const bool> inElse) {
   for (int k = resolved_ + 1; k <= depth; ++k) {
     const auto level = static_cast<size_t>(k);
     path_[level] = path_[level - 1]->Child(inElse[level], conditions[level]);

@@ -78,9 +78,7 @@ void TPluginEngine::CloseBlock() {
   if (Depth > INT_MIN) --Depth;
 }
 
-SharedText TPluginEngine::GetCondition() {
-  return strings_.Get(std::clamp(Depth, 0, kMaxDepth), Conditions, InElse);
-}
+SharedText TPluginEngine::GetCondition() { return strings_.Get(std::clamp(Depth, 0, kMaxDepth), Conditions, InElse); }
 
 // The names are the pieces a split at "[^a-zA-Z0-9]+" gives, empty ones at
 // either end included. Scanned plainly: this runs for every plugin block of

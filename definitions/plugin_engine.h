@@ -68,7 +68,7 @@ class TPluginEngine {
   };
 
   TDebugLog log_;
-  bool noSlotLogged_ = false;  // since Depth was last within 0..10
+  bool noSlotLogged_ = false;                        // since Depth was last within 0..10
   std::vector<std::string>* recordedLog_ = nullptr;  // while a check is being remembered
   std::unordered_map<const void*, TCheck> checks_;   // by SharedText::id()
   std::uint64_t checksPluginsVersion_ = 0;

@@ -29,8 +29,7 @@ void CheckDefinition(const TVPMenuItem& definition) {
 void CheckEntry(const TVPMenuItem& entry, const TVPMenuItem& definition) {
   Require(entry.Parent == &definition, "an entry's parent is its definition");
   Require(entry.Items.Count() == 0, "an entry has no entries of its own");
-  Require(!HasLineBreakOrNul(entry.Text) && !HasLineBreakOrNul(entry.ShortCutText),
-          "no text holds a CR, LF or NUL");
+  Require(!HasLineBreakOrNul(entry.Text) && !HasLineBreakOrNul(entry.ShortCutText), "no text holds a CR, LF or NUL");
   Require(entry.Text.find('#') == std::string::npos && entry.ShortCutText.find('#') == std::string::npos,
           "comments are cut");
   const std::string& condition = entry.Condition.str();
@@ -69,8 +68,8 @@ std::string WithLfBreaks(std::string_view bytes) {
 }
 
 bool SameEntry(const TVPMenuItem& a, const TVPMenuItem& b) {
-  return a.ItemType == b.ItemType && a.Text == b.Text && a.ShortCutText == b.ShortCutText &&
-         a.IsPlugin == b.IsPlugin && a.Condition.str() == b.Condition.str() && a.Items.Count() == b.Items.Count();
+  return a.ItemType == b.ItemType && a.Text == b.Text && a.ShortCutText == b.ShortCutText && a.IsPlugin == b.IsPlugin &&
+         a.Condition.str() == b.Condition.str() && a.Items.Count() == b.Items.Count();
 }
 
 bool SameModel(const TVPMenu& a, const TVPMenu& b) {

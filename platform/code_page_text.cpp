@@ -30,11 +30,16 @@ struct TDoubleByteShape {
 // given pair is assigned a character.
 TDoubleByteShape ShapeOf(int number) {
   switch (number) {
-    case 932: return {{{0x81, 0x9F}, {0xE0, 0xFC}}, {{0x40, 0x7E}, {0x80, 0xFC}}};
-    case 936: return {{{0x81, 0xFE}}, {{0x40, 0x7E}, {0x80, 0xFE}}};
-    case 949: return {{{0x81, 0xFE}}, {{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}}};
-    case 950: return {{{0x81, 0xFE}}, {{0x40, 0x7E}, {0xA1, 0xFE}}};
-    default: return {};
+    case 932:
+      return {{{0x81, 0x9F}, {0xE0, 0xFC}}, {{0x40, 0x7E}, {0x80, 0xFC}}};
+    case 936:
+      return {{{0x81, 0xFE}}, {{0x40, 0x7E}, {0x80, 0xFE}}};
+    case 949:
+      return {{{0x81, 0xFE}}, {{0x41, 0x5A}, {0x61, 0x7A}, {0x81, 0xFE}}};
+    case 950:
+      return {{{0x81, 0xFE}}, {{0x40, 0x7E}, {0xA1, 0xFE}}};
+    default:
+      return {};
   }
 }
 
@@ -77,8 +82,9 @@ std::unique_ptr<TPageTables> BuildTables(int number) {
   tables->Trail = ByteSet(shape.Trails);
   for (int b = 0; b < 256; ++b) {
     const char byte = static_cast<char>(b);
-    tables->Single[static_cast<size_t>(b)] =
-        tables->Lead[static_cast<size_t>(b)] ? kReplacement : SystemCharacter(number, {&byte, 1}).value_or(kReplacement);
+    tables->Single[static_cast<size_t>(b)] = tables->Lead[static_cast<size_t>(b)]
+                                                 ? kReplacement
+                                                 : SystemCharacter(number, {&byte, 1}).value_or(kReplacement);
   }
   if (!tables->DoubleByte) return tables;
   tables->Pairs.assign(128 * 256, 0);

@@ -20,13 +20,13 @@ struct TPageName {
 
 // Every name --encoding takes; a page's first name is the one it prints.
 constexpr TPageName kNames[] = {
-    {"windows-874", 874},   {"cp874", 874},         {"windows-1250", 1250}, {"cp1250", 1250},
-    {"windows-1251", 1251}, {"cp1251", 1251},       {"windows-1252", 1252}, {"cp1252", 1252},
-    {"windows-1253", 1253}, {"cp1253", 1253},       {"windows-1254", 1254}, {"cp1254", 1254},
-    {"windows-1255", 1255}, {"cp1255", 1255},       {"windows-1256", 1256}, {"cp1256", 1256},
-    {"windows-1257", 1257}, {"cp1257", 1257},       {"windows-1258", 1258}, {"cp1258", 1258},
-    {"shift_jis", 932},     {"cp932", 932},         {"gbk", 936},           {"cp936", 936},
-    {"cp949", 949},         {"big5", 950},          {"cp950", 950},         {"utf-8", kUtf8CodePage},
+    {"windows-874", 874},   {"cp874", 874},   {"windows-1250", 1250}, {"cp1250", 1250},
+    {"windows-1251", 1251}, {"cp1251", 1251}, {"windows-1252", 1252}, {"cp1252", 1252},
+    {"windows-1253", 1253}, {"cp1253", 1253}, {"windows-1254", 1254}, {"cp1254", 1254},
+    {"windows-1255", 1255}, {"cp1255", 1255}, {"windows-1256", 1256}, {"cp1256", 1256},
+    {"windows-1257", 1257}, {"cp1257", 1257}, {"windows-1258", 1258}, {"cp1258", 1258},
+    {"shift_jis", 932},     {"cp932", 932},   {"gbk", 936},           {"cp936", 936},
+    {"cp949", 949},         {"big5", 950},    {"cp950", 950},         {"utf-8", kUtf8CodePage},
 };
 
 bool SameLetters(std::string_view a, std::string_view b) {
@@ -64,9 +64,8 @@ const std::vector<TCodePageInfo>& KnownCodePages() {
 
 const TCodePageInfo* FindCodePage(int number) {
   const auto& pages = KnownCodePages();
-  const auto found = std::find_if(pages.begin(), pages.end(), [number](const TCodePageInfo& page) {
-    return page.Number == number;
-  });
+  const auto found =
+      std::find_if(pages.begin(), pages.end(), [number](const TCodePageInfo& page) { return page.Number == number; });
   return found == pages.end() ? nullptr : &*found;
 }
 

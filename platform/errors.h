@@ -13,8 +13,7 @@ class EFileError : public std::runtime_error {
 
 class EFOpenError : public EFileError {
  public:
-  explicit EFOpenError(const std::string& fileName)
-      : EFileError("Cannot open file " + fileName) {}
+  explicit EFOpenError(const std::string& fileName) : EFileError("Cannot open file " + fileName) {}
 
  protected:
   struct TReason {
@@ -24,9 +23,7 @@ class EFOpenError : public EFileError {
 };
 
 // A folder, a device or a pipe: reading one would fail, block, or never end.
-inline std::string NotRegularFileMessage(const std::string& fileName) {
-  return fileName + " is not a regular file.";
-}
+inline std::string NotRegularFileMessage(const std::string& fileName) { return fileName + " is not a regular file."; }
 
 // Refused before anything is read; an open error for those who catch those.
 class ENotRegularFileError : public EFOpenError {
@@ -36,8 +33,7 @@ class ENotRegularFileError : public EFOpenError {
 
 class EFCreateError : public EFileError {
  public:
-  explicit EFCreateError(const std::string& fileName)
-      : EFileError("Cannot create file " + fileName) {}
+  explicit EFCreateError(const std::string& fileName) : EFileError("Cannot create file " + fileName) {}
 };
 
 class EWriteError : public EFileError {

@@ -27,8 +27,8 @@ TRegExpr::~TRegExpr() = default;
 
 bool TRegExpr::FindFrom(std::string_view input, size_t start, std::string_view& match) const {
   re2::StringPiece found;
-  if (start > input.size() || !re_->Match(re2::StringPiece(input.data(), input.size()), start, input.size(),
-                                          RE2::UNANCHORED, &found, 1)) {
+  if (start > input.size() ||
+      !re_->Match(re2::StringPiece(input.data(), input.size()), start, input.size(), RE2::UNANCHORED, &found, 1)) {
     return false;
   }
   match = std::string_view(found.data(), found.size());

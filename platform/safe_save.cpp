@@ -127,8 +127,8 @@ std::string FullPathOf(const std::string& path) {
 // A program that holds the file open without sharing its deletion keeps the
 // replace from happening; find that out before anything is written.
 bool CanBeReplaced(const std::string& path) {
-  const HANDLE file = CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                  nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileA(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   CloseHandle(file);
   return true;
@@ -151,10 +151,10 @@ void SaveFileSafely(const std::string& fileName, std::string_view bytes) {
   TempFile temp(target, fileName);
   temp.Write(bytes);
   // ReplaceFileA keeps the original's access rights.
-  const bool replaced =
-      exists ? ReplaceFileA(target.c_str(), temp.Name().c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                            nullptr) != 0
-             : MoveFileExA(temp.Name().c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  const bool replaced = exists ? ReplaceFileA(target.c_str(), temp.Name().c_str(), nullptr,
+                                              REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) != 0
+                               : MoveFileExA(temp.Name().c_str(), target.c_str(),
+                                             MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
   if (!replaced) throw EFCreateError(fileName);
   temp.Keep();
   // Not every ReplaceFileA carries the attributes over (Wine's does not).

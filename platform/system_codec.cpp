@@ -99,8 +99,8 @@ bool Convert(iconv_t converter, std::string_view in, std::string& out) {
     size_t toLeft = out.size() - written;
     // After the input, a call without any writes what a page that combines
     // characters (1258) still holds back.
-    const size_t result = flushing ? iconv(converter, nullptr, nullptr, &to, &toLeft)
-                                   : iconv(converter, &from, &fromLeft, &to, &toLeft);
+    const size_t result =
+        flushing ? iconv(converter, nullptr, nullptr, &to, &toLeft) : iconv(converter, &from, &fromLeft, &to, &toLeft);
     written = static_cast<size_t>(to - out.data());
     if (result == static_cast<size_t>(-1)) {
       if (errno != E2BIG) return false;  // an undefined byte or character, or a cut sequence

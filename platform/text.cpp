@@ -7,8 +7,8 @@ std::string CopyText(std::string_view text, long long start, long long count) {
   const auto size = static_cast<long long>(text.size());
   if (start > size || count <= 0) return {};
   const long long available = size - start + 1;
-  return std::string(text.substr(static_cast<size_t>(start - 1),
-                                 static_cast<size_t>(count < available ? count : available)));
+  return std::string(
+      text.substr(static_cast<size_t>(start - 1), static_cast<size_t>(count < available ? count : available)));
 }
 
 std::string CopyFrom(std::string_view text, long long start) {

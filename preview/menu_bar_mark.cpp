@@ -53,9 +53,7 @@ class TTitleTips : public QObject {
 
 }  // namespace
 
-bool IsUntranslated(const TPreviewItem& item) {
-  return item.Tag && MarksUntranslated(item.StatusIcon());
-}
+bool IsUntranslated(const TPreviewItem& item) { return item.Tag && MarksUntranslated(item.StatusIcon()); }
 
 void MarkUntranslatedTitles(QMenuBar* bar) {
   auto* style = new TMarkStyle;

@@ -269,8 +269,7 @@ void CheckDefinitions(const TVPMenu& menus, std::string_view plugins, std::vecto
     for (const auto& entry : definition->Items) {
       if (entry->ItemType != itMenu && entry->ItemType != itInclude) continue;
       if (defined.count(entry->Text) != 0 || !reported.insert(entry->Text).second) continue;
-      problems.push_back(
-          MakeProblem(kUndefinedMenu, TMenuPath({definition->Text}), {}, {entry->Text}, plugins, {}));
+      problems.push_back(MakeProblem(kUndefinedMenu, TMenuPath({definition->Text}), {}, {entry->Text}, plugins, {}));
     }
   }
 }

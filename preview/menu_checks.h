@@ -81,7 +81,7 @@ class TMenuPath {
 // One displayed menu: the menu bar, a context menu, or a submenu of either.
 struct TMenuLevel {
   TMenuPath Path;
-  int Tree = 0;                   // levels of one tree (the menu bar's, or one context menu's) share it
+  int Tree = 0;  // levels of one tree (the menu bar's, or one context menu's) share it
   std::vector<TCheckedItem> Items;
 };
 

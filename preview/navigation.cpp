@@ -62,9 +62,7 @@ void WalkPreviews(const TPreviewRoots& roots, const Visit& visit) {
 
 // The red mark, kept current by every build and answer. A lookup costs more
 // than the walk itself, so only marked items are looked up.
-bool MarkedUntranslated(const TPreviewItem& item) {
-  return MarksUntranslated(item.StatusIcon());
-}
+bool MarkedUntranslated(const TPreviewItem& item) { return MarksUntranslated(item.StatusIcon()); }
 
 bool Untranslated(const TPreviewItem& item, const TTranslationTable& table) {
   return MarkedUntranslated(item) && table.GetTranslation(item.Tag->Text).empty();

@@ -119,8 +119,8 @@ void TPreviewBuilder::BuildCaptioned(QWidget* parentMenu, const TVPMenuItem& ent
   const bool translated = !translation.empty();
   // Caption and shortcut go in with the item: the text an action is made
   // with costs nothing, setting it afterwards notifies.
-  TPreviewItem* item = NewItem(parentMenu, translated ? std::move(translation) : entry.Text,
-                               TextToShortCut(entry.ShortCutText));
+  TPreviewItem* item =
+      NewItem(parentMenu, translated ? std::move(translation) : entry.Text, TextToShortCut(entry.ShortCutText));
   item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition));
   item->SetStatusIcon(StatusIconFor(translated, entry.IsPlugin));
   item->Tag = &entry;

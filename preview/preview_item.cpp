@@ -60,15 +60,13 @@ void TPreviewItem::ShowIcon(TStatusIcon icon) {
   shownIcon_ = icon;
 }
 
-TPreviewMenu::TPreviewMenu(QWidget* parent) : QMenu(parent) {
-  setSeparatorsCollapsible(true);
-}
+TPreviewMenu::TPreviewMenu(QWidget* parent) : QMenu(parent) { setSeparatorsCollapsible(true); }
 
 // No class derives from TPreviewItem, so comparing the class alone tells what
 // qobject_cast does, without walking the class tree for each of 100,000 actions.
 TPreviewItem* AsPreviewItem(QAction* action) {
   return action && action->metaObject() == &TPreviewItem::staticMetaObject ? static_cast<TPreviewItem*>(action)
-                                                                            : nullptr;
+                                                                           : nullptr;
 }
 
 }  // namespace glossmith

@@ -29,13 +29,11 @@ class TPreviewItem : public QAction {
                std::optional<TShortCut> shortCut = std::nullopt);
 
   const TVPMenuItem* Tag = nullptr;  // the entry it was built from; none for separators
-  std::string Hint;            // submenu items: "#menu#" + Text + "$$$" + Caption
-  bool ReportsClicks = false;  // command items: a click opens the translate box
+  std::string Hint;                  // submenu items: "#menu#" + Text + "$$$" + Caption
+  bool ReportsClicks = false;        // command items: a click opens the translate box
 
   const std::string& Caption() const { return caption_; }
   TStatusIcon StatusIcon() const { return statusIcon_; }
-  // The picture's number, as glossmith-cli's show prints it.
-  int ImageIndex() const { return StatusIconNumber(statusIcon_); }
   bool Visible() const { return visible_; }
   const std::optional<TShortCut>& ShortCut() const { return shortCut_; }
   bool OnMenuBar() const { return onMenuBar_; }
@@ -58,7 +56,7 @@ class TPreviewItem : public QAction {
   std::optional<TShortCut> shortCut_;
   TStatusIcon statusIcon_ = TStatusIcon::None;
   TStatusIcon shownIcon_ = TStatusIcon::None;  // the picture the action shows
-  bool textStale_ = true;   // caption or shortcut changed since the last Apply
+  bool textStale_ = true;                      // caption or shortcut changed since the last Apply
   bool visible_ = true;
   bool onMenuBar_;
 };

@@ -23,8 +23,8 @@ bool IsNeverAShortcut(QKeyCombination keys) {
   }
 }
 
-void TShortcutBinder::Bind(QWidget* window, QMenuBar* mainMenu, const Click& click,
-                           const std::set<int>& reserved, const TDebugLog& log) {
+void TShortcutBinder::Bind(QWidget* window, QMenuBar* mainMenu, const Click& click, const std::set<int>& reserved,
+                           const TDebugLog& log) {
   shortcuts_.clear();
   std::set<int> bound;
   ForEachPreviewItem(mainMenu, [&](TPreviewItem& item) {

@@ -42,9 +42,7 @@ const char* LineBreakOf(std::string_view bytes) {
 
 }  // namespace
 
-std::string TTranslationTable::GetTranslation(std::string_view original) const {
-  return lines_.Value(original);
-}
+std::string TTranslationTable::GetTranslation(std::string_view original) const { return lines_.Value(original); }
 
 void TTranslationTable::SetTranslation(std::string_view original, std::string_view translation) {
   if (translation.empty()) {

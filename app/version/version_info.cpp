@@ -27,14 +27,12 @@ std::uint16_t LittleEndianWord(const unsigned char* bytes) {
 
 std::string FormatFileVersion(std::uint32_t mostSignificant, std::uint32_t leastSignificant) {
   char text[32];
-  std::snprintf(text, sizeof text, "%u.%u.%u.%u", unsigned{mostSignificant >> 16},
-                unsigned{mostSignificant & 0xFFFF}, unsigned{leastSignificant >> 16},
-                unsigned{leastSignificant & 0xFFFF});
+  std::snprintf(text, sizeof text, "%u.%u.%u.%u", unsigned{mostSignificant >> 16}, unsigned{mostSignificant & 0xFFFF},
+                unsigned{leastSignificant >> 16}, unsigned{leastSignificant & 0xFFFF});
   return text;
 }
 
-TVersionInfo::TVersionInfo(const std::string& fileName)
-    : sourcePath_(std::make_unique<char[]>(fileName.size() + 1)) {
+TVersionInfo::TVersionInfo(const std::string& fileName) : sourcePath_(std::make_unique<char[]>(fileName.size() + 1)) {
   std::memcpy(sourcePath_.get(), fileName.c_str(), fileName.size() + 1);
   ReadBlock();
 }

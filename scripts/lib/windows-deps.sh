@@ -10,10 +10,14 @@ glossmith_cache="${XDG_CACHE_HOME:-$HOME/.cache}/glossmith"
 mingw_toolchain="$root/cmake/mingw-w64-x86_64.cmake"
 
 installed_version() { dpkg-query -W -f='${Version}' "$1"; }
+# A binary-only rebuild (+b1) has the source version without that suffix.
+source_version() { installed_version "$1" | sed -E 's/\+b[0-9]+$//'; }
 cache_key() { echo "${1//[^A-Za-z0-9.]/_}"; }
 
-# RE2 and GoogleTest for Windows; prints the prefix.
-windows_libraries() {
+# RE2 and GoogleTest for Windows; prints the prefix. A subshell with -e of
+# its own: it runs inside $(...), which would not stop at a failed step.
+windows_libraries() (
+  set -e
   local key prefix work jobs
   key="re2-$(cache_key "$(installed_version libre2-dev)")-gtest-$(cache_key "$(installed_version googletest)")"
   key="$key-mingw-posix-$(cache_key "$(installed_version g++-mingw-w64-x86-64-posix)")"
@@ -27,7 +31,7 @@ windows_libraries() {
   rm -rf "$work" "$prefix"
   mkdir -p "$work"
   echo "== RE2 $(installed_version libre2-dev) for Windows: cross-building Debian's source package" >&2
-  fetch_debian_source "$work" "re2=$(installed_version libre2-dev)" "$work/re2" >&2
+  fetch_debian_source "$work" "re2=$(source_version libre2-dev)" "$work/re2" >&2
   # The source package leaves out the generated tables; Debian makes them
   # from its own Unicode data, and so do we.
   (cd "$work/re2" &&
@@ -60,7 +64,7 @@ PC
   touch "$prefix/.done"
   rm -rf "$work"
   echo "$prefix"
-}
+)
 
 # Qt for Windows (scripts/build-qt-windows); prints the prefix.
 windows_qt() {

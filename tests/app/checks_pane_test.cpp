@@ -11,8 +11,7 @@ namespace {
 
 TMenuProblem Problem(std::string_view check, std::vector<std::string> menu, std::string key,
                      std::vector<std::string> texts) {
-  return TMenuProblem{
-      check, std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
+  return TMenuProblem{check, std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
 }
 
 QStringList LinesOf(const QListWidget* list) {

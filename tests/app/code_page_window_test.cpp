@@ -1,15 +1,16 @@
 // Texts on screen through the chosen code page, typed text stored as that
 // page's bytes, and answers refused when they would not read back as typed.
+#include <sys/stat.h>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QTimer>
 #include <QProcess>
+#include <QTimer>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include "app/debug_memo.h"
 #include "app/translate_box.h"
@@ -108,10 +109,15 @@ void CodePageWindowTest::switchingThePageReshowsEverythingAndKeepsTheTable() {
 void CodePageWindowTest::refusedAnswersKeepTheBoxOpen_data() {
   QTest::addColumn<QString>("typed");
   QTest::addColumn<QString>("refusal");
-  QTest::newRow("outside the page") << "Ж" << "Ж cannot be written in Western (Windows-1252).";
-  QTest::newRow("line break") << "a\nb" << "A translation cannot contain a line break.";
-  QTest::newRow("control") << QString("a") + QChar(9) + "b" << "A translation cannot contain control characters.";
-  QTest::newRow("blank at the end") << "Neu " << "A translation cannot begin or end with a blank; the language file would lose it.";
+  QTest::newRow("outside the page") << "Ж"
+                                    << "Ж cannot be written in Western (Windows-1252).";
+  QTest::newRow("line break") << "a\nb"
+                              << "A translation cannot contain a line break.";
+  QTest::newRow("control") << QString("a") + QChar(9) + "b"
+                           << "A translation cannot contain control characters.";
+  QTest::newRow("blank at the end")
+      << "Neu "
+      << "A translation cannot begin or end with a blank; the language file would lose it.";
 }
 
 void CodePageWindowTest::refusedAnswersKeepTheBoxOpen() {
@@ -131,10 +137,18 @@ void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading_data() {
   QTest::addColumn<QString>("menus");
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("refused");
-  QTest::newRow("device as menu file") << "/dev/zero" << "language.cfg" << "/dev/zero";
-  QTest::newRow("device as language file") << "menus.cfg" << "/dev/zero" << "/dev/zero";
-  QTest::newRow("pipe as language file") << "menus.cfg" << "pipe" << "pipe";
-  QTest::newRow("folder as menu file") << "." << "language.cfg" << ".";
+  QTest::newRow("device as menu file") << "/dev/zero"
+                                       << "language.cfg"
+                                       << "/dev/zero";
+  QTest::newRow("device as language file") << "menus.cfg"
+                                           << "/dev/zero"
+                                           << "/dev/zero";
+  QTest::newRow("pipe as language file") << "menus.cfg"
+                                         << "pipe"
+                                         << "pipe";
+  QTest::newRow("folder as menu file") << "."
+                                       << "language.cfg"
+                                       << ".";
 }
 
 // Reading a device or a pipe would never end or block; the previews and the
@@ -161,8 +175,7 @@ void CodePageWindowTest::commandLine_data() {
   QTest::addColumn<QString>("output");  // a part of what it prints
   QTest::newRow("version") << QStringList{"--version"} << 0 << "Glossmith 1.";
   QTest::newRow("help") << QStringList{"--help"} << 0 << "--encoding";
-  QTest::newRow("unknown encoding") << QStringList{"--encoding", "koi8-r", "a.cfg"} << 2
-                                    << "windows-1251";
+  QTest::newRow("unknown encoding") << QStringList{"--encoding", "koi8-r", "a.cfg"} << 2 << "windows-1251";
   QTest::newRow("three files") << QStringList{"a.cfg", "b.cfg", "c.cfg"} << 2 << "MENUFILE";
 }
 

@@ -1,12 +1,12 @@
 // Hostile files through the whole window: the Load command must finish, build
 // bounded previews, leave at most one line in the debug pane and show no box;
 // failed saves must show the error box and keep the old file byte for byte.
+#include <sys/stat.h>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QtTest>
-#include <sys/stat.h>
-
 #include <functional>
 #include <random>
 #include <string>
@@ -66,17 +66,14 @@ struct HostileMenu {
 };
 
 const HostileMenu kHostileMenus[] = {
-    {"ten megabyte line",
-     [] { return "Main {\n" + std::string(kTenMegabytes, 'x'); },
-     0,
+    {"ten megabyte line", [] { return "Main {\n" + std::string(kTenMegabytes, 'x'); }, 0,
      [](WindowFixture& f) {
        const auto bar = PreviewItems(f.Form.TestMainMenu);
        QCOMPARE(bar.size(), size_t(1));
        QVERIFY(bar[0]->Caption() == std::string(kTenMegabytes, 'x'));
      }},
     {"hundred thousand nested blocks and surplus endifs",
-     [] { return "Main {\n" + Repeated("%ifplugin p\n", 100000) + "Deep\n" + Repeated("%endif\n", 200000) + "}\n"; },
-     1,
+     [] { return "Main {\n" + Repeated("%ifplugin p\n", 100000) + "Deep\n" + Repeated("%endif\n", 200000) + "}\n"; }, 1,
      [](WindowFixture& f) {
        QCOMPARE(f.Form.PluginCheckList->count(), 1);
        QVERIFY(!PreviewItems(f.Form.TestMainMenu)[0]->Visible());
@@ -88,8 +85,7 @@ const HostileMenu kHostileMenus[] = {
        QCOMPARE(CountItems(f.Form.TestMainMenu), size_t(1 + TPreviewBuilder::kMaxItemsPerMenu));
      }},
     {"submenu that opens its own definition",
-     [] { return std::string("Main {\n:Main\nA\n}\nDocumentPopup {\n:DocumentPopup\n}\n"); },
-     1,
+     [] { return std::string("Main {\n:Main\nA\n}\nDocumentPopup {\n:DocumentPopup\n}\n"); }, 1,
      [](WindowFixture& f) {
        const auto bar = PreviewItems(f.Form.TestMainMenu);
        QCOMPARE(bar.size(), size_t(2));

@@ -1,11 +1,12 @@
+#include <sys/stat.h>
+
 #include <QGridLayout>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QLineEdit>
 #include <QStatusBar>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include "window_fixture.h"
 
@@ -141,8 +142,7 @@ void MainFormTest::missingLanguageFileWarnsAndGoesOn() {
   f.Write("menus.cfg", kMenus);
   f.Load("menus.cfg", "nosuch.cfg");
   QCOMPARE(f.Boxes.size(), size_t(1));
-  QCOMPARE(f.Boxes[0].Text,
-           std::string("Language file does not exist. It will be created when you save translation."));
+  QCOMPARE(f.Boxes[0].Text, std::string("Language file does not exist. It will be created when you save translation."));
   QCOMPARE(f.Boxes[0].Caption, std::string("Warning"));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Warning);
   QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&File"})->StatusIcon(), TStatusIcon::Untranslated);
@@ -181,11 +181,16 @@ void MainFormTest::fileErrorsReachTheErrorDisplay() {
 void MainFormTest::errorBoxTextEndsWithAFullStop_data() {
   QTest::addColumn<QString>("message");
   QTest::addColumn<QString>("shown");
-  QTest::newRow("empty") << "" << "";
-  QTest::newRow("letter") << "Cannot open file a.cfg" << "Cannot open file a.cfg.";
-  QTest::newRow("full stop") << "Stream write error." << "Stream write error.";
-  QTest::newRow("sorts before the full stop") << "Done!" << "Done!";
-  QTest::newRow("digit") << "file 1" << "file 1.";
+  QTest::newRow("empty") << ""
+                         << "";
+  QTest::newRow("letter") << "Cannot open file a.cfg"
+                          << "Cannot open file a.cfg.";
+  QTest::newRow("full stop") << "Stream write error."
+                             << "Stream write error.";
+  QTest::newRow("sorts before the full stop") << "Done!"
+                                              << "Done!";
+  QTest::newRow("digit") << "file 1"
+                         << "file 1.";
   QTest::newRow("byte above 0x7F") << QString::fromLatin1("caf\xE9") << QString::fromLatin1("caf\xE9.");
 }
 

@@ -170,7 +170,7 @@ struct TModel {
   int CodePage = kWesternCodePage;
   std::vector<TStep> History{TStep{}};
   int Index = 0;
-  int Clean = 0;  // -1: the saved state was dropped from the history
+  int Clean = 0;                            // -1: the saved state was dropped from the history
   std::map<std::string, std::string> Disk;  // language files by name
   std::map<std::string, int> RememberedPages;
   std::string BoxFile = "language.cfg";  // the language file box
@@ -283,8 +283,17 @@ const std::vector<TTyped>& TypedTexts() {
       {QStringLiteral("Neu"), {{1252, "Neu"}, {1251, "Neu"}, {932, "Neu"}, {65001, "Neu"}}},
       {QStringLiteral("OPEN"), {{1252, "OPEN"}, {1251, "OPEN"}, {932, "OPEN"}, {65001, "OPEN"}}},
       {QStringLiteral("Sichern"), {{1252, "Sichern"}, {1251, "Sichern"}, {932, "Sichern"}, {65001, "Sichern"}}},
-      {QStringLiteral("&Öffnen"), {{1252, "&\xD6" "ffnen"}, {65001, "&\xC3\x96" "ffnen"}}},
-      {QStringLiteral("&Файл"), {{1251, "&\xD4\xE0\xE9\xEB"}, {932, "&\x84\x55\x84\x70\x84\x7A\x84\x7C"}, {65001, "&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB"}}},
+      {QStringLiteral("&Öffnen"),
+       {{1252,
+         "&\xD6"
+         "ffnen"},
+        {65001,
+         "&\xC3\x96"
+         "ffnen"}}},
+      {QStringLiteral("&Файл"),
+       {{1251, "&\xD4\xE0\xE9\xEB"},
+        {932, "&\x84\x55\x84\x70\x84\x7A\x84\x7C"},
+        {65001, "&\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB"}}},
       {QStringLiteral("ファイル"),
        {{932, "\x83\x74\x83\x40\x83\x43\x83\x8B"}, {65001, "\xE3\x83\x95\xE3\x82\xA1\xE3\x82\xA4\xE3\x83\xAB"}}},
       {QStringLiteral("Neu "), {}},
@@ -304,11 +313,16 @@ struct TPlan {
 
 TPlan PlanOf(uint32_t r) {
   switch (r % 9) {
-    case 0: return {TAnswerKind::Cancel};
-    case 1: return {TAnswerKind::Untouched};
-    case 2: return {TAnswerKind::SameAsOriginal};
-    case 3: return {TAnswerKind::Empty};
-    default: return {TAnswerKind::Typed, (r / 9) % TypedTexts().size()};
+    case 0:
+      return {TAnswerKind::Cancel};
+    case 1:
+      return {TAnswerKind::Untouched};
+    case 2:
+      return {TAnswerKind::SameAsOriginal};
+    case 3:
+      return {TAnswerKind::Empty};
+    default:
+      return {TAnswerKind::Typed, (r / 9) % TypedTexts().size()};
   }
 }
 
@@ -323,9 +337,9 @@ struct TAction {
 
 TKind KindOf(uint32_t r) {
   static const std::vector<std::pair<TKind, int>> weights = {
-      {TKind::Click, 22}, {TKind::Next, 10}, {TKind::Previous, 5}, {TKind::Find, 8}, {TKind::Undo, 12},
-      {TKind::Redo, 8},   {TKind::Plugin, 6}, {TKind::Refresh, 3}, {TKind::Save, 6}, {TKind::Load, 6},
-      {TKind::CodePage, 4}, {TKind::Close, 2}};
+      {TKind::Click, 22}, {TKind::Next, 10}, {TKind::Previous, 5}, {TKind::Find, 8},
+      {TKind::Undo, 12},  {TKind::Redo, 8},  {TKind::Plugin, 6},   {TKind::Refresh, 3},
+      {TKind::Save, 6},   {TKind::Load, 6},  {TKind::CodePage, 4}, {TKind::Close, 2}};
   int total = 0;
   for (const auto& [kind, weight] : weights) total += weight;
   int pick = static_cast<int>(r % static_cast<uint32_t>(total));
@@ -398,9 +412,7 @@ class TWalk {
   }
   void Note(const std::string& text) { note_ += (note_.empty() ? "" : "; ") + text; }
 
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  void Write(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
 
   void Start() {
     QDir::setCurrent(dir_.path());
@@ -447,7 +459,8 @@ class TWalk {
   TAnswer Answer(const std::string& prompt, const std::string& caption) {
     ++boxesOpened_;
     asked_ = prompt;
-    if (caption != model_.Caption(prompt)) Fail("the box was filled with \"" + Show(caption) + "\" for \"" + Show(prompt) + "\"");
+    if (caption != model_.Caption(prompt))
+      Fail("the box was filled with \"" + Show(caption) + "\" for \"" + Show(prompt) + "\"");
     TTranslateBox box(form_.get(), prompt, caption);
     box.show();
     QLineEdit* edit = box.Edit();
@@ -561,10 +574,14 @@ class TWalk {
 
   void Do(const TAction& action) {
     switch (action.Kind) {
-      case TKind::Click: return Click(action);
-      case TKind::Next: return GoToUntranslated(action, true);
-      case TKind::Previous: return GoToUntranslated(action, false);
-      case TKind::Find: return FindAndChoose(action);
+      case TKind::Click:
+        return Click(action);
+      case TKind::Next:
+        return GoToUntranslated(action, true);
+      case TKind::Previous:
+        return GoToUntranslated(action, false);
+      case TKind::Find:
+        return FindAndChoose(action);
       case TKind::Undo:
         Note("undo");
         PressWindowKey(Qt::Key_Z, Qt::ControlModifier);
@@ -579,16 +596,21 @@ class TWalk {
         }
         model_.Redo();
         return;
-      case TKind::Plugin: return TogglePlugin(action);
+      case TKind::Plugin:
+        return TogglePlugin(action);
       case TKind::Refresh:
         Note("refresh");
         PressWindowKey(Qt::Key_F5);
         model_.ShowAll(Texts());
         return;
-      case TKind::Save: return Save();
-      case TKind::Load: return Load(action);
-      case TKind::CodePage: return ChooseCodePage(kWalkedPages[action.A % kWalkedPages.size()]);
-      case TKind::Close: return Close(action);
+      case TKind::Save:
+        return Save();
+      case TKind::Load:
+        return Load(action);
+      case TKind::CodePage:
+        return ChooseCodePage(kWalkedPages[action.A % kWalkedPages.size()]);
+      case TKind::Close:
+        return Close(action);
     }
   }
 
@@ -611,7 +633,8 @@ class TWalk {
 
   bool AnyUntranslated() {
     for (TPreviewItem* item : Reachable()) {
-      if (item->Tag && model_.ShowingFor(item->Tag->Text).empty() && model_.Lookup(item->Tag->Text).empty()) return true;
+      if (item->Tag && model_.ShowingFor(item->Tag->Text).empty() && model_.Lookup(item->Tag->Text).empty())
+        return true;
     }
     return false;
   }
@@ -619,7 +642,8 @@ class TWalk {
   void EnterInOpenMenu(bool expected) {
     QWidget* menu = QApplication::activePopupWidget();
     if (!menu) {
-      if (expected) Fail("no menu opened (the status bar says \"" + Form().statusBar()->currentMessage().toStdString() + "\")");
+      if (expected)
+        Fail("no menu opened (the status bar says \"" + Form().statusBar()->currentMessage().toStdString() + "\")");
       EndAnswer(false);
       return;
     }
@@ -733,8 +757,7 @@ class TWalk {
   }
 
   static QMessageBox::StandardButton ChoiceOf(uint32_t r) {
-    static const QMessageBox::StandardButton choices[] = {QMessageBox::Save, QMessageBox::Discard,
-                                                          QMessageBox::Cancel};
+    static const QMessageBox::StandardButton choices[] = {QMessageBox::Save, QMessageBox::Discard, QMessageBox::Cancel};
     return choices[r % 3];
   }
   static const char* ChoiceName(QMessageBox::StandardButton choice) {
@@ -753,7 +776,8 @@ class TWalk {
     model_.BoxFile = file;
     PressWindowKey(Qt::Key_O, Qt::ControlModifier);
     const bool unsaved = model_.Unsaved();
-    if (asksBeforeLoad_ != (unsaved ? 1 : 0)) Fail("asked " + std::to_string(asksBeforeLoad_) + " times before loading");
+    if (asksBeforeLoad_ != (unsaved ? 1 : 0))
+      Fail("asked " + std::to_string(asksBeforeLoad_) + " times before loading");
     if (unsaved && choice_ == QMessageBox::Cancel) return;
     if (unsaved && choice_ == QMessageBox::Save) {
       model_.Save(model_.LoadedFile);
@@ -886,7 +910,8 @@ class TWalk {
         const std::string translation = model_.ShowingFor(item.Tag->Text);
         const std::string shown = model_.Caption(item.Tag->Text);
         if (item.Caption() != shown) {
-          Fail("\"" + Show(item.Tag->Text) + "\" shows \"" + Show(item.Caption()) + "\", the model \"" + Show(shown) + "\"");
+          Fail("\"" + Show(item.Tag->Text) + "\" shows \"" + Show(item.Caption()) + "\", the model \"" + Show(shown) +
+               "\"");
         } else if (item.StatusIcon() != StatusIconFor(!translation.empty(), item.Tag->IsPlugin)) {
           Fail("\"" + Show(item.Tag->Text) + "\" has mark " + std::to_string(StatusIconNumber(item.StatusIcon())));
         }
@@ -907,7 +932,8 @@ class TWalk {
     const QString expected =
         QStringLiteral("%1 of %2 texts translated (%3 %)").arg(translated).arg(texts.size()).arg(percent);
     if (Form().ProgressLabel->text() != expected) {
-      Fail("progress \"" + Form().ProgressLabel->text().toStdString() + "\", the model \"" + expected.toStdString() + "\"");
+      Fail("progress \"" + Form().ProgressLabel->text().toStdString() + "\", the model \"" + expected.toStdString() +
+           "\"");
     }
   }
 
@@ -977,7 +1003,8 @@ std::vector<size_t> Shrink(const TFixture& fixture, const std::vector<TAction>& 
 }
 
 void Report(uint32_t seed, const TFixture& fixture, const std::vector<TAction>& actions, const TFailure& failure) {
-  std::printf("FAIL seed %u (fixture \"%s\") at action %zu: %s\n", seed, fixture.Name, failure.Step, failure.Message.c_str());
+  std::printf("FAIL seed %u (fixture \"%s\") at action %zu: %s\n", seed, fixture.Name, failure.Step,
+              failure.Message.c_str());
   const std::vector<size_t> kept = Shrink(fixture, actions, failure.Step);
   std::vector<TAction> subset;
   std::string only;

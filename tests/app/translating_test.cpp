@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
@@ -5,7 +7,6 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include "app/translate_box.h"
 #include "window_fixture.h"
@@ -86,9 +87,9 @@ void TranslatingTest::clickTranslatesEveryItemOfThatText() {
 void TranslatingTest::clickInTheMenuBarAndInPopups() {
   Loaded f;
   f.Answers = {"Eins", "Zwei"};
-  PreviewItems(f.Form.TestMainMenu)[0]->trigger();                    // on the bar row
+  PreviewItems(f.Form.TestMainMenu)[0]->trigger();                      // on the bar row
   PreviewItems(f.Form.Popups->operator[](0)->PopupMenu)[0]->trigger();  // in a popup
-  QCOMPARE(f.Asked[1].second, std::string("Eins"));  // filled with the current caption
+  QCOMPARE(f.Asked[1].second, std::string("Eins"));                     // filled with the current caption
   QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("Zwei"));
   QVERIFY(PreviewItems(f.Form.TestMainMenu)[0]->icon().isNull());
 }
@@ -97,10 +98,18 @@ void TranslatingTest::answersThatChangeNothing_data() {
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("answer");  // "<cancel>": the box returns the caption
   QTest::addColumn<QString>("shown");
-  QTest::newRow("cancel untranslated") << "" << "<cancel>" << "Copy";
-  QTest::newRow("confirm untranslated caption") << "" << "Copy" << "Copy";
-  QTest::newRow("cancel translated") << "Copy=Kopie\r\n" << "<cancel>" << "Kopie";
-  QTest::newRow("original while translated") << "Copy=Kopie\r\n" << "Copy" << "Kopie";
+  QTest::newRow("cancel untranslated") << ""
+                                       << "<cancel>"
+                                       << "Copy";
+  QTest::newRow("confirm untranslated caption") << ""
+                                                << "Copy"
+                                                << "Copy";
+  QTest::newRow("cancel translated") << "Copy=Kopie\r\n"
+                                     << "<cancel>"
+                                     << "Kopie";
+  QTest::newRow("original while translated") << "Copy=Kopie\r\n"
+                                             << "Copy"
+                                             << "Kopie";
 }
 
 void TranslatingTest::answersThatChangeNothing() {

@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QSplitter>
 #include <QUrl>
-#include <numeric>
 #include <QtTest>
+#include <numeric>
 
 #include "app/box_placement.h"
 #include "app/file_drop.h"
@@ -235,7 +235,7 @@ void WindowBehaviourTest::f2OnASubmenuOpenedByTheMouse() {
   QTRY_VERIFY(edit->menu()->isVisible());
   QTest::mouseMove(edit->menu(), edit->menu()->actionGeometry(more).center());
   QTRY_VERIFY(more->menu()->isVisible());  // opened by resting on it
-  QTest::qWait(300);                        // long after: nothing in it is highlighted yet
+  QTest::qWait(300);                       // long after: nothing in it is highlighted yet
   QCOMPARE(QApplication::activePopupWidget(), more->menu());
   QVERIFY(!more->menu()->activeAction());
   f.Answers.push_back("Weitere");
@@ -368,13 +368,13 @@ void WindowBehaviourTest::translateBoxOpensBesideItsItem_data() {
   Q_UNUSED(box);
   QTest::newRow("room at the right") << QRect(110, 200, 150, 20) << QRect(100, 150, 170, 300) << false
                                      << QPoint(270, 200);
-  QTest::newRow("menu at the right edge") << QRect(1010, 200, 150, 20) << QRect(1000, 150, 270, 300) << false
-                                          << QPoint(700, 200);
+  QTest::newRow("menu at the right edge")
+      << QRect(1010, 200, 150, 20) << QRect(1000, 150, 270, 300) << false << QPoint(700, 200);
   QTest::newRow("item near the bottom") << QRect(110, 860, 150, 20) << QRect(100, 500, 170, 390) << false
                                         << QPoint(270, 780);
   QTest::newRow("bar title") << QRect(60, 20, 50, 22) << QRect(60, 20, 50, 22) << true << QPoint(60, 42);
-  QTest::newRow("bar title at the right edge") << QRect(1240, 20, 40, 22) << QRect(1240, 20, 40, 22) << true
-                                               << QPoint(980, 42);
+  QTest::newRow("bar title at the right edge")
+      << QRect(1240, 20, 40, 22) << QRect(1240, 20, 40, 22) << true << QPoint(980, 42);
   QTest::newRow("never shown") << QRect() << QRect() << false << QPoint(489, 389);
 }
 

@@ -3,8 +3,8 @@
 // and file dialog answered by the test instead of a person.
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QLineEdit>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <deque>
 #include <fstream>
@@ -50,9 +50,7 @@ struct WindowFixture {
     QDir::setCurrent(OldCurrent);
   }
 
-  void Write(const std::string& name, const std::string& bytes) {
-    std::ofstream(name, std::ios::binary) << bytes;
-  }
+  void Write(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
   std::string Read(const std::string& name) {
     std::ifstream in(name, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), {});

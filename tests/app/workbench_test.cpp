@@ -1,10 +1,12 @@
 // The translator's daily tools in the window: undo, "same as original", the
 // questions before Load files replaces anything, and whose keys win.
+#include <sys/stat.h>
+
 #include <QAbstractItemView>
 #include <QAction>
-#include <QCompleter>
 #include <QApplication>
 #include <QClipboard>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -12,7 +14,6 @@
 #include <QStatusBar>
 #include <QUndoStack>
 #include <QtTest>
-#include <sys/stat.h>
 
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
@@ -72,9 +73,15 @@ void WorkbenchTest::undoAndRedoEachKindOfAnswer_data() {
   QTest::addColumn<QString>("caption");
   QTest::addColumn<QString>("answer");
   QTest::addColumn<QString>("after");
-  QTest::newRow("new") << "New" << "Neu" << "Open=Öffnen\nNote\nNew=Neu\n";
-  QTest::newRow("changed") << "Öffnen" << "Aufmachen" << "Open=Aufmachen\nNote\n";
-  QTest::newRow("removed") << "Öffnen" << "" << "Note\n";
+  QTest::newRow("new") << "New"
+                       << "Neu"
+                       << "Open=Öffnen\nNote\nNew=Neu\n";
+  QTest::newRow("changed") << "Öffnen"
+                           << "Aufmachen"
+                           << "Open=Aufmachen\nNote\n";
+  QTest::newRow("removed") << "Öffnen"
+                           << ""
+                           << "Note\n";
 }
 
 void WorkbenchTest::undoAndRedoEachKindOfAnswer() {
@@ -132,12 +139,16 @@ void WorkbenchTest::sameAsOriginalCountsAsTranslated() {
 void WorkbenchTest::loadWithUnsavedChangesAsksFirst_data() {
   QTest::addColumn<int>("choice");
   QTest::addColumn<bool>("readOnly");
-  QTest::addColumn<QString>("saved");     // the old language file afterwards
+  QTest::addColumn<QString>("saved");      // the old language file afterwards
   QTest::addColumn<QString>("firstItem");  // what the bar's menu shows afterwards
-  QTest::newRow("save") << int(QMessageBox::Save) << false << "Open=Öffnen\r\nNew=Neu\r\n" << "Zweite";
-  QTest::newRow("save fails") << int(QMessageBox::Save) << true << "Open=Öffnen\r\n" << "Öffnen";
-  QTest::newRow("discard") << int(QMessageBox::Discard) << false << "Open=Öffnen\r\n" << "Zweite";
-  QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << "Open=Öffnen\r\n" << "Öffnen";
+  QTest::newRow("save") << int(QMessageBox::Save) << false << "Open=Öffnen\r\nNew=Neu\r\n"
+                        << "Zweite";
+  QTest::newRow("save fails") << int(QMessageBox::Save) << true << "Open=Öffnen\r\n"
+                              << "Öffnen";
+  QTest::newRow("discard") << int(QMessageBox::Discard) << false << "Open=Öffnen\r\n"
+                           << "Zweite";
+  QTest::newRow("cancel") << int(QMessageBox::Cancel) << false << "Open=Öffnen\r\n"
+                          << "Öffnen";
 }
 
 void WorkbenchTest::loadWithUnsavedChangesAsksFirst() {
@@ -286,15 +297,13 @@ void WorkbenchTest::windowCommandsWinOverPreviewShortcuts() {
   f.Form.PluginCheckList->setFocus();
   QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);  // saves, not "Save as"
   QCOMPARE(f.Read("language.cfg"), std::string("Open=Öffnen\r\nNew=Neu\r\n"));
-  QTest::keyClick(&f.Form, Qt::Key_Escape);  // never "Stop"
+  QTest::keyClick(&f.Form, Qt::Key_Escape);                                      // never "Stop"
   QTest::keyClick(&f.Form, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);  // a preview key of its own
   QCOMPARE(f.Asked.size(), size_t(1));
   QCOMPARE(f.Asked[0].first, std::string("Downloads"));
 
   // The collisions are logged once per refresh.
-  const auto notes = [&f] {
-    return DebugLines(f.Form).filter(QStringLiteral("is not bound")).size();
-  };
+  const auto notes = [&f] { return DebugLines(f.Form).filter(QStringLiteral("is not bound")).size(); };
   QCOMPARE(notes(), 2);  // Ctrl+O and Ctrl+S
   f.Form.RefreshButtonClick();
   QCOMPARE(notes(), 4);

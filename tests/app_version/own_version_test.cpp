@@ -1,7 +1,6 @@
 // The version resource linked into this test program and into glossmith-cli:
 // what Windows shows for them must be the build's own version number.
 #include <gtest/gtest.h>
-
 #include <windows.h>
 
 #include <string>

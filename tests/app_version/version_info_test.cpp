@@ -1,5 +1,7 @@
 // TVersionInfo on files without a version resource, through the system's own
 // version calls, and the formatting of a fixed file version.
+#include "app/version/version_info.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -8,8 +10,6 @@
 #include <random>
 #include <string>
 #include <vector>
-
-#include "app/version/version_info.h"
 
 namespace glossmith {
 namespace {

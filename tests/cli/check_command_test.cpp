@@ -83,8 +83,13 @@ TEST_F(CheckCommand, PrintsTextsAsUtf8ThroughTheCodePage) {
       {"windows-1252 by default", file, "x=y\r\n", {}, "\xC3\x94\xC3\xA0\xC3\xA9\xC3\xAB"},
       {"a UTF-8 language file", utf8, "x=" + utf8 + "\r\n", {}, utf8},
       {"a byte order mark", utf8, "\xEF\xBB\xBFx=y\r\n", {}, utf8},
-      {"a bad byte shows, and the text goes on", "A\x98" "B", "", {"--encoding", "windows-1251"},
-       "A\xEF\xBF\xBD" "B"},
+      {"a bad byte shows, and the text goes on",
+       "A\x98"
+       "B",
+       "",
+       {"--encoding", "windows-1251"},
+       "A\xEF\xBF\xBD"
+       "B"},
       {"a half character in shift_jis", "\x83", "", {"--encoding", "shift_jis"}, "\xEF\xBF\xBD"},
   };
   for (const auto& c : cases) {
@@ -111,8 +116,7 @@ TEST_F(CheckCommand, JsonKeepsEveryByte) {
 }
 
 TEST_F(CheckCommand, AllTranslatedExitsZero) {
-  WriteBytes(languageFile_,
-             "Open=1\nTools=2\nOptions=3\nClose=4\nPlugin thing=5\nHidden=6\nBack=7\nCaf\xE9=8\n");
+  WriteBytes(languageFile_, "Open=1\nTools=2\nOptions=3\nClose=4\nPlugin thing=5\nHidden=6\nBack=7\nCaf\xE9=8\n");
   const auto run = RunCli({"check", menuFile_, languageFile_});
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.out, "8 of 8 texts translated (100%)\n");
@@ -160,13 +164,15 @@ TEST_F(CheckCommand, FileAndUsageErrors) {
     std::string err;  // "" for the usage text
     int exitCode = 2;
   } cases[] = {
-      {"missing menu file", {sandbox_.Path("missing.cfg"), languageFile_},
+      {"missing menu file",
+       {sandbox_.Path("missing.cfg"), languageFile_},
        "Menus file does not exist. Check the file name and try again.\n"},
       {"menu file is a folder", {sandbox_.Folder(), languageFile_}, sandbox_.Folder() + " is not a regular file.\n"},
       {"language file is a folder", {menuFile_, sandbox_.Folder()}, sandbox_.Folder() + " is not a regular file.\n"},
       {"unreadable menu file", {socket, languageFile_}, test::SocketReadError(socket) + "\n", kSocketExit},
       {"unreadable language file", {menuFile_, socket}, test::SocketReadError(socket) + "\n", kSocketExit},
-      {"unknown encoding", {menuFile_, languageFile_, "--encoding", "koi8-r"},
+      {"unknown encoding",
+       {menuFile_, languageFile_, "--encoding", "koi8-r"},
        "glossmith-cli: unknown encoding 'koi8-r'; accepted: windows-874, cp874, windows-1250, cp1250, windows-1251, "
        "cp1251, windows-1252, cp1252, windows-1253, cp1253, windows-1254, cp1254, windows-1255, cp1255, "
        "windows-1256, cp1256, windows-1257, cp1257, windows-1258, cp1258, shift_jis, cp932, gbk, cp936, cp949, "

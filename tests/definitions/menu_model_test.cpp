@@ -1,9 +1,9 @@
+#include "definitions/menu_model.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
-
-#include "definitions/menu_model.h"
 
 namespace glossmith {
 namespace {
@@ -32,8 +32,8 @@ TEST(DefinitionsModel, FindMenuComparesNamesByteForByteAndTakesTheFirst) {
     std::string name;
     TVPMenuItem* found;
   } cases[] = {
-      {"Main", first}, {"main", nullptr}, {" Main", nullptr}, {"Main ", nullptr},
-      {"Main Tools", tools}, {"", nullptr}, {"Mai", nullptr},
+      {"Main", first},       {"main", nullptr}, {" Main", nullptr}, {"Main ", nullptr},
+      {"Main Tools", tools}, {"", nullptr},     {"Mai", nullptr},
   };
   for (const Case& c : cases) EXPECT_EQ(menus.FindMenu(c.name), c.found) << '"' << c.name << '"';
   EXPECT_EQ(menus.Items.Count(), 3);  // the hidden duplicate stays in the model

@@ -1,6 +1,8 @@
 // The reader matches its line patterns by plain scans that also cut out the
 // groups; here those scans are held against RE2, whether a line matches and
 // what each group holds, on every line of small alphabets.
+#include "definitions/menu_patterns.h"
+
 #include <gtest/gtest.h>
 #include <re2/re2.h>
 
@@ -8,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "definitions/menu_patterns.h"
 #include "platform/regex.h"
 
 namespace glossmith {
@@ -121,7 +122,8 @@ TEST(DefinitionsPatterns, ScansCutTheGroupsOfTheLeftmostGreedyMatch) {
 
 TEST(DefinitionsPatterns, HeaderNameIsGroupOne) {
   ExpectSameAsRegex(kHeaderPattern, 1, MatchHeader, AllTexts("", "A &{1}\tb", 6));
-  ExpectSameAsRegex(kHeaderPattern, 1, MatchHeader, {"Main Menu  {", "&File{x}", "E {", "Edit_Menu {", "Men\xFC {", "\xC4nderung {"});
+  ExpectSameAsRegex(kHeaderPattern, 1, MatchHeader,
+                    {"Main Menu  {", "&File{x}", "E {", "Edit_Menu {", "Men\xFC {", "\xC4nderung {"});
 }
 
 TEST(DefinitionsPatterns, PluginCallWithManyArgumentsCaptionIsGroupTwo) {

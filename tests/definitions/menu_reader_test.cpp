@@ -16,16 +16,20 @@ using namespace std::string_literals;
 
 std::string DescribeEntry(const TVPMenuItem& entry) {
   switch (entry.ItemType) {
-    case itSeparator: return "sep";
-    case itInclude: return "inc \"" + entry.Text + '"';
-    case itMenu: return "sub \"" + entry.Text + '"';
+    case itSeparator:
+      return "sep";
+    case itInclude:
+      return "inc \"" + entry.Text + '"';
+    case itMenu:
+      return "sub \"" + entry.Text + '"';
     case itCommand: {
       std::string text = "cmd \"" + entry.Text + '"';
       if (!entry.ShortCutText.empty()) text += " key \"" + entry.ShortCutText + '"';
       if (entry.IsPlugin) text += " plugin";
       return text;
     }
-    default: return "?";
+    default:
+      return "?";
   }
 }
 
@@ -72,9 +76,7 @@ void PrintTo(const LineCase& c, std::ostream* os) {
 
 // Inside: the line follows "Main {"; either way a line "after" follows, which
 // shows whether a definition is open after the line.
-std::string FileFor(const LineCase& c) {
-  return (c.where == Inside ? "Main {\n"s : ""s) + c.line + "\nafter\n";
-}
+std::string FileFor(const LineCase& c) { return (c.where == Inside ? "Main {\n"s : ""s) + c.line + "\nafter\n"; }
 
 const LineCase kLineCases[] = {
     // headers
@@ -133,7 +135,11 @@ const LineCase kLineCases[] = {
     {" \t ", Inside, "Main{cmd \"after\"}"},
     {"\t Open \x01", Inside, "Main{cmd \"Open\"; cmd \"after\"}"},
     {"Main {# comment", Outside, "Main{cmd \"after\"}"},
-    {"\xa0" "Caf\xe9\xa0", Inside, "Main{cmd \"\xa0" "Caf\xe9\xa0\"; cmd \"after\"}"},
+    {"\xa0"
+     "Caf\xe9\xa0",
+     Inside,
+     "Main{cmd \"\xa0"
+     "Caf\xe9\xa0\"; cmd \"after\"}"},
     {"x", Outside, ""},
 };
 

@@ -46,11 +46,24 @@ TEST(CodePages, OfferedWithTheLabelsUsersKnow) {
 
 TEST(CodePages, NamesAreTakenInAnyLetterCase) {
   const std::map<std::string, std::optional<int>> cases = {
-      {"windows-1251", 1251}, {"WINDOWS-1251", 1251}, {"cp1251", 1251},  {"Cp1258", 1258},
-      {"windows-874", 874},   {"cp874", 874},         {"Shift_JIS", 932}, {"cp932", 932},
-      {"GBK", 936},           {"cp936", 936},         {"cp949", 949},     {"Big5", 950},
-      {"cp950", 950},         {"UTF-8", kUtf8CodePage},
-      {"koi8-r", std::nullopt}, {"", std::nullopt}, {"windows-125", std::nullopt}, {"cp1251 ", std::nullopt},
+      {"windows-1251", 1251},
+      {"WINDOWS-1251", 1251},
+      {"cp1251", 1251},
+      {"Cp1258", 1258},
+      {"windows-874", 874},
+      {"cp874", 874},
+      {"Shift_JIS", 932},
+      {"cp932", 932},
+      {"GBK", 936},
+      {"cp936", 936},
+      {"cp949", 949},
+      {"Big5", 950},
+      {"cp950", 950},
+      {"UTF-8", kUtf8CodePage},
+      {"koi8-r", std::nullopt},
+      {"", std::nullopt},
+      {"windows-125", std::nullopt},
+      {"cp1251 ", std::nullopt},
   };
   for (const auto& [name, number] : cases) EXPECT_EQ(CodePageByName(name), number) << name;
   const std::string accepted = AcceptedCodePageNames();
@@ -68,10 +81,19 @@ TEST(CodePages, FilesOpenAsUtf8OnlyWhenTheirBytesSaySo) {
   } cases[] = {
       {"empty", "", kWesternCodePage},
       {"plain ASCII", "Open=Ouvrir\r\n", kWesternCodePage},
-      {"valid UTF-8 with non-ASCII bytes", "Open=\xC3\x96" "ffnen\r\n", kUtf8CodePage},
-      {"a byte order mark, then broken UTF-8", "\xEF\xBB\xBF" "a=\xE9\r\n", kUtf8CodePage},
+      {"valid UTF-8 with non-ASCII bytes",
+       "Open=\xC3\x96"
+       "ffnen\r\n",
+       kUtf8CodePage},
+      {"a byte order mark, then broken UTF-8",
+       "\xEF\xBB\xBF"
+       "a=\xE9\r\n",
+       kUtf8CodePage},
       {"a byte order mark alone", "\xEF\xBB\xBF", kUtf8CodePage},
-      {"Windows-1252 bytes", "Open=\xD6" "ffnen\r\n", kWesternCodePage},
+      {"Windows-1252 bytes",
+       "Open=\xD6"
+       "ffnen\r\n",
+       kWesternCodePage},
       {"UTF-8 broken at the end", "a=\xC3\xA4\xC3", kWesternCodePage},
       {"an encoded surrogate", "a=\xED\xA0\x80", kWesternCodePage},
   };
@@ -80,8 +102,8 @@ TEST(CodePages, FilesOpenAsUtf8OnlyWhenTheirBytesSaySo) {
 #ifndef _WIN32
     EXPECT_EQ(DefaultCodePageFor(c.bytes), c.page) << c.what;
 #else
-    EXPECT_EQ(DefaultCodePageFor(c.bytes), FindCodePage(static_cast<int>(GetACP())) ? static_cast<int>(GetACP())
-                                                                                     : kWesternCodePage);
+    EXPECT_EQ(DefaultCodePageFor(c.bytes),
+              FindCodePage(static_cast<int>(GetACP())) ? static_cast<int>(GetACP()) : kWesternCodePage);
 #endif
   }
 }
@@ -92,14 +114,25 @@ TEST(CodePages, CharactersAreOneOrMoreBytes) {
     std::string text;
     size_t pos, length;
   } cases[] = {
-      {932, "\x83\x41", 0, 2},        {932, "\x83\x41", 1, 1},  // a trail byte read on its own
-      {932, "\x83", 0, 1},            {932, "\x83\n", 0, 1},    {932, "\xA1\x41", 0, 1},  // half-width katakana
-      {932, "A", 0, 1},               {932, "", 0, 0},          {1252, "\x83\x41", 0, 1},
-      {936, "\x81\x40", 0, 2},        {936, "\x80\x40", 0, 1},  // the euro sign stands alone
-      {949, "\x81\x5B", 0, 1},        {949, "\x81\x61", 0, 2},  {950, "\xA4\x40", 0, 2},
-      {950, "\xA4\x80", 0, 1},        {kUtf8CodePage, "\xC3\xA4", 0, 2},
-      {kUtf8CodePage, "\xF0\x9F\x98\x80", 0, 4},                {kUtf8CodePage, "\xC3(", 0, 1},
-      {kUtf8CodePage, "\xED\xA0\x80", 0, 1},                    {kUtf8CodePage, "\xC0\x80", 0, 1},
+      {932, "\x83\x41", 0, 2},
+      {932, "\x83\x41", 1, 1},  // a trail byte read on its own
+      {932, "\x83", 0, 1},
+      {932, "\x83\n", 0, 1},
+      {932, "\xA1\x41", 0, 1},  // half-width katakana
+      {932, "A", 0, 1},
+      {932, "", 0, 0},
+      {1252, "\x83\x41", 0, 1},
+      {936, "\x81\x40", 0, 2},
+      {936, "\x80\x40", 0, 1},  // the euro sign stands alone
+      {949, "\x81\x5B", 0, 1},
+      {949, "\x81\x61", 0, 2},
+      {950, "\xA4\x40", 0, 2},
+      {950, "\xA4\x80", 0, 1},
+      {kUtf8CodePage, "\xC3\xA4", 0, 2},
+      {kUtf8CodePage, "\xF0\x9F\x98\x80", 0, 4},
+      {kUtf8CodePage, "\xC3(", 0, 1},
+      {kUtf8CodePage, "\xED\xA0\x80", 0, 1},
+      {kUtf8CodePage, "\xC0\x80", 0, 1},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(CharLengthAt(c.page, c.text, c.pos), c.length) << c.page << ' ' << Hex(c.text) << " at " << c.pos;
@@ -229,16 +262,29 @@ TEST(CodePages, BadBytesShowAsOneReplacementMarkEachAndTheTextGoesOn) {
     std::string bytes;
     std::u16string shown;
   } cases[] = {
-      {1252, "a\x81" "b", u"a\uFFFDb"},
+      {1252,
+       "a\x81"
+       "b",
+       u"a\uFFFDb"},
       {1252, "\x80\x8D\x9D\x9F", u"\u20AC\uFFFD\uFFFD\u0178"},
       {932, "\x83\x41\x83", u"\u30A2\uFFFD"},
-      {932, "\x85\x40" "A", u"\uFFFD\uFFFDA"},     // a pair the page leaves unassigned
-      {932, "\x83\x0A\x41", u"\uFFFD\nA"},          // a lead byte before a line break
-      {932, "\xF0\x40", u"\uFFFD\uFFFD"},           // user-defined characters are no characters of the page
+      {932,
+       "\x85\x40"
+       "A",
+       u"\uFFFD\uFFFDA"},                   // a pair the page leaves unassigned
+      {932, "\x83\x0A\x41", u"\uFFFD\nA"},  // a lead byte before a line break
+      {932, "\xF0\x40", u"\uFFFD\uFFFD"},   // user-defined characters are no characters of the page
       {kUtf8CodePage, "a\xC3\xA4\xE2\x82", u"a\u00E4\uFFFD\uFFFD"},
-      {kUtf8CodePage, "\xC0\xAF" "b", u"\uFFFD\uFFFDb"},  // overlong
+      {kUtf8CodePage,
+       "\xC0\xAF"
+       "b",
+       u"\uFFFD\uFFFDb"},                                                // overlong
       {kUtf8CodePage, "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
-      {kUtf8CodePage, "\xEF\xBB\xBF" "a", u"\uFEFF" "a"},
+      {kUtf8CodePage,
+       "\xEF\xBB\xBF"
+       "a",
+       u"\uFEFF"
+       "a"},
       {437, "\xE9", u"\u00E9"},  // a page not offered shows as Windows-1252
   };
   for (const auto& c : cases) {
@@ -276,8 +322,18 @@ TEST(CodePages, DoubleBytePagesFoldOnlyLettersOfTheirOwn) {
     bool same;
   } cases[] = {
       {932, "\x83\x41", "\x83\x61", false},
-      {932, "&\x83\x41" "File", "&\x83\x41" "FILE", true},
-      {932, "\x83\x41" "A", "\x83\x41" "a", true},  // a letter after a whole character
+      {932,
+       "&\x83\x41"
+       "File",
+       "&\x83\x41"
+       "FILE",
+       true},
+      {932,
+       "\x83\x41"
+       "A",
+       "\x83\x41"
+       "a",
+       true},  // a letter after a whole character
       {936, "\x81\x41", "\x81\x61", false},
       {949, "\x81\x41", "\x81\x61", false},
       {950, "\xA4\x41", "\xA4\x61", false},

@@ -1,10 +1,10 @@
+#include "platform/regex.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include "platform/regex.h"
 
 namespace glossmith {
 namespace {

@@ -1,3 +1,5 @@
+#include "platform/string_list.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 #include <vector>
 
 #include "platform/errors.h"
-#include "platform/string_list.h"
 
 namespace glossmith {
 namespace {
@@ -27,11 +28,10 @@ TEST(PlatformStringList, NameLookupFindsTheFirstLineWithEqualsIgnoringCase) {
     int index;
     std::string value;
   } cases[] = {
-      {"a", 1, "1"},      {"A", 1, "1"},       // first of two, letter case ignored
-      {"plain", 6, "4"},  // the line without '=' is never found
-      {"", 3, "empty"},   {"b", 4, "=x"},      // the value keeps further '='
-      {"b=", -1, ""},     {"B C", 5, "3"},     {"c", -1, ""},
-      {" a", -1, ""},     {"missing", -1, ""},
+      {"a", 1, "1"},     {"A", 1, "1"},   // first of two, letter case ignored
+      {"plain", 6, "4"},                  // the line without '=' is never found
+      {"", 3, "empty"},  {"b", 4, "=x"},  // the value keeps further '='
+      {"b=", -1, ""},    {"B C", 5, "3"}, {"c", -1, ""}, {" a", -1, ""}, {"missing", -1, ""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(list.IndexOfName(c.name), c.index) << c.name;
@@ -68,7 +68,7 @@ TEST(PlatformStringList, LookupsFollowEditsByIndex) {
   TStringList list = ListOf({"a=1", "b=2"});
   ASSERT_EQ(list.IndexOfName("b"), 1);  // builds the name index
   list.Add("B=late");
-  EXPECT_EQ(list.Value("b"), "2");      // an appended duplicate does not hide the first
+  EXPECT_EQ(list.Value("b"), "2");  // an appended duplicate does not hide the first
   list.Delete(0);
   EXPECT_EQ(list.IndexOfName("b"), 0);  // positions moved up
   list.Put(0, "c=3");
@@ -95,7 +95,7 @@ TEST(PlatformSplitLines, LineBreaksNulAndTheLastLine) {
       {"a\n\rb", {"a", "", "b"}},  // LF CR is two breaks
       {"a\r\r\n", {"a", ""}},
       {"a\rb\rc\nd\r\ne\n\rf\r", {"a", "b", "c", "d", "e", "", "f"}},  // kinds mixed along the text
-      {"a\0b\nc"s, {"a"}},  // a NUL ends the text
+      {"a\0b\nc"s, {"a"}},                                             // a NUL ends the text
       {"\0abc"s, {}},
       {"x\xff\x80\n", {"x\xff\x80"}},
   };

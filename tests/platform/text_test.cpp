@@ -1,8 +1,8 @@
+#include "platform/text.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "platform/text.h"
 
 namespace glossmith {
 namespace {
@@ -32,10 +32,9 @@ TEST(PlatformText, CopyTextClampsStartAndCount) {
     long long start, count;
     std::string copied;
   } cases[] = {
-      {1, 3, "abc"},   {0, 3, "abc"},  // a start below 1 counts as 1, count kept
-      {-5, 2, "ab"},   {6, 1, "f"},     {7, 1, ""},  // past the end
-      {3, 0, ""},      {3, -1, ""},     {4, 100, "def"},
-      {1, 6, "abcdef"},
+      {1, 3, "abc"}, {0, 3, "abc"},              // a start below 1 counts as 1, count kept
+      {-5, 2, "ab"}, {6, 1, "f"},   {7, 1, ""},  // past the end
+      {3, 0, ""},    {3, -1, ""},   {4, 100, "def"}, {1, 6, "abcdef"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CopyText("abcdef", c.start, c.count), c.copied) << c.start << ", " << c.count;

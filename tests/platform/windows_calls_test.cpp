@@ -4,9 +4,8 @@
 // operations have their own code, tested through the tables and files.
 #ifdef _WIN32
 
-#include <windows.h>
-
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -59,10 +58,14 @@ TEST(WindowsNames, LettersOfTheAnsiCodePageFoldToo) {
     GTEST_SKIP() << "the ANSI code page is " << GetACP() << ", these letters are Windows-1252's";
   }
   ExpectNames({
-      {"\xC4rger", "\xE4RGER", true},   // Ärger, äRGER
-      {"Caf\xC9", "caf\xE9", true},     // CafÉ, café
-      {"\x8A" "koda", "\x9A" "KODA", true},  // Škoda, šKODA
-      {"\xC4", "A", false},             // an accent is no letter case
+      {"\xC4rger", "\xE4RGER", true},  // Ärger, äRGER
+      {"Caf\xC9", "caf\xE9", true},    // CafÉ, café
+      {"\x8A"
+       "koda",
+       "\x9A"
+       "KODA",
+       true},                // Škoda, šKODA
+      {"\xC4", "A", false},  // an accent is no letter case
       {"\xE9", "e", false},
   });
 }
@@ -132,12 +135,10 @@ TEST_F(WindowsFiles, OnlyAnExistingFileExists) {
   EXPECT_TRUE(FileExists(file));
   EXPECT_TRUE(FileExists("\\\\?\\" + file));  // a long-name prefix is no pattern
   const std::string notFiles[] = {
-      PathOf("folder.cfg"),    // a folder counts as missing
-      PathOf("folder.cfg\\"),
-      PathOf("missing.cfg"),
-      PathOf("*.cfg"),         // patterns name no file, even where one matches
-      PathOf("language.cf?"),
-      "",
+      PathOf("folder.cfg"),  // a folder counts as missing
+      PathOf("folder.cfg\\"), PathOf("missing.cfg"),
+      PathOf("*.cfg"),  // patterns name no file, even where one matches
+      PathOf("language.cf?"), "",
   };
   for (const std::string& name : notFiles) EXPECT_FALSE(FileExists(name)) << name;
 }
@@ -172,8 +173,8 @@ TEST_F(WindowsFiles, OtherReadersDoNotStopReading) {
 
 TEST_F(WindowsFiles, ThingsThatAreNoFilesCannotBeRead) {
   const std::string pipeName = "\\\\.\\pipe\\glossmith-test-" + std::to_string(std::random_device{}());
-  const HANDLE pipe = CreateNamedPipeA(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0,
-                                       0, nullptr);
+  const HANDLE pipe =
+      CreateNamedPipeA(pipeName.c_str(), PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 1, 0, 0, 0, nullptr);
   ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
   handles_.push_back(pipe);
   fs::create_directory(dir_ / "folder.cfg");

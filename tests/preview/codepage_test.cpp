@@ -16,7 +16,9 @@ struct TypedCase {
 };
 
 const TypedCase kTypedWords[] = {
-    {1252, "Öffnen", "\xD6" "ffnen"},
+    {1252, "Öffnen",
+     "\xD6"
+     "ffnen"},
     {1251, "&Файл", "&\xD4\xE0\xE9\xEB"},
     {1250, "Otevřít", "Otev\xF8\xEDt"},
     {1253, "Αρχείο", "\xC1\xF1\xF7\xE5\xDF\xEF"},
@@ -53,7 +55,8 @@ struct RefusalCase {
 TEST(CodePage, TextThatWouldNotReadBackIsRefusedWithTheReason) {
   const QString lineBreak = QStringLiteral("A translation cannot contain a line break.");
   const QString control = QStringLiteral("A translation cannot contain control characters.");
-  const QString blank = QStringLiteral("A translation cannot begin or end with a blank; the language file would lose it.");
+  const QString blank =
+      QStringLiteral("A translation cannot begin or end with a blank; the language file would lose it.");
   const RefusalCase cases[] = {
       {"a letter the page lacks", 1252, QString::fromUtf8("&Жить"),
        QString::fromUtf8("Ж cannot be written in Western (Windows-1252).")},
@@ -63,8 +66,8 @@ TEST(CodePage, TextThatWouldNotReadBackIsRefusedWithTheReason) {
        QString::fromUtf8("😀 cannot be written in Japanese (Shift_JIS, 932).")},
       {"the replacement mark itself", 1252, QString::fromUtf8("a\uFFFD"),
        QString::fromUtf8("\uFFFD cannot be written in Western (Windows-1252).")},
-      {"a lone surrogate, not even in UTF-8", kUtf8CodePage, QString(QChar(0xD800)), QString(QChar(0xD800)) +
-       QStringLiteral(" cannot be written in Unicode (UTF-8).")},
+      {"a lone surrogate, not even in UTF-8", kUtf8CodePage, QString(QChar(0xD800)),
+       QString(QChar(0xD800)) + QStringLiteral(" cannot be written in Unicode (UTF-8).")},
       // The page holds it only as a letter and a combining mark, which would
       // read back as two characters.
       {"a precomposed letter in 1258", 1258, QString::fromUtf8("Mở"),
@@ -113,9 +116,13 @@ TEST(CodePage, StorableTextsAtTheEdges) {
 
 TEST(CodePage, UndefinedBytesShowAsReplacementMarksAndTheTextGoesOn) {
   // Windows-1252 leaves five bytes undefined.
-  EXPECT_EQ(ToDisplay("a\x81" "b\x8D\x8F\x90\x9D" "c\x80", 1252), QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFDc€"));
-  EXPECT_EQ(ToDisplay("\x83", 932), QString::fromUtf8("\uFFFD"));           // half a character
-  EXPECT_EQ(ToDisplay("\x83\n", 932), QString::fromUtf8("\uFFFD\n"));       // a lead byte before a control
+  EXPECT_EQ(ToDisplay("a\x81"
+                      "b\x8D\x8F\x90\x9D"
+                      "c\x80",
+                      1252),
+            QString::fromUtf8("a\uFFFDb\uFFFD\uFFFD\uFFFD\uFFFDc€"));
+  EXPECT_EQ(ToDisplay("\x83", 932), QString::fromUtf8("\uFFFD"));      // half a character
+  EXPECT_EQ(ToDisplay("\x83\n", 932), QString::fromUtf8("\uFFFD\n"));  // a lead byte before a control
   EXPECT_EQ(ToDisplay("a\xC3(", kUtf8CodePage), QString::fromUtf8("a\uFFFD("));
   EXPECT_EQ(ToDisplay("\xED\xA0\x80", kUtf8CodePage), QString::fromUtf8("\uFFFD\uFFFD\uFFFD"));  // a surrogate
 }

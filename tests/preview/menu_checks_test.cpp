@@ -262,8 +262,8 @@ TEST(UndefinedMenu, SubmenuAndIncludeLinesNamingNoDefinition) {
 
 TEST(DescribeProblem, ReadableWithItsPath) {
   // The check name is a view of the constant itself, as the checks hand it out.
-  const TMenuProblem problem{kDuplicateAccessKey, {"Main", "&Datei"}, "\xF6", {"&Open", "\xD6&ffnen"},
-                             std::string(kAllPluginsOn), {}};
+  const TMenuProblem problem{kDuplicateAccessKey,     {"Main", "&Datei"},         "\xF6",
+                             {"&Open", "\xD6&ffnen"}, std::string(kAllPluginsOn), {}};
   EXPECT_EQ(DescribeProblem(problem, 1252),
             "Main > &Datei: duplicate-access-key \"\xC3\xB6\": &Open, \xC3\x96&ffnen (all on)");
 }

@@ -1,10 +1,11 @@
 // Next/previous untranslated, find and reveal on the example files, with
 // real key events on the menus they open.
+#include "preview/navigation.h"
+
 #include <QtTest>
 
 #include "platform/files.h"
 #include "preview/codepage.h"
-#include "preview/navigation.h"
 #include "preview_fixture.h"
 
 using namespace glossmith;
@@ -85,20 +86,24 @@ void NavigationTest::nextGoesInMenuOrderSkippingWhatIsHidden() {
       // The menu bar.
       "Page set&up...", "Print pre&view", "&Work offline", "Find pre&vious", "&Customize...", "&Zoom",
       "Zoom &text only", "&Automatic", "Western (Windows-1252)", "Central European (Windows-1250)",
-      "Cyrillic (Windows-1251)", "Unicode (UTF-8)", "&Navigation", "&Favourites", "Vesprel home page",
-      "Vesprel forums", "Open &all in windows", "Downloads", "&Cookies...", "&Cascade", "Tile &horizontally",
-      "Tile &vertically", "&Keyboard shortcuts",
+      "Cyrillic (Windows-1251)", "Unicode (UTF-8)", "&Navigation", "&Favourites", "Vesprel home page", "Vesprel forums",
+      "Open &all in windows", "Downloads", "&Cookies...", "&Cascade", "Tile &horizontally", "Tile &vertically",
+      "&Keyboard shortcuts",
       // The context menus in panel order; a shared block is visited at every place it stands.
-      "&Manage search engines...",                              // TextPopup
-      "Open link in &background window",                        // LinkPopup
-      "Copy image add&ress",                                    // ImagePopup
-      "Open link in &background window", "Copy image add&ress",  // ImageLinkPopup
-      "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...", "Frame &source",                                                     // FrameDocumentPopup
-      "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...", "Frame &source",                                                     // FrameDocumentImagePopup
-      "Open link in &background window", "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...", "Frame &source",                  // FrameLinkPopup
-      "Copy image add&ress", "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...", "Frame &source",                              // FrameImagePopup
-      "Open link in &background window", "Copy image add&ress", "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...", "Frame &source",  // FrameImageLinkPopup
-      "Mi&nimize", "Keep on &top"};                             // LayerButtonPopup
+      "&Manage search engines...",                                                                 // TextPopup
+      "Open link in &background window",                                                           // LinkPopup
+      "Copy image add&ress",                                                                       // ImagePopup
+      "Open link in &background window", "Copy image add&ress",                                    // ImageLinkPopup
+      "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...", "Frame &source",  // FrameDocumentPopup
+      "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...",
+      "Frame &source",  // FrameDocumentImagePopup
+      "Open link in &background window", "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...",
+      "Frame &source",  // FrameLinkPopup
+      "Copy image add&ress", "&Frame", "Open frame in new &window", "&Reload frame", "&Print frame...",
+      "Frame &source",  // FrameImagePopup
+      "Open link in &background window", "Copy image add&ress", "&Frame", "Open frame in new &window", "&Reload frame",
+      "&Print frame...", "Frame &source",  // FrameImageLinkPopup
+      "Mi&nimize", "Keep on &top"};        // LayerButtonPopup
   QCOMPARE(WalkForward(f, 1000), expected);
 }
 
@@ -205,7 +210,8 @@ void NavigationTest::findIgnoresCaseAmpersandsAndHiddenItems_data() {
   QTest::addColumn<QString>("text");
   QTest::addColumn<QStringList>("originals");
   QTest::newRow("letter case of a non-ASCII letter")
-      << QStringLiteral("\u00D6FFNEN...") << QStringList({QStringLiteral("&Open..."), QStringLiteral("Open a&ddress...")});
+      << QStringLiteral("\u00D6FFNEN...")
+      << QStringList({QStringLiteral("&Open..."), QStringLiteral("Open a&ddress...")});
   QTest::newRow("an ampersand typed is ignored as well") << QStringLiteral("D&ate&i") << QStringList({"&File"});
   QTest::newRow("across the access key") << QStringLiteral("Datei") << QStringList({"&File"});
   QTest::newRow("hidden plugin items are not found") << QStringLiteral("check mail") << QStringList();

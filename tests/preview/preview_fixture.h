@@ -36,7 +36,9 @@ struct PreviewFixture {
   TPreviewContext Context() {
     return TPreviewContext{Menus, Table, Engine, Images, Hooks, [this](std::string_view l) { Log.emplace_back(l); }};
   }
-  int Refresh(int limit = TPreviewBuilder::kDefaultItemLimit) { return RefreshPreviews(Context(), &Bar, Popups, limit); }
+  int Refresh(int limit = TPreviewBuilder::kDefaultItemLimit) {
+    return RefreshPreviews(Context(), &Bar, Popups, limit);
+  }
   TPreviewRoots Roots() { return TPreviewRoots{&Bar, &Popups}; }
   QWidget* Popup(const std::string& name) {
     for (int i = 0; i < Popups.Count(); ++i) {

@@ -34,7 +34,11 @@ TEST(CountProgress, CountsAsCheckDoes) {
       {"nothing to translate is all done", {}, {"A=a"}, 0, {}, 100},
       {"two of three rounds down", {"A", "B", "C"}, {"A=a", "C=c"}, 2, {"B"}, 66},
       {"letter case and outer blanks ignored, an empty translation is none",
-       {"Open", "Tools", "Close"}, {" open = Ouvrir", "Tools=", "CLOSE=Fermer"}, 2, {"Tools"}, 66},
+       {"Open", "Tools", "Close"},
+       {" open = Ouvrir", "Tools=", "CLOSE=Fermer"},
+       2,
+       {"Tools"},
+       66},
       {"untranslated texts keep their order", {"Z", "A", "M"}, {}, 0, {"Z", "A", "M"}, 0},
   };
   for (const Case& c : cases) {
@@ -104,9 +108,11 @@ TEST(ProgressCounter, FollowsEveryKindOfChange) {
   const Step steps[] = {
       {"set", [](TTranslationTable& t) { t.SetTranslation("Open", "\326ffnen"); }, {1, 2, 3, 0, 2}},
       {"change", [](TTranslationTable& t) { t.SetTranslation("Open", "Auf"); }, {1, 2, 3, 0, 2}},
-      {"set through another letter case", [](TTranslationTable& t) { t.SetTranslation("COPY LINK", "Kopieren"); },
+      {"set through another letter case",
+       [](TTranslationTable& t) { t.SetTranslation("COPY LINK", "Kopieren"); },
        {2, 1, 2, 0, 1}},
-      {"a hidden plugin item counts", [](TTranslationTable& t) { t.SetTranslation("Add note", "Notiz"); },
+      {"a hidden plugin item counts",
+       [](TTranslationTable& t) { t.SetTranslation("Add note", "Notiz"); },
        {3, 1, 2, 0, 1}},
       {"remove", [](TTranslationTable& t) { t.DeleteTranslation("Open"); }, {2, 2, 3, 1, 2}},
       {"an empty answer removes", [](TTranslationTable& t) { t.SetTranslation("Copy link", ""); }, {1, 3, 4, 1, 3}},

@@ -59,8 +59,8 @@ TEST(CodePageFiles, EveryCharacterOfEveryPageIsSavedByteForByte) {
 // In Shift_JIS "ア" is 83 41 and "ャ" 83 61: only the trail byte differs, by
 // what would be the letter case of 'A'. Two originals, two translations.
 TEST(CodePageFiles, DoubleByteOriginalsDifferingInATrailByteAreTwo) {
-  const std::string katakanaA = "\x83\x41";          // ア
-  const std::string smallKatakanaYa = "\x83\x61";    // ャ
+  const std::string katakanaA = "\x83\x41";        // ア
+  const std::string smallKatakanaYa = "\x83\x61";  // ャ
   TFileSandbox sandbox;
   const std::string file = sandbox.Path("language.cfg");
   WriteBytes(file, katakanaA + "=A\r\n" + smallKatakanaYa + "=Ya\r\n&File=&\x83\x74\x83\x40\x83\x43\x83\x8B\r\n");

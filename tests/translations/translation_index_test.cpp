@@ -21,7 +21,23 @@ using Lines = std::vector<std::string>;
 // Originals that collide in every way the lookup must tell apart or join:
 // letter case, outer blanks, inner blanks, '=' inside, the empty original.
 const std::vector<std::string> kOriginals = {
-    "", " ", "a", "A", " a", "a ", "\ta\t", "b", "B", "a b", "A B", " a b", "ab", "a=b", "=", "\x01" "b",
+    "",
+    " ",
+    "a",
+    "A",
+    " a",
+    "a ",
+    "\ta\t",
+    "b",
+    "B",
+    "a b",
+    "A B",
+    " a b",
+    "ab",
+    "a=b",
+    "=",
+    "\x01"
+    "b",
 };
 const std::vector<std::string> kTranslations = {"", "x", " y ", "z=w", "\t", "Q"};
 const std::vector<std::string> kNotes = {"", "  ", "note", "a", "A b"};

@@ -50,4 +50,19 @@ inline benchmark::internal::Benchmark* Measured(benchmark::internal::Benchmark* 
   return manualTime ? b->UseManualTime() : b->UseRealTime();
 }
 
+// One benchmark of a pair: its name ("<row>:ours" or "<row>:baseline") and
+// the function that runs it.
+struct TPair {
+  const char* Name;
+  void (*Function)(benchmark::State&);
+};
+
+// Registers each pair to run once per repetition.
+template <size_t N>
+void RegisterPairs(const TPair (&pairs)[N], int repetitions, bool manualTime = false) {
+  for (const TPair& pair : pairs) {
+    Measured(benchmark::RegisterBenchmark(pair.Name, pair.Function), repetitions, manualTime)->Iterations(1);
+  }
+}
+
 }  // namespace glossmith::bench

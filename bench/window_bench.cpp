@@ -15,6 +15,7 @@
 #include "app/message_box.h"
 #include "bench/bare_tree.h"
 #include "bench/bench_support.h"
+#include "bench/preview_walks.h"
 #include "preview/menu_check_levels.h"
 #include "preview/preview_item.h"
 
@@ -45,23 +46,6 @@ int PreviewItemCount(TMainForm& form) {
   int count = 0;
   ForEachItemOfForm(form, [&](TPreviewItem&) { ++count; });
   return count;
-}
-
-std::string MostCommonCommandText(TMainForm& form) {
-  std::map<std::string, int> uses;
-  ForEachItemOfForm(form, [&](TPreviewItem& item) {
-    if (item.Tag && item.Tag->ItemType == itCommand) ++uses[item.Tag->Text];
-  });
-  std::string best;
-  int bestUses = 0;
-  for (const auto& [text, count] : uses) {
-    if (count > bestUses) {
-      best = text;
-      bestUses = count;
-    }
-  }
-  std::printf("live update: \"%s\" stands in %d items\n", best.c_str(), bestUses);
-  return best;
 }
 
 // A refresh is over when the window is idle again: the events that new
@@ -166,21 +150,15 @@ void CheckEveryMenu(benchmark::State& state) {
 }
 
 void Register() {
-  struct Pair {
-    const char* Name;
-    void (*Function)(benchmark::State&);
-  };
-  const Pair pairs[] = {{"refresh:ours", Refresh},
-                        {"refresh:baseline", BuildBareTrees},
-                        {"live-update:ours", ApplyAnswerEverywhere},
-                        {"live-update:baseline", CompareOneText},
-                        {"plugin-switch:ours", SwitchPlugin},
-                        {"plugin-switch:baseline", WalkAllItems},
-                        {"checks:ours", CheckEveryMenu},
-                        {"undo:ours", UndoOneAnswer}};
-  for (const Pair& pair : pairs) {
-    Measured(benchmark::RegisterBenchmark(pair.Name, pair.Function), kRepetitions)->Iterations(1);
-  }
+  const TPair pairs[] = {{"refresh:ours", Refresh},
+                         {"refresh:baseline", BuildBareTrees},
+                         {"live-update:ours", ApplyAnswerEverywhere},
+                         {"live-update:baseline", CompareOneText},
+                         {"plugin-switch:ours", SwitchPlugin},
+                         {"plugin-switch:baseline", WalkAllItems},
+                         {"checks:ours", CheckEveryMenu},
+                         {"undo:ours", UndoOneAnswer}};
+  RegisterPairs(pairs, kRepetitions);
 }
 
 bool SetUp() {
@@ -200,7 +178,7 @@ bool SetUp() {
     std::fprintf(stderr, "the previews and the bare trees differ\n");
     return false;
   }
-  session.CommonText = MostCommonCommandText(*session.Form);
+  session.CommonText = MostCommonCommandText(session.Form->Roots());
   return true;
 }
 

@@ -16,6 +16,7 @@
 
 #include "bench/bare_tree.h"
 #include "bench/bench_support.h"
+#include "bench/preview_walks.h"
 #include "definitions/menu_reader.h"
 #include "preview/codepage.h"
 #include "preview/live_update.h"
@@ -135,34 +136,12 @@ void NextAcrossEverything(benchmark::State& state) {
 }
 
 void Register() {
-  struct Pair {
-    const char* Name;
-    void (*Function)(benchmark::State&);
-  };
-  const Pair pairs[] = {{"progress:ours", CountAfterAnswer},
-                        {"workbench-walk:baseline", CompareOneText},
-                        {"find:ours", Find},
-                        {"find:baseline", ScanTexts},
-                        {"next-untranslated:ours", NextAcrossEverything}};
-  for (const Pair& pair : pairs) {
-    Measured(benchmark::RegisterBenchmark(pair.Name, pair.Function), kRepetitions, true)->Iterations(1);
-  }
-}
-
-std::string MostCommonCommandText(Previews& shown) {
-  std::map<std::string, int> uses;
-  ForEachItem(shown, [&](TPreviewItem& item) {
-    if (item.Tag && item.Tag->ItemType == itCommand) ++uses[item.Tag->Text];
-  });
-  std::string best;
-  int bestUses = 0;
-  for (const auto& [text, count] : uses) {
-    if (count > bestUses) {
-      best = text;
-      bestUses = count;
-    }
-  }
-  return best;
+  const TPair pairs[] = {{"progress:ours", CountAfterAnswer},
+                         {"workbench-walk:baseline", CompareOneText},
+                         {"find:ours", Find},
+                         {"find:baseline", ScanTexts},
+                         {"next-untranslated:ours", NextAcrossEverything}};
+  RegisterPairs(pairs, kRepetitions, true);
 }
 
 // Next untranslated must walk the whole order: every text is translated but
@@ -204,7 +183,7 @@ bool SetUp() {
   session.Bare = std::make_unique<TBareTree>(shown.Menus);
   QCoreApplication::sendPostedEvents();
   session.Progress.SetMenus(shown.Menus, shown.Table);
-  session.CommonText = MostCommonCommandText(shown);
+  session.CommonText = MostCommonCommandText(shown.Roots());
 
   const std::vector<TPreviewItem*> reachable = ItemsInOrder(shown.Roots());
   for (const TPreviewItem* item : reachable) {

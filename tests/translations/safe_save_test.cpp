@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,7 @@ TEST(SafeSave, ReplacesTheContentAndKeepsThePermissions) {
   SKIP_ON_WINDOWS("no permission bits on Windows (see WindowsFiles.SavingReplacesTheContentAndKeepsTheAttributes)");
   TFileSandbox sandbox;
   const std::string file = sandbox.Path("language.cfg");
-  for (const mode_t mode : {0600, 0640, 0664, 0751}) {
+  for (const mode_t mode : std::initializer_list<mode_t>{0600, 0640, 0664, 0751}) {
     SCOPED_TRACE(mode);
     WriteBytes(file, kOldBytes);
     chmod(file.c_str(), mode);
@@ -68,7 +69,8 @@ TEST(SafeSave, ReplacesTheContentAndKeepsThePermissions) {
 TEST(SafeSave, NewFileGetsTheDefaultPermissions) {
   SKIP_ON_WINDOWS("no umask on Windows");
   TFileSandbox sandbox;
-  const mode_t mask = umask(027);
+  // MinGW's umask takes and gives int, glibc's mode_t.
+  const auto mask = umask(027);
   const std::string file = sandbox.Path("language.cfg");
   SaveFileSafely(file, "");
   umask(mask);

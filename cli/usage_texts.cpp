@@ -137,7 +137,7 @@ std::string ProgramHelp() {
          "\n"
          "Options:\n"
          "  -h, --help                         this text\n"
-         "  --version                          print \"glossmith-cli VERSION\"\n"
+         "  --version                          print \"Glossmith VERSION\"\n"
          "\n" +
          kExitStatus +
          "\n"
@@ -155,6 +155,6 @@ std::string CommandHelp(TCommand command) {
   return CommandUsage(command) + "\n" + std::string(TextOf(command).About) + "\n" + kExitStatus;
 }
 
-std::string VersionText() { return "glossmith-cli " + std::string(kGlossmithVersion) + "\n"; }
+std::string VersionText() { return "Glossmith " + std::string(kGlossmithVersion) + "\n"; }
 
 }  // namespace glossmith::cli

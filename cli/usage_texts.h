@@ -21,7 +21,7 @@ std::string CommandUsage(TCommand command);
 // codes.
 std::string CommandHelp(TCommand command);
 
-// "glossmith-cli VERSION\n", for --version.
+// "Glossmith VERSION\n", for --version, as the window prints it.
 std::string VersionText();
 
 }  // namespace glossmith::cli

@@ -58,7 +58,7 @@ TEST(Help, TheProgramsHelpNamesEveryCommandAndVersion) {
 TEST(Version, PrintsTheProgramsVersion) {
   const TProgramRun run = test::TCliProgram().Run({"--version"});
   EXPECT_EQ(run.ExitCode, 0);
-  EXPECT_EQ(run.Out, "glossmith-cli " + std::string(kGlossmithVersion) + "\n");
+  EXPECT_EQ(run.Out, "Glossmith " + std::string(kGlossmithVersion) + "\n");
   EXPECT_EQ(run.Err, "");
 }
 

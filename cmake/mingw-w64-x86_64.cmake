@@ -29,5 +29,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# GCC for Windows lets a caller count on the registers that its own copy of
+# an inline function (a template's, say) leaves alone, while the linker may
+# keep another object's copy, which uses them. Qt's random numbers crashed so
+# once Glossmith's own code instantiated std::mt19937 too. Nothing built with
+# this file (Qt, RE2, GoogleTest, Glossmith) counts on it.
+set(CMAKE_C_FLAGS_INIT "-fno-ipa-ra")
+set(CMAKE_CXX_FLAGS_INIT "-fno-ipa-ra")
+
 # Self-contained executables: no MinGW runtime DLLs to ship or to find.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

@@ -13,6 +13,8 @@ installed_version() { dpkg-query -W -f='${Version}' "$1"; }
 # A binary-only rebuild (+b1) has the source version without that suffix.
 source_version() { installed_version "$1" | sed -E 's/\+b[0-9]+$//'; }
 cache_key() { echo "${1//[^A-Za-z0-9.]/_}"; }
+# What is built with the toolchain file changes when its flags do.
+toolchain_key() { sha256sum "$mingw_toolchain" | cut -c1-8; }
 
 # RE2 and GoogleTest for Windows; prints the prefix. A subshell with -e of
 # its own: it runs inside $(...), which would not stop at a failed step.
@@ -20,7 +22,7 @@ windows_libraries() (
   set -e
   local key prefix work jobs
   key="re2-$(cache_key "$(installed_version libre2-dev)")-gtest-$(cache_key "$(installed_version googletest)")"
-  key="$key-mingw-posix-$(cache_key "$(installed_version g++-mingw-w64-x86-64-posix)")"
+  key="$key-mingw-posix-$(cache_key "$(installed_version g++-mingw-w64-x86-64-posix)")-$(toolchain_key)"
   prefix="$glossmith_cache/$key"
   if [ -f "$prefix/.done" ]; then
     echo "$prefix"
@@ -78,12 +80,19 @@ configure_windows_build() {
   shift
   libraries="$(windows_libraries)"
   qt="$(windows_qt)"
+  # A build folder made with other libraries (or other flags, which name
+  # other prefixes) starts afresh: CMake keeps what it found and the flags
+  # it began with.
+  if [ "$(cat "$build/.windows-prefixes" 2>/dev/null)" != "$libraries;$qt" ]; then
+    rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  fi
   # Qt's tools (moc, uic, rcc) run on this machine: Debian's own, same version.
   # -O2 as in the Linux build; at -O3 GCC 12 warns wrongly about string copies.
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
     -DCMAKE_PREFIX_PATH="$libraries;$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DGLOSSMITH_GUI=ON "$@" >/dev/null
+  echo "$libraries;$qt" >"$build/.windows-prefixes"
 }
 
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools

@@ -1,6 +1,8 @@
 // Texts on screen through the chosen code page, typed text stored as that
 // page's bytes, and answers refused when they would not read back as typed.
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <QApplication>
 #include <QComboBox>
@@ -137,6 +139,10 @@ void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading_data() {
   QTest::addColumn<QString>("menus");
   QTest::addColumn<QString>("language");
   QTest::addColumn<QString>("refused");
+  QTest::newRow("folder as menu file") << "."
+                                       << "language.cfg"
+                                       << ".";
+#ifndef _WIN32  // devices and named pipes by these names exist on POSIX systems only
   QTest::newRow("device as menu file") << "/dev/zero"
                                        << "language.cfg"
                                        << "/dev/zero";
@@ -146,9 +152,7 @@ void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading_data() {
   QTest::newRow("pipe as language file") << "menus.cfg"
                                          << "pipe"
                                          << "pipe";
-  QTest::newRow("folder as menu file") << "."
-                                       << "language.cfg"
-                                       << ".";
+#endif
 }
 
 // Reading a device or a pipe would never end or block; the previews and the
@@ -159,7 +163,9 @@ void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading() {
   QFETCH(QString, refused);
   Cyrillic f;
   f.Load("menus.cfg");
+#ifndef _WIN32
   QVERIFY(mkfifo("pipe", 0600) == 0);
+#endif
   const auto lines = f.Form.Translations->Translations().Lines();
   f.Boxes.clear();
   f.Load(menus.toStdString(), language.toStdString());

@@ -90,7 +90,12 @@ void MainFormTest::componentsFollowTheirAnchors() {
   f.Form.resize(f.Form.width() + 200, f.Form.height() + 100);
   QTRY_VERIFY(f.Form.DebugMemo->width() > memo.width() + 50);  // shares the width with panes added beside it
   QCOMPARE(f.Form.DebugMemo->height(), memo.height() + 100);
-  QCOMPARE(f.Form.PluginCheckList->geometry(), plugins.adjusted(0, 0, 0, 100));
+  // Keeps its width (a pixel either way: the splitter rounds its shares
+  // differently under the Windows style) and takes the height.
+  const QRect grown = f.Form.PluginCheckList->geometry();
+  QCOMPARE(grown.topLeft(), plugins.topLeft());
+  QVERIFY2(qAbs(grown.width() - plugins.width()) <= 1, qPrintable(QString::number(grown.width())));
+  QCOMPARE(grown.height(), plugins.height() + 100);
   QCOMPARE(f.Form.LoadButton->geometry(), load.translated(200, 0));
   QCOMPARE(f.Form.MenusFileEdit->geometry(), edit.adjusted(0, 0, 200, 0));
   QCOMPARE(f.Form.Popups->operator[](3)->Panel->geometry(), panel);

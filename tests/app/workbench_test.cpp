@@ -17,6 +17,7 @@
 
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
+#include "platform/code_pages.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -32,6 +33,8 @@ struct Loaded : WindowFixture {
     Write("menus.cfg", kMenus);
     Write("language.cfg", language);
     Load("menus.cfg");
+    // The texts are UTF-8: chosen here, since only Linux guesses it from the file.
+    Form.SetCodePage(kUtf8CodePage);
     // Window shortcuts reach an active window only.
     Form.show();
     QVERIFY(QTest::qWaitForWindowActive(&Form));

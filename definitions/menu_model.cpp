@@ -12,7 +12,7 @@ TVPMenuItem* TVPMenu::FindMenu(std::string_view name) const {
     TVPMenuItem* definition = Items[indexed_];
     firstByName_.try_emplace(definition->Text, definition);
   }
-  const auto found = firstByName_.find(std::string(name));
+  const auto found = firstByName_.find(name);
   return found == firstByName_.end() ? nullptr : found->second;
 }
 

@@ -60,7 +60,12 @@ class TVPMenu {
  private:
   // First definition per name, covering Items[0, indexed_); definitions added
   // since are indexed on the next lookup.
-  mutable std::unordered_map<std::string, TVPMenuItem*> firstByName_;
+  // Looked up by views, without making a string of each name asked for.
+  struct TNameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  mutable std::unordered_map<std::string, TVPMenuItem*, TNameHash, std::equal_to<>> firstByName_;
   mutable int indexed_ = 0;
 };
 

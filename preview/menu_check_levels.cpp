@@ -24,14 +24,28 @@ TCheckedItem CheckedItem(const TPreviewItem& item) {
   return checked;
 }
 
+// The items lie wherever they were made, their entries and captions
+// elsewhere again: asking for those of the items a few places ahead lets
+// the reads overlap instead of waiting for memory one item at a time.
+void ReadAhead(const QList<QAction*>& actions, qsizetype i) {
+  constexpr qsizetype kItemsAhead = 8, kTextsAhead = 4;
+  if (i + kItemsAhead < actions.size()) __builtin_prefetch(actions[i + kItemsAhead]);
+  if (i + kTextsAhead >= actions.size()) return;
+  if (const TPreviewItem* ahead = AsPreviewItem(actions[i + kTextsAhead])) {
+    __builtin_prefetch(ahead->Tag);
+    __builtin_prefetch(ahead->Caption().data());
+  }
+}
+
 // A level and, after it, the levels of its visible submenus, depth first.
 void CollectLevel(const QWidget* menu, std::vector<std::string> path, int tree, std::vector<TMenuLevel>& levels) {
   const size_t index = levels.size();
   const QList<QAction*> actions = menu->actions();
   levels.push_back({std::move(path), tree, {}});
   levels[index].Items.reserve(static_cast<size_t>(actions.size()));
-  for (QAction* action : actions) {
-    const TPreviewItem* item = AsPreviewItem(action);
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    ReadAhead(actions, i);
+    const TPreviewItem* item = AsPreviewItem(actions[i]);
     if (!item || !item->Tag || !item->Visible() || item->ShowsAsSeparator()) continue;
     levels[index].Items.push_back(CheckedItem(*item));
     // Only submenu entries have submenus; asking Qt costs more than the entry.

@@ -258,17 +258,13 @@ class TTranslationChecks {
   std::vector<TMenuProblem> problems_;
 };
 
-// The names are looked up as views: a menu file of a hundred thousand
-// entries names definitions tens of thousands of times.
+// The model keeps its index of definition names from check to check.
 void CheckDefinitions(const TVPMenu& menus, std::string_view plugins, std::vector<TMenuProblem>& problems) {
-  std::unordered_set<std::string_view> defined;
-  defined.reserve(static_cast<size_t>(menus.Items.Count()));
-  for (const auto& definition : menus.Items) defined.insert(definition->Text);
   std::unordered_set<std::string_view> reported;
   for (const auto& definition : menus.Items) {
     for (const auto& entry : definition->Items) {
       if (entry->ItemType != itMenu && entry->ItemType != itInclude) continue;
-      if (defined.count(entry->Text) != 0 || !reported.insert(entry->Text).second) continue;
+      if (menus.FindMenu(entry->Text) != nullptr || !reported.insert(entry->Text).second) continue;
       problems.push_back(MakeProblem(kUndefinedMenu, TMenuPath({definition->Text}), {}, {entry->Text}, plugins, {}));
     }
   }
@@ -297,6 +293,16 @@ std::string FaultKey(const TMenuProblem& problem) {
   return key;
 }
 
+// The captions and originals lie wherever their items were made: asking
+// for a few items' bytes ahead lets their reads overlap instead of waiting
+// for memory one caption at a time.
+constexpr size_t kReadAhead = 4;
+
+void ReadAhead(const TCheckedItem& item) {
+  __builtin_prefetch(item.Caption.data());
+  __builtin_prefetch(item.Original.data());
+}
+
 }  // namespace
 
 TMenuPath::TMenuPath(std::vector<std::string> captions)
@@ -319,6 +325,7 @@ TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& me
     report.Items += static_cast<int>(level.Items.size());
     keyed.clear();
     for (size_t i = 0; i < level.Items.size(); ++i) {
+      if (i + kReadAhead < level.Items.size()) ReadAhead(level.Items[i + kReadAhead]);
       const TCheckedItem& item = level.Items[i];
       const TAmpersands ampersands = FindAmpersands(item.Caption);
       const std::string_view keyBytes = KeyBytesAt(item.Caption, ampersands, codePage);

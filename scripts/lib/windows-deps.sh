@@ -70,7 +70,7 @@ PC
 
 # Qt for Windows (scripts/build-qt-windows); prints the prefix.
 windows_qt() {
-  "$root/scripts/build-qt-windows" | tee /dev/stderr | tail -n 1
+  "$root/scripts/build-qt-windows"
 }
 
 # Configures a Windows build of Glossmith, window included, in $1; further

@@ -2,8 +2,12 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <atomic>
+#include <exception>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "definitions/plugin_engine.h"
 #include "preview/live_update.h"
@@ -67,20 +71,72 @@ void SwitchEveryPlugin(TPluginEngine& engine, bool on) {
   for (int i = 0; i < engine.Plugins.Count(); ++i) engine.SetPluginEnabled(engine.Plugins.Names(i), on);
 }
 
+// The menu bar's tree, then each context menu's, with the tree numbers and
+// root names the levels carry.
+struct TTree {
+  const QWidget* Menu;
+  std::string Name;
+  int Number;
+};
+
+std::vector<TTree> Trees(const TPreviewRoots& roots) {
+  std::vector<TTree> trees = {{roots.MainMenu, "Main", 0}};
+  for (int i = 0; i < roots.Popups->Count(); ++i) {
+    const TVPPopup& popup = *(*roots.Popups)[i];
+    if (popup.PopupMenu) trees.push_back({popup.PopupMenu, popup.Name, i + 1});
+  }
+  return trees;
+}
+
+std::vector<TMenuLevel> CollectTree(const TTree& tree) {
+  std::vector<TMenuLevel> levels;
+  CollectLevel(tree.Menu, {tree.Name}, tree.Number, levels);
+  return levels;
+}
+
+// Runs `work` here and, on a machine with more than one core, on a second
+// thread at the same time; the first exception either throws is rethrown.
+template <typename Work>
+void OnTwoThreads(const Work& work) {
+  std::exception_ptr failure;
+  std::mutex guard;
+  const auto guarded = [&] {
+    try {
+      work();
+    } catch (...) {
+      const std::lock_guard lock(guard);
+      if (!failure) failure = std::current_exception();
+    }
+  };
+  std::thread helper;
+  if (std::thread::hardware_concurrency() > 1) helper = std::thread(guarded);
+  guarded();
+  if (helper.joinable()) helper.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
 }  // namespace
 
 std::vector<TMenuLevel> CollectLevels(const TPreviewRoots& roots) {
   std::vector<TMenuLevel> levels;
-  CollectLevel(roots.MainMenu, {"Main"}, 0, levels);
-  for (int i = 0; i < roots.Popups->Count(); ++i) {
-    const TVPPopup& popup = *(*roots.Popups)[i];
-    if (popup.PopupMenu) CollectLevel(popup.PopupMenu, {popup.Name}, i + 1, levels);
-  }
+  for (const TTree& tree : Trees(roots)) CollectLevel(tree.Menu, {tree.Name}, tree.Number, levels);
   return levels;
 }
 
+// The trees are collected and checked two at a time, each thread taking the
+// next tree not taken yet; the previews only are read meanwhile, as the
+// window waits. Joined in tree order, the report is the one CheckMenus gives
+// over CollectLevels.
 TCheckReport CheckPreviews(const TPreviewRoots& roots, const TVPMenu& menus, int codePage, std::string_view plugins) {
-  return CheckMenus(CollectLevels(roots), menus, codePage, plugins);
+  const std::vector<TTree> trees = Trees(roots);
+  std::vector<TTreeChecks> parts;
+  parts.reserve(trees.size());
+  for (size_t i = 0; i < trees.size(); ++i) parts.emplace_back(codePage, plugins);
+  std::atomic<size_t> next{0};
+  OnTwoThreads([&] {
+    for (size_t i = next++; i < trees.size(); i = next++) parts[i].Check(CollectTree(trees[i]));
+  });
+  return JoinTreeChecks(parts, menus, plugins);
 }
 
 TCheckReport CheckAllOffAndAllOn(const TPreviewRoots& roots, const TVPMenu& menus, TPluginEngine& engine,

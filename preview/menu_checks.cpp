@@ -236,11 +236,32 @@ class TTranslationChecks {
     TShown& shown = entry->second;
     if (added) {
       shown = {faults.Count, problems_.size()};
+      order_.push_back(item.Original);
       for (size_t i = 0; i < faults.Count; ++i) {
         problems_.push_back(MakeProblem(faults.Names[i], level.Path, {}, {std::string(item.Original)}, plugins_, {}));
       }
     }
     for (size_t i = 0; i < shown.Faults; ++i) problems_[shown.Problem + i].Refs.push_back(item.Ref);
+  }
+
+  // Takes in the texts `later` found in trees after these: a text seen here
+  // already gains their items, any other comes after the texts seen here.
+  void Absorb(TTranslationChecks&& later) {
+    for (const std::string_view original : later.order_) {
+      const TShown theirs = later.byOriginal_.at(original);
+      auto [entry, added] = byOriginal_.try_emplace(original);
+      if (added) {
+        entry->second = {theirs.Faults, problems_.size()};
+        order_.push_back(original);
+        for (size_t i = 0; i < theirs.Faults; ++i) problems_.push_back(std::move(later.problems_[theirs.Problem + i]));
+        continue;
+      }
+      for (size_t i = 0; i < theirs.Faults; ++i) {
+        std::vector<const void*>& refs = problems_[entry->second.Problem + i].Refs;
+        const std::vector<const void*>& more = later.problems_[theirs.Problem + i].Refs;
+        refs.insert(refs.end(), more.begin(), more.end());
+      }
+    }
   }
 
   void MoveTo(std::vector<TMenuProblem>& problems) {
@@ -255,6 +276,7 @@ class TTranslationChecks {
   int codePage_;
   std::string_view plugins_;
   std::unordered_map<std::string_view, TShown> byOriginal_;
+  std::vector<std::string_view> order_;  // the texts with faults, first seen first
   std::vector<TMenuProblem> problems_;
 };
 
@@ -313,31 +335,70 @@ const std::vector<std::string>& TMenuPath::Captions() const {
   return captions_ ? *captions_ : none;
 }
 
+struct TTreeChecks::TState {
+  TState(int codePage, std::string_view plugins)
+      : CodePage(codePage), Plugins(plugins), Translations(codePage, plugins) {}
+
+  int CodePage;
+  std::string_view Plugins;
+  TTranslationChecks Translations;
+  std::vector<TMenuProblem> AccessKeys, Shortcuts;
+  int Levels = 0, Items = 0;
+};
+
+TTreeChecks::TTreeChecks(int codePage, std::string_view plugins)
+    : state_(std::make_unique<TState>(codePage, plugins)) {}
+TTreeChecks::TTreeChecks(TTreeChecks&&) noexcept = default;
+TTreeChecks& TTreeChecks::operator=(TTreeChecks&&) noexcept = default;
+TTreeChecks::~TTreeChecks() = default;
+
 // Each caption's ampersands are found once and serve both the access keys of
 // its level and the checks of its translation.
-TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& menus, int codePage,
-                        std::string_view plugins) {
-  TCheckReport report;
-  report.Levels = static_cast<int>(levels.size());
-  TTranslationChecks translations(codePage, plugins);
+void TTreeChecks::Check(const std::vector<TMenuLevel>& levels) {
+  TState& state = *state_;
+  state.Levels += static_cast<int>(levels.size());
   TKeyedItems keyed;  // reused from level to level
   for (const TMenuLevel& level : levels) {
-    report.Items += static_cast<int>(level.Items.size());
+    state.Items += static_cast<int>(level.Items.size());
     keyed.clear();
     for (size_t i = 0; i < level.Items.size(); ++i) {
       if (i + kReadAhead < level.Items.size()) ReadAhead(level.Items[i + kReadAhead]);
       const TCheckedItem& item = level.Items[i];
       const TAmpersands ampersands = FindAmpersands(item.Caption);
-      const std::string_view keyBytes = KeyBytesAt(item.Caption, ampersands, codePage);
-      if (!keyBytes.empty()) keyed.emplace_back(PackedKey(FoldedKey(keyBytes, codePage)), i);
-      translations.Check(level, item, ampersands);
+      const std::string_view keyBytes = KeyBytesAt(item.Caption, ampersands, state.CodePage);
+      if (!keyBytes.empty()) keyed.emplace_back(PackedKey(FoldedKey(keyBytes, state.CodePage)), i);
+      state.Translations.Check(level, item, ampersands);
     }
-    ReportDuplicateKeys(level, plugins, keyed, report.Problems);
+    ReportDuplicateKeys(level, state.Plugins, keyed, state.AccessKeys);
   }
-  CheckShortcuts(levels, plugins, report.Problems);
-  translations.MoveTo(report.Problems);
+  CheckShortcuts(levels, state.Plugins, state.Shortcuts);
+}
+
+TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, const TVPMenu& menus, std::string_view plugins) {
+  TCheckReport report;
+  for (TTreeChecks& part : parts) {
+    report.Levels += part.state_->Levels;
+    report.Items += part.state_->Items;
+    std::move(part.state_->AccessKeys.begin(), part.state_->AccessKeys.end(), std::back_inserter(report.Problems));
+  }
+  for (TTreeChecks& part : parts) {
+    std::move(part.state_->Shortcuts.begin(), part.state_->Shortcuts.end(), std::back_inserter(report.Problems));
+  }
+  if (!parts.empty()) {
+    TTranslationChecks& texts = parts.front().state_->Translations;
+    for (size_t i = 1; i < parts.size(); ++i) texts.Absorb(std::move(parts[i].state_->Translations));
+    texts.MoveTo(report.Problems);
+  }
   CheckDefinitions(menus, plugins, report.Problems);
   return report;
+}
+
+TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& menus, int codePage,
+                        std::string_view plugins) {
+  std::vector<TTreeChecks> parts;
+  parts.emplace_back(codePage, plugins);
+  parts.front().Check(levels);
+  return JoinTreeChecks(parts, menus, plugins);
 }
 
 void MergeReport(TCheckReport& into, const TCheckReport& more) {

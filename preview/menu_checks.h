@@ -106,6 +106,31 @@ struct TCheckReport {
 TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& menus, int codePage,
                         std::string_view plugins);
 
+// The same checks done tree by tree, each part apart (on a thread of its
+// own, say), then joined in tree order into the report CheckMenus gives over
+// all their levels. A tree's levels all go to one part.
+class TTreeChecks {
+ public:
+  TTreeChecks(int codePage, std::string_view plugins);
+  TTreeChecks(TTreeChecks&&) noexcept;
+  TTreeChecks& operator=(TTreeChecks&&) noexcept;
+  ~TTreeChecks();
+
+  // Access keys, shortcuts and translations of whole trees' levels in menu
+  // order. The levels may go afterwards; the originals they view may not.
+  void Check(const std::vector<TMenuLevel>& levels);
+
+ private:
+  friend TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, const TVPMenu& menus, std::string_view plugins);
+  struct TState;
+  std::unique_ptr<TState> state_;
+};
+
+// The parts' problems in their order (a text's faults where it is shown
+// first), then the submenu and include lines of `menus` that name no
+// definition. Empties the parts.
+TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, const TVPMenu& menus, std::string_view plugins);
+
 // Adds the problems of `more` that `into` does not have yet (a fault found under
 // both plugin states keeps the label of the first run) and the counts.
 void MergeReport(TCheckReport& into, const TCheckReport& more);

@@ -62,6 +62,7 @@ class MenuCheckLevelsTest : public QObject {
   void givenPluginsAreCheckedAsTheyStand();
   void anAnswerThatFixesACollisionRemovesIt();
   void problemsShowInTooltips();
+  void treesCheckedApartGiveTheReportOfOneWalk();
 };
 
 void MenuCheckLevelsTest::findsOneCaseOfEveryCheck() {
@@ -152,6 +153,26 @@ void MenuCheckLevelsTest::problemsShowInTooltips() {
   // Fixed problems leave no tooltip behind.
   ShowProblemsInTooltips(f.Roots(), {});
   QVERIFY(items[1]->toolTip() != QString("Main > &File: duplicate-access-key \"p\": &Print, &Print setup (given)"));
+}
+
+// The examples: thirteen trees, texts shown in several of them, faults seen
+// first in a later tree, under both plugin states.
+void MenuCheckLevelsTest::treesCheckedApartGiveTheReportOfOneWalk() {
+  const std::string examples = std::string(GLOSSMITH_SOURCE_DIR) + "/examples/";
+  PreviewFixture f(ReadFileBytes(examples + "menus.cfg"));
+  f.Table.LoadTranslations(examples + "language.cfg");
+  f.Table.NormalizeTranslations();
+  for (const bool on : {false, true}) {
+    for (int i = 0; i < f.Engine.Plugins.Count(); ++i) f.Engine.SetPluginEnabled(f.Engine.Plugins.Names(i), on);
+    f.Refresh();
+    const TCheckReport apart = CheckPreviews(f.Roots(), f.Menus, 1252);
+    const TCheckReport whole = CheckMenus(CollectLevels(f.Roots()), f.Menus, 1252, kGivenPlugins);
+    QVERIFY(apart.Problems.size() > 10);
+    QCOMPARE(Joined(Lines(apart)), Joined(Lines(whole)));
+    for (size_t i = 0; i < whole.Problems.size(); ++i) QVERIFY(apart.Problems[i].Refs == whole.Problems[i].Refs);
+    QCOMPARE(apart.Levels, whole.Levels);
+    QCOMPARE(apart.Items, whole.Items);
+  }
 }
 
 QTEST_MAIN(MenuCheckLevelsTest)

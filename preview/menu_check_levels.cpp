@@ -88,10 +88,8 @@ std::vector<TTree> Trees(const TPreviewRoots& roots) {
   return trees;
 }
 
-std::vector<TMenuLevel> CollectTree(const TTree& tree) {
-  std::vector<TMenuLevel> levels;
+void CollectTree(const TTree& tree, std::vector<TMenuLevel>& levels) {
   CollectLevel(tree.Menu, {tree.Name}, tree.Number, levels);
-  return levels;
 }
 
 // Runs `work` here and, on a machine with more than one core, on a second
@@ -119,7 +117,7 @@ void OnTwoThreads(const Work& work) {
 
 std::vector<TMenuLevel> CollectLevels(const TPreviewRoots& roots) {
   std::vector<TMenuLevel> levels;
-  for (const TTree& tree : Trees(roots)) CollectLevel(tree.Menu, {tree.Name}, tree.Number, levels);
+  for (const TTree& tree : Trees(roots)) CollectTree(tree, levels);
   return levels;
 }
 
@@ -134,7 +132,11 @@ TCheckReport CheckPreviews(const TPreviewRoots& roots, const TVPMenu& menus, int
   for (size_t i = 0; i < trees.size(); ++i) parts.emplace_back(codePage, plugins);
   std::atomic<size_t> next{0};
   OnTwoThreads([&] {
-    for (size_t i = next++; i < trees.size(); i = next++) parts[i].Check(CollectTree(trees[i]));
+    for (size_t i = next++; i < trees.size(); i = next++) {
+      std::vector<TMenuLevel> levels;
+      CollectTree(trees[i], levels);
+      parts[i].Check(levels);
+    }
   });
   return JoinTreeChecks(parts, menus, plugins);
 }

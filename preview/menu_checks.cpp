@@ -349,7 +349,6 @@ struct TTreeChecks::TState {
 TTreeChecks::TTreeChecks(int codePage, std::string_view plugins)
     : state_(std::make_unique<TState>(codePage, plugins)) {}
 TTreeChecks::TTreeChecks(TTreeChecks&&) noexcept = default;
-TTreeChecks& TTreeChecks::operator=(TTreeChecks&&) noexcept = default;
 TTreeChecks::~TTreeChecks() = default;
 
 // Each caption's ampersands are found once and serve both the access keys of

@@ -113,7 +113,6 @@ class TTreeChecks {
  public:
   TTreeChecks(int codePage, std::string_view plugins);
   TTreeChecks(TTreeChecks&&) noexcept;
-  TTreeChecks& operator=(TTreeChecks&&) noexcept;
   ~TTreeChecks();
 
   // Access keys, shortcuts and translations of whole trees' levels in menu

@@ -1,6 +1,9 @@
 #include "cli_program.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -46,6 +49,22 @@ int ExitCodeOf(int status) {
 #endif
 }
 
+// The shell makes the output files before it starts the program: with no
+// file, no program ran. Wine under load now and then fails to start the
+// shell at all, so that case is tried again; the files of an earlier run go
+// first, so that they are never taken for this run's.
+int RunShell(const std::string& command, const std::string& out, const std::string& err) {
+  constexpr int kAttempts = 3;
+  int status = -1;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    std::remove(out.c_str());
+    std::remove(err.c_str());
+    status = std::system(command.c_str());
+    if (std::filesystem::exists(out)) return status;
+  }
+  throw std::runtime_error("the shell never started " + command + " (status " + std::to_string(status) + ")");
+}
+
 }  // namespace
 
 std::string Joined(const std::vector<std::string>& words) {
@@ -64,7 +83,7 @@ TProgramRun TCliProgram::Run(const std::vector<std::string>& words) const {
   const std::string out = captures_.Path("stdout");
   const std::string err = captures_.Path("stderr");
   TProgramRun run;
-  run.ExitCode = ExitCodeOf(std::system(ShellCommand(Folder(), words, out, err).c_str()));
+  run.ExitCode = ExitCodeOf(RunShell(ShellCommand(Folder(), words, out, err), out, err));
   run.Out = ReadBytes(out);
   run.Err = ReadBytes(err);
   return run;

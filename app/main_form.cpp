@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "app/box_placement.h"
+#include "app/checks_pane.h"
 #include "app/debug_memo.h"
 #include "app/message_box.h"
 #include "app/translate_box.h"
@@ -244,7 +245,8 @@ void TMainForm::RefreshButtonClick() {
   RefreshPreviews(Context(), TestMainMenu, *Popups);
   retiredMenus_.reset();
   progress_.SetMenus(*Menus, *Translations);
-  shownProblems_.clear();  // new items: their tooltips are still to be set
+  shownProblems_.clear();        // new items: their tooltips are still to be set
+  ChecksPane->ShowProblems({});  // its problems name the items just replaced
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
       [this](std::string_view line) { DebugLog(line); });

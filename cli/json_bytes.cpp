@@ -24,13 +24,4 @@ std::string JsonBytes(std::string_view bytes) {
   return out;
 }
 
-std::string JsonBytesArray(const std::vector<std::string>& texts) {
-  std::string out = "[";
-  for (size_t i = 0; i < texts.size(); ++i) {
-    if (i > 0) out += ", ";
-    out += JsonBytes(texts[i]);
-  }
-  return out + "]";
-}
-
 }  // namespace glossmith::cli

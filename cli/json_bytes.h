@@ -4,14 +4,22 @@
 // Every JSON text glossmith-cli prints is written through these.
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace glossmith::cli {
 
 // The quoted JSON string for `bytes`.
 std::string JsonBytes(std::string_view bytes);
 
-// ["a", "b"]: a JSON array of such strings, ", " between them.
-std::string JsonBytesArray(const std::vector<std::string>& texts);
+// ["a", "b"]: a JSON array of such strings, ", " between them; `texts` holds
+// strings or views of them.
+template <typename Texts>
+std::string JsonBytesArray(const Texts& texts) {
+  std::string out = "[";
+  for (const std::string_view text : texts) {
+    if (out.size() > 1) out += ", ";
+    out += JsonBytes(text);
+  }
+  return out + "]";
+}
 
 }  // namespace glossmith::cli

@@ -87,12 +87,12 @@ bool EndsWithEllipsis(std::string_view text, int codePage) {
   return !shown.empty() && shown.back() == u'\u2026';
 }
 
-std::vector<std::string> SortedTexts(std::vector<std::string> texts) {
+std::vector<std::string_view> SortedTexts(std::vector<std::string_view> texts) {
   std::sort(texts.begin(), texts.end());
   return texts;
 }
 
-TMenuProblem MakeProblem(std::string_view check, TMenuPath menu, std::string key, std::vector<std::string> texts,
+TMenuProblem MakeProblem(std::string_view check, TMenuPath menu, std::string key, std::vector<std::string_view> texts,
                          std::string_view plugins, std::vector<const void*> refs) {
   return {check, std::move(menu), std::move(key), SortedTexts(std::move(texts)), std::string(plugins), std::move(refs)};
 }
@@ -133,7 +133,7 @@ void ReportDuplicateKeys(const TMenuLevel& level, std::string_view plugins, TKey
   for (const auto& [place, start] : groups) {
     size_t end = start + 1;
     while (end < keyed.size() && keyed[end].first == keyed[start].first) ++end;
-    std::vector<std::string> texts;
+    std::vector<std::string_view> texts;
     std::vector<const void*> refs;
     texts.reserve(end - start);
     refs.reserve(end - start);
@@ -238,7 +238,7 @@ class TTranslationChecks {
       shown = {faults.Count, problems_.size()};
       order_.push_back(item.Original);
       for (size_t i = 0; i < faults.Count; ++i) {
-        problems_.push_back(MakeProblem(faults.Names[i], level.Path, {}, {std::string(item.Original)}, plugins_, {}));
+        problems_.push_back(MakeProblem(faults.Names[i], level.Path, {}, {item.Original}, plugins_, {}));
       }
     }
     for (size_t i = 0; i < shown.Faults; ++i) problems_[shown.Problem + i].Refs.push_back(item.Ref);
@@ -307,7 +307,7 @@ void AppendField(std::string& key, std::string_view field) {
 std::string FaultKey(const TMenuProblem& problem) {
   std::string key;
   AppendField(key, problem.Check);
-  for (const std::string& text : problem.Texts) AppendField(key, text);
+  for (const std::string_view text : problem.Texts) AppendField(key, text);
   if (IsTextCheck(problem.Check)) return key;
   key.append(1, '|');
   AppendField(key, problem.Key);

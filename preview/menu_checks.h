@@ -85,13 +85,16 @@ struct TMenuLevel {
   std::vector<TCheckedItem> Items;
 };
 
+// Texts and Refs belong to the host, like the checked items they come from:
+// a problem holds while the menus it was found in stay. Copies of the texts
+// in each of tens of thousands of problems took a fifth of the checks' time.
 struct TMenuProblem {
-  std::string_view Check;          // one of the check names above (a view of it, never of a copy)
-  TMenuPath Menu;                  // the level's path; for text checks the first level showing the text
-  std::string Key;                 // the access key (lower case) or the shortcut; empty for other checks
-  std::vector<std::string> Texts;  // originals of the items concerned, sorted byte-wise
-  std::string Plugins;             // kAllPluginsOff, kAllPluginsOn or kGivenPlugins
-  std::vector<const void*> Refs;   // the host's items concerned, in menu order
+  std::string_view Check;               // one of the check names above (a view of it, never of a copy)
+  TMenuPath Menu;                       // the level's path; for text checks the first level showing the text
+  std::string Key;                      // the access key (lower case) or the shortcut; empty for other checks
+  std::vector<std::string_view> Texts;  // originals of the items concerned (or a missing name), sorted byte-wise
+  std::string Plugins;                  // kAllPluginsOff, kAllPluginsOn or kGivenPlugins
+  std::vector<const void*> Refs;        // the host's items concerned, in menu order
 };
 
 struct TCheckReport {

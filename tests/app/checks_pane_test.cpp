@@ -9,8 +9,9 @@ using namespace glossmith;
 
 namespace {
 
+// The texts are views, of literals here.
 TMenuProblem Problem(std::string_view check, std::vector<std::string> menu, std::string key,
-                     std::vector<std::string> texts) {
+                     std::vector<std::string_view> texts) {
   return TMenuProblem{check, std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
 }
 
@@ -69,7 +70,7 @@ void ChecksPaneTest::choosingALineHandsOverItsProblem() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
   QCOMPARE(chosen.size(), size_t{1});
-  QCOMPARE(chosen[0].Texts, std::vector<std::string>{"Missing"});
+  QCOMPARE(chosen[0].Texts, std::vector<std::string_view>{"Missing"});
 
   pane.ShowProblems(problems);
   list->setFocus();

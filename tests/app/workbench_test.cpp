@@ -287,6 +287,12 @@ void WorkbenchTest::checksFollowAnAnswerThatFixesACollision() {
   QVERIFY(!f.Item("&Neu")->toolTip().contains(QStringLiteral("duplicate-access-key")));
   QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
   QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
+
+  // A refresh replaces the items the listed problems name: none of them may
+  // be chosen until the checks have run on the new ones.
+  f.Form.RefreshButtonClick();
+  QCOMPARE(f.Form.ChecksPane->List()->count(), 0);
+  QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
 }
 
 void WorkbenchTest::windowCommandsWinOverPreviewShortcuts() {

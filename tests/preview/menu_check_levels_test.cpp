@@ -32,7 +32,7 @@ Texts Lines(const TCheckReport& report) {
     std::string line = std::string(problem.Check) + " |";
     for (const std::string& caption : problem.Menu) line += " " + caption;
     line += " | " + problem.Key + " |";
-    for (const std::string& text : problem.Texts) line += " " + text + ";";
+    for (const std::string_view text : problem.Texts) line.append(" ").append(text).append(";");
     lines.push_back(line + " | " + problem.Plugins);
   }
   return lines;

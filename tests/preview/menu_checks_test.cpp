@@ -14,6 +14,7 @@ namespace glossmith {
 namespace {
 
 using Texts = std::vector<std::string>;
+using Views = std::vector<std::string_view>;  // a problem's texts
 
 // The texts are views: callers pass literals or strings that outlive the check.
 TCheckedItem Item(std::string_view original, std::string_view translation = {}, std::string shortCut = {}) {
@@ -39,7 +40,7 @@ Texts Summary(const TCheckReport& report) {
   Texts lines;
   for (const TMenuProblem& problem : report.Problems) {
     std::string line = std::string(problem.Check) + " " + problem.Key;
-    for (const std::string& text : problem.Texts) line += " | " + text;
+    for (const std::string_view text : problem.Texts) line.append(" | ").append(text);
     lines.push_back(line);
   }
   return lines;
@@ -84,7 +85,7 @@ TEST(DuplicateAccessKey, OncePerLevelAndKeyWithEveryItem) {
   EXPECT_EQ(problem.Check, kDuplicateAccessKey);
   EXPECT_EQ(problem.Menu, (Texts{"Main", "&File"}));
   EXPECT_EQ(problem.Key, "o");
-  EXPECT_EQ(problem.Texts, (Texts{"&OPEN again", "&Offline", "&Open"}));  // byte-wise
+  EXPECT_EQ(problem.Texts, (Views{"&OPEN again", "&Offline", "&Open"}));  // byte-wise
   EXPECT_EQ(problem.Plugins, kGivenPlugins);
   EXPECT_EQ(report.Levels, 1);
   EXPECT_EQ(report.Items, 6);
@@ -196,7 +197,7 @@ TEST(TranslationChecks, OncePerTextAtItsFirstPlace) {
   const TCheckReport report = Check(levels);
   ASSERT_EQ(report.Problems.size(), 1u);
   EXPECT_EQ(report.Problems[0].Menu, (Texts{"Main", "&Edit"}));
-  EXPECT_EQ(report.Problems[0].Texts, Texts{"&Find..."});
+  EXPECT_EQ(report.Problems[0].Texts, Views{"&Find..."});
   EXPECT_EQ(report.Problems[0].Refs, (std::vector<const void*>{&levels, &levels[1]}));
 }
 
@@ -255,9 +256,9 @@ TEST(UndefinedMenu, SubmenuAndIncludeLinesNamingNoDefinition) {
   TCheckReport report = CheckMenus({}, menus, 1252, kAllPluginsOff);
   ASSERT_EQ(report.Problems.size(), 2u);
   EXPECT_EQ(report.Problems[0].Check, kUndefinedMenu);
-  EXPECT_EQ(report.Problems[0].Texts, Texts{"Missing"});
+  EXPECT_EQ(report.Problems[0].Texts, Views{"Missing"});
   EXPECT_EQ(report.Problems[0].Menu, Texts{"Main"});
-  EXPECT_EQ(report.Problems[1].Texts, Texts{"Nowhere"});
+  EXPECT_EQ(report.Problems[1].Texts, Views{"Nowhere"});
 }
 
 TEST(DescribeProblem, ReadableWithItsPath) {

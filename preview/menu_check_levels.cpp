@@ -121,24 +121,29 @@ std::vector<TMenuLevel> CollectLevels(const TPreviewRoots& roots) {
   return levels;
 }
 
-// The trees are collected and checked two at a time, each thread taking the
-// next tree not taken yet; the previews only are read meanwhile, as the
-// window waits. Joined in tree order, the report is the one CheckMenus gives
-// over CollectLevels.
+// The trees, and the definitions for undefined menus, are checked two at a
+// time, each thread taking the next task not taken yet; the previews and the
+// model are only read meanwhile, as the window waits. Joined in tree order,
+// the report is the one CheckMenus gives over CollectLevels.
 TCheckReport CheckPreviews(const TPreviewRoots& roots, const TVPMenu& menus, int codePage, std::string_view plugins) {
   const std::vector<TTree> trees = Trees(roots);
   std::vector<TTreeChecks> parts;
   parts.reserve(trees.size());
   for (size_t i = 0; i < trees.size(); ++i) parts.emplace_back(codePage, plugins);
+  std::vector<TMenuProblem> undefinedMenus;
   std::atomic<size_t> next{0};
   OnTwoThreads([&] {
-    for (size_t i = next++; i < trees.size(); i = next++) {
+    for (size_t i = next++; i <= trees.size(); i = next++) {
+      if (i == trees.size()) {
+        undefinedMenus = UndefinedMenus(menus, plugins);
+        continue;
+      }
       std::vector<TMenuLevel> levels;
       CollectTree(trees[i], levels);
       parts[i].Check(levels);
     }
   });
-  return JoinTreeChecks(parts, menus, plugins);
+  return JoinTreeChecks(parts, std::move(undefinedMenus));
 }
 
 TCheckReport CheckAllOffAndAllOn(const TPreviewRoots& roots, const TVPMenu& menus, TPluginEngine& engine,

@@ -87,13 +87,13 @@ bool EndsWithEllipsis(std::string_view text, int codePage) {
   return !shown.empty() && shown.back() == u'\u2026';
 }
 
-std::vector<std::string_view> SortedTexts(std::vector<std::string_view> texts) {
+TProblemTexts SortedTexts(TProblemTexts texts) {
   std::sort(texts.begin(), texts.end());
   return texts;
 }
 
-TMenuProblem MakeProblem(std::string_view check, TMenuPath menu, std::string key, std::vector<std::string_view> texts,
-                         std::string_view plugins, std::vector<const void*> refs) {
+TMenuProblem MakeProblem(std::string_view check, TMenuPath menu, std::string key, TProblemTexts texts,
+                         std::string_view plugins, TProblemRefs refs) {
   return {check, std::move(menu), std::move(key), SortedTexts(std::move(texts)), std::string(plugins), std::move(refs)};
 }
 
@@ -133,12 +133,12 @@ void ReportDuplicateKeys(const TMenuLevel& level, std::string_view plugins, TKey
   for (const auto& [place, start] : groups) {
     size_t end = start + 1;
     while (end < keyed.size() && keyed[end].first == keyed[start].first) ++end;
-    std::vector<std::string_view> texts;
-    std::vector<const void*> refs;
+    TProblemTexts texts;
+    TProblemRefs refs;
     texts.reserve(end - start);
     refs.reserve(end - start);
     for (size_t k = start; k < end; ++k) {
-      texts.emplace_back(level.Items[keyed[k].second].Original);
+      texts.push_back(level.Items[keyed[k].second].Original);
       refs.push_back(level.Items[keyed[k].second].Ref);
     }
     problems.push_back(MakeProblem(kDuplicateAccessKey, level.Path, UnpackedKey(keyed[start].first), std::move(texts),
@@ -185,7 +185,7 @@ void CheckShortcuts(const std::vector<TMenuLevel>& levels, std::string_view plug
     std::sort(texts.begin(), texts.end());
     texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
     if (texts.size() < 2) continue;
-    std::vector<const void*> refs;
+    TProblemRefs refs;
     refs.reserve(counts[number]);
     for (auto bearer = first; bearer != last; ++bearer) refs.push_back(bearer->Item->Ref);
     std::vector<std::string> root;
@@ -257,12 +257,13 @@ class TTranslationChecks {
         continue;
       }
       for (size_t i = 0; i < theirs.Faults; ++i) {
-        std::vector<const void*>& refs = problems_[entry->second.Problem + i].Refs;
-        const std::vector<const void*>& more = later.problems_[theirs.Problem + i].Refs;
-        refs.insert(refs.end(), more.begin(), more.end());
+        TProblemRefs& refs = problems_[entry->second.Problem + i].Refs;
+        for (const void* ref : later.problems_[theirs.Problem + i].Refs) refs.push_back(ref);
       }
     }
   }
+
+  size_t Count() const { return problems_.size(); }
 
   void MoveTo(std::vector<TMenuProblem>& problems) {
     std::move(problems_.begin(), problems_.end(), std::back_inserter(problems));
@@ -279,18 +280,6 @@ class TTranslationChecks {
   std::vector<std::string_view> order_;  // the texts with faults, first seen first
   std::vector<TMenuProblem> problems_;
 };
-
-// The model keeps its index of definition names from check to check.
-void CheckDefinitions(const TVPMenu& menus, std::string_view plugins, std::vector<TMenuProblem>& problems) {
-  std::unordered_set<std::string_view> reported;
-  for (const auto& definition : menus.Items) {
-    for (const auto& entry : definition->Items) {
-      if (entry->ItemType != itMenu && entry->ItemType != itInclude) continue;
-      if (menus.FindMenu(entry->Text) != nullptr || !reported.insert(entry->Text).second) continue;
-      problems.push_back(MakeProblem(kUndefinedMenu, TMenuPath({definition->Text}), {}, {entry->Text}, plugins, {}));
-    }
-  }
-}
 
 bool IsTextCheck(std::string_view check) {
   return check == kLostAccessKey || check == kExtraAccessKey || check == kEllipsis || check == kBadAccessKey ||
@@ -344,6 +333,9 @@ struct TTreeChecks::TState {
   TTranslationChecks Translations;
   std::vector<TMenuProblem> AccessKeys, Shortcuts;
   int Levels = 0, Items = 0;
+
+  // At least as many as the join takes; texts shown in other parts too merge there.
+  size_t ProblemCount() const { return AccessKeys.size() + Shortcuts.size() + Translations.Count(); }
 };
 
 TTreeChecks::TTreeChecks(int codePage, std::string_view plugins)
@@ -373,8 +365,26 @@ void TTreeChecks::Check(const std::vector<TMenuLevel>& levels) {
   CheckShortcuts(levels, state.Plugins, state.Shortcuts);
 }
 
-TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, const TVPMenu& menus, std::string_view plugins) {
+// The model keeps its index of definition names from check to check.
+std::vector<TMenuProblem> UndefinedMenus(const TVPMenu& menus, std::string_view plugins) {
+  std::vector<TMenuProblem> problems;
+  std::unordered_set<std::string_view> reported;
+  for (const auto& definition : menus.Items) {
+    for (const auto& entry : definition->Items) {
+      if (entry->ItemType != itMenu && entry->ItemType != itInclude) continue;
+      if (menus.FindMenu(entry->Text) != nullptr || !reported.insert(entry->Text).second) continue;
+      problems.push_back(MakeProblem(kUndefinedMenu, TMenuPath({definition->Text}), {}, {entry->Text}, plugins, {}));
+    }
+  }
+  return problems;
+}
+
+TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, std::vector<TMenuProblem> undefinedMenus) {
   TCheckReport report;
+  // Room for all at once: growing the list moved every problem again and again.
+  size_t count = undefinedMenus.size();
+  for (const TTreeChecks& part : parts) count += part.state_->ProblemCount();
+  report.Problems.reserve(count);
   for (TTreeChecks& part : parts) {
     report.Levels += part.state_->Levels;
     report.Items += part.state_->Items;
@@ -388,7 +398,7 @@ TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, const TVPMenu& menu
     for (size_t i = 1; i < parts.size(); ++i) texts.Absorb(std::move(parts[i].state_->Translations));
     texts.MoveTo(report.Problems);
   }
-  CheckDefinitions(menus, plugins, report.Problems);
+  std::move(undefinedMenus.begin(), undefinedMenus.end(), std::back_inserter(report.Problems));
   return report;
 }
 
@@ -397,7 +407,7 @@ TCheckReport CheckMenus(const std::vector<TMenuLevel>& levels, const TVPMenu& me
   std::vector<TTreeChecks> parts;
   parts.emplace_back(codePage, plugins);
   parts.front().Check(levels);
-  return JoinTreeChecks(parts, menus, plugins);
+  return JoinTreeChecks(parts, UndefinedMenus(menus, plugins));
 }
 
 void MergeReport(TCheckReport& into, const TCheckReport& more) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "definitions/menu_model.h"
+#include "preview/inline_list.h"
 
 namespace glossmith {
 
@@ -88,13 +89,16 @@ struct TMenuLevel {
 // Texts and Refs belong to the host, like the checked items they come from:
 // a problem holds while the menus it was found in stay. Copies of the texts
 // in each of tens of thousands of problems took a fifth of the checks' time.
+using TProblemTexts = TInlineList<std::string_view, 3>;
+using TProblemRefs = TInlineList<const void*, 3>;
+
 struct TMenuProblem {
-  std::string_view Check;               // one of the check names above (a view of it, never of a copy)
-  TMenuPath Menu;                       // the level's path; for text checks the first level showing the text
-  std::string Key;                      // the access key (lower case) or the shortcut; empty for other checks
-  std::vector<std::string_view> Texts;  // originals of the items concerned (or a missing name), sorted byte-wise
-  std::string Plugins;                  // kAllPluginsOff, kAllPluginsOn or kGivenPlugins
-  std::vector<const void*> Refs;        // the host's items concerned, in menu order
+  std::string_view Check;  // one of the check names above (a view of it, never of a copy)
+  TMenuPath Menu;          // the level's path; for text checks the first level showing the text
+  std::string Key;         // the access key (lower case) or the shortcut; empty for other checks
+  TProblemTexts Texts;     // originals of the items concerned (or a missing name), sorted byte-wise
+  std::string Plugins;     // kAllPluginsOff, kAllPluginsOn or kGivenPlugins
+  TProblemRefs Refs;       // the host's items concerned, in menu order
 };
 
 struct TCheckReport {
@@ -123,15 +127,18 @@ class TTreeChecks {
   void Check(const std::vector<TMenuLevel>& levels);
 
  private:
-  friend TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, const TVPMenu& menus, std::string_view plugins);
+  friend TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, std::vector<TMenuProblem> undefinedMenus);
   struct TState;
   std::unique_ptr<TState> state_;
 };
 
+// The submenu and include lines of `menus` that name no definition, each
+// name once. They need no previews, so they may be found beside the trees.
+std::vector<TMenuProblem> UndefinedMenus(const TVPMenu& menus, std::string_view plugins);
+
 // The parts' problems in their order (a text's faults where it is shown
-// first), then the submenu and include lines of `menus` that name no
-// definition. Empties the parts.
-TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, const TVPMenu& menus, std::string_view plugins);
+// first), then `undefinedMenus`. Empties the parts.
+TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, std::vector<TMenuProblem> undefinedMenus);
 
 // Adds the problems of `more` that `into` does not have yet (a fault found under
 // both plugin states keeps the label of the first run) and the counts.

@@ -10,8 +10,7 @@ using namespace glossmith;
 namespace {
 
 // The texts are views, of literals here.
-TMenuProblem Problem(std::string_view check, std::vector<std::string> menu, std::string key,
-                     std::vector<std::string_view> texts) {
+TMenuProblem Problem(std::string_view check, std::vector<std::string> menu, std::string key, TProblemTexts texts) {
   return TMenuProblem{check, std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
 }
 
@@ -70,7 +69,7 @@ void ChecksPaneTest::choosingALineHandsOverItsProblem() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
   QCOMPARE(chosen.size(), size_t{1});
-  QCOMPARE(chosen[0].Texts, std::vector<std::string_view>{"Missing"});
+  QCOMPARE(chosen[0].Texts, TProblemTexts{"Missing"});
 
   pane.ShowProblems(problems);
   list->setFocus();

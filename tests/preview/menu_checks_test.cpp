@@ -14,7 +14,7 @@ namespace glossmith {
 namespace {
 
 using Texts = std::vector<std::string>;
-using Views = std::vector<std::string_view>;  // a problem's texts
+using Views = TProblemTexts;  // a problem's texts
 
 // The texts are views: callers pass literals or strings that outlive the check.
 TCheckedItem Item(std::string_view original, std::string_view translation = {}, std::string shortCut = {}) {
@@ -198,7 +198,7 @@ TEST(TranslationChecks, OncePerTextAtItsFirstPlace) {
   ASSERT_EQ(report.Problems.size(), 1u);
   EXPECT_EQ(report.Problems[0].Menu, (Texts{"Main", "&Edit"}));
   EXPECT_EQ(report.Problems[0].Texts, Views{"&Find..."});
-  EXPECT_EQ(report.Problems[0].Refs, (std::vector<const void*>{&levels, &levels[1]}));
+  EXPECT_EQ(report.Problems[0].Refs, (TProblemRefs{&levels, &levels[1]}));
 }
 
 TEST(DuplicateShortcut, WithinOneTreeOnly) {

@@ -1,37 +1,66 @@
 #include "app/checks_pane.h"
 
+#include <QAbstractListModel>
 #include <QLabel>
-#include <QListWidget>
+#include <QListView>
 #include <QVBoxLayout>
 
 namespace glossmith {
 
-TChecksPane::TChecksPane(QWidget* parent) : QWidget(parent), list_(new QListWidget(this)) {
+// The problems as lines, each described when the view shows it: a large
+// menu file has tens of thousands of problems, and a line each up front
+// made a refresh slow.
+class TProblemList : public QAbstractListModel {
+ public:
+  explicit TProblemList(QObject* parent) : QAbstractListModel(parent) {}
+
+  void Reset(std::vector<TMenuProblem> problems, int codePage) {
+    beginResetModel();
+    problems_ = std::move(problems);
+    codePage_ = codePage;
+    endResetModel();
+  }
+  const std::vector<TMenuProblem>& Problems() const { return problems_; }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(problems_.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
+    return QString::fromStdString(DescribeProblem(problems_[static_cast<size_t>(index.row())], codePage_));
+  }
+
+ private:
+  std::vector<TMenuProblem> problems_;
+  int codePage_ = kWesternCodePage;
+};
+
+TChecksPane::TChecksPane(QWidget* parent)
+    : QWidget(parent), problems_(new TProblemList(this)), list_(new QListView(this)) {
   setObjectName(QStringLiteral("ChecksPane"));
   list_->setObjectName(QStringLiteral("ChecksList"));
+  list_->setModel(problems_);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // One line's height stands for all: the view then asks only for the lines it shows.
+  list_->setUniformItemSizes(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(new QLabel(QStringLiteral("Checks"), this));
   layout->addWidget(list_);
-  // itemActivated covers both a double click and Enter on the current line.
-  connect(list_, &QListWidget::itemActivated, this, &TChecksPane::Choose);
+  // activated covers both a double click and Enter on the current line.
+  connect(list_, &QListView::activated, this, &TChecksPane::Choose);
 }
 
-void TChecksPane::ShowProblems(const std::vector<TMenuProblem>& problems, int codePage) {
-  problems_ = problems;
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(problems_.size()));
-  for (const TMenuProblem& problem : problems_)
-    lines.append(QString::fromStdString(DescribeProblem(problem, codePage)));
-  list_->clear();
-  list_->addItems(lines);
+void TChecksPane::ShowProblems(std::vector<TMenuProblem> problems, int codePage) {
+  problems_->Reset(std::move(problems), codePage);
 }
 
-void TChecksPane::Choose(QListWidgetItem* line) {
-  const int row = list_->row(line);
-  if (row < 0 || row >= ProblemCount()) return;
+int TChecksPane::ProblemCount() const { return problems_->rowCount(); }
+
+void TChecksPane::Choose(const QModelIndex& line) {
+  if (!line.isValid() || line.row() >= ProblemCount()) return;
   // A copy: the receiver may show new problems, replacing this list.
-  const TMenuProblem chosen = problems_[static_cast<size_t>(row)];
+  const TMenuProblem chosen = problems_->Problems()[static_cast<size_t>(line.row())];
   emit ProblemChosen(chosen);
 }
 

@@ -8,10 +8,12 @@
 #include "platform/code_pages.h"
 #include "preview/menu_checks.h"
 
-class QListWidget;
-class QListWidgetItem;
+class QListView;
+class QModelIndex;
 
 namespace glossmith {
+
+class TProblemList;
 
 class TChecksPane : public QWidget {
   Q_OBJECT
@@ -19,18 +21,18 @@ class TChecksPane : public QWidget {
   explicit TChecksPane(QWidget* parent);
 
   // Replaces the list; captions are shown through `codePage`.
-  void ShowProblems(const std::vector<TMenuProblem>& problems, int codePage = kWesternCodePage);
-  int ProblemCount() const { return static_cast<int>(problems_.size()); }
-  QListWidget* List() const { return list_; }
+  void ShowProblems(std::vector<TMenuProblem> problems, int codePage = kWesternCodePage);
+  int ProblemCount() const;
+  QListView* List() const { return list_; }
 
  signals:
   void ProblemChosen(const glossmith::TMenuProblem& problem);
 
  private:
-  void Choose(QListWidgetItem* line);
+  void Choose(const QModelIndex& line);
 
-  QListWidget* list_;
-  std::vector<TMenuProblem> problems_;
+  TProblemList* problems_;
+  QListView* list_;
 };
 
 }  // namespace glossmith

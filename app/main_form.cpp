@@ -122,6 +122,7 @@ void TMainForm::ConnectHandlers() {
   connect(&hooks_, &TPreviewHooks::HintChanged, this, &TMainForm::ApplicationHint);
   connect(&hooks_, &TPreviewHooks::F2Pressed, this, &TMainForm::TranslateSubmenu);
   hooks_.AttachMenu(TestMainMenu);
+  hooks_.ShowTipsFrom(&problemTips_);
 }
 
 void TMainForm::FormCreate() {
@@ -245,8 +246,9 @@ void TMainForm::RefreshButtonClick() {
   RefreshPreviews(Context(), TestMainMenu, *Popups);
   retiredMenus_.reset();
   progress_.SetMenus(*Menus, *Translations);
-  shownProblems_.clear();        // new items: their tooltips are still to be set
-  ChecksPane->ShowProblems({});  // its problems name the items just replaced
+  // The problems shown name the items just replaced; the checks run again
+  // once the window is idle.
+  ShowProblems({});
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
       [this](std::string_view line) { DebugLog(line); });

@@ -22,6 +22,7 @@
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/preview_hooks.h"
+#include "preview/problem_tips.h"
 #include "preview/progress.h"
 #include "preview/shortcut_binder.h"
 #include "translations/translation_table.h"
@@ -193,6 +194,8 @@ class TMainForm : public QMainWindow {
   void CreateChecks();
   // Runs the checks on the previews as they stand and shows the problems.
   void UpdateChecks();
+  // In the Checks pane, the status bar and the items' tooltips.
+  void ShowProblems(std::vector<TMenuProblem> problems);
   // UpdateChecks once the window is idle again: a burst of changes (undoing
   // many answers, a refresh) costs one run, and an answer shows at once.
   // UpdateProgress schedules the count the same way, before the checks.
@@ -209,27 +212,25 @@ class TMainForm : public QMainWindow {
   std::optional<QString> RunOpenDialog(const QString& current);
   void PickFileInto(QLineEdit* edit);
 
+  TProblemTips problemTips_;  // what the Checks pane and the items' tooltips show; outlives hooks_, which asks it
   TPreviewHooks hooks_;
   TShortcutBinder shortcuts_;
-  QString loadedMenusFile_;
-  TItemPlace askPlace_;  // where the item being translated shows, for the translate box  // absolute; the file the
-                         // plugin list was filled from
+  QString loadedMenusFile_;  // absolute; the file the plugin list was filled from
+  TItemPlace askPlace_;      // where the item being translated shows, for the translate box
   // The model a new load replaced; kept until the next refresh because the
   // previews still refer to its entries.
   std::unique_ptr<TVPMenu> retiredMenus_;
   bool fillingPluginList_ = false;
-  std::optional<int> runCodePage_;
+  std::optional<int> runCodePage_;  // --encoding, until the user chooses another
   TProgressCounter progress_;
   std::string loadedLanguageFile_;  // the file the table was last loaded from
   bool checksScheduled_ = false;
   bool recountScheduled_ = false;
-  std::vector<TMenuProblem> shownProblems_;  // what the pane and the tooltips show
-  QPointer<TPreviewItem> lastVisited_;       // where Next/Previous untranslated go on from
+  QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;
   TFindIndex findIndex_;  // invalidated by UpdateProgress, which every change of the previews calls
-  std::vector<QPointer<TPreviewItem>>
-      found_;  // the find results, in the list's order  // --encoding, until the user chooses another
+  std::vector<QPointer<TPreviewItem>> found_;  // the find results, in the list's order
 };
 
 // The window, from the moment it exists.

@@ -45,14 +45,15 @@ void TMainForm::ScheduleChecks() {
 
 void TMainForm::UpdateChecks() {
   TCheckReport report = CheckPreviews(Roots(), *Menus, CodePage());
-  // Most answers leave the problems as they were; filling the list and the
-  // tooltips again would cost more than finding them.
-  if (!SameProblems(report.Problems, shownProblems_)) {
-    ChecksPane->ShowProblems(report.Problems, CodePage());
-    ShowProblemsInTooltips(Roots(), report.Problems, CodePage());
-    shownProblems_ = std::move(report.Problems);
-  }
-  const size_t count = shownProblems_.size();
+  // Most answers leave the problems as they were; filling the list again
+  // would cost more than finding them.
+  if (!SameProblems(report.Problems, problemTips_.Problems())) ShowProblems(std::move(report.Problems));
+}
+
+void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {
+  ChecksPane->ShowProblems(problems, CodePage());
+  problemTips_.Show(std::move(problems), CodePage());
+  const size_t count = problemTips_.Problems().size();
   ProblemsLabel->setText(count == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(count));
 }
 

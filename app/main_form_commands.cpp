@@ -172,7 +172,7 @@ void TMainForm::SetCodePage(int number) {
   Translations->SetCodePage(number);
   const QSignalBlocker quiet(CodePageCombo);
   CodePageCombo->setCurrentIndex(CodePageCombo->findData(number));
-  shownProblems_.clear();  // their descriptions are shown through the page
+  ShowProblems(problemTips_.Problems());  // described through the new page
   RedisplayTexts();
 }
 

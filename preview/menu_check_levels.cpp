@@ -1,10 +1,8 @@
 #include "preview/menu_check_levels.h"
 
 #include <QMenu>
-#include <QMenuBar>
 #include <atomic>
 #include <exception>
-#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -164,26 +162,6 @@ TPreviewItem* FirstItemOf(const TMenuProblem& problem) {
   if (problem.Refs.empty()) return nullptr;
   // Refs are the previews' own items, handed out as const by CollectLevels.
   return const_cast<TPreviewItem*>(static_cast<const TPreviewItem*>(problem.Refs.front()));
-}
-
-void ShowProblemsInTooltips(const TPreviewRoots& roots, const std::vector<TMenuProblem>& problems, int codePage) {
-  std::map<const void*, QString> tips;
-  for (const TMenuProblem& problem : problems) {
-    const QString line = QString::fromStdString(DescribeProblem(problem, codePage));
-    for (const void* ref : problem.Refs) {
-      QString& tip = tips[ref];
-      if (!tip.isEmpty()) tip += QLatin1Char('\n');
-      tip += line;
-    }
-  }
-  roots.ForEach([&](QWidget* root) {
-    if (auto* menu = qobject_cast<QMenu*>(root)) menu->setToolTipsVisible(true);
-    ForEachPreviewItem(root, [&](TPreviewItem& item) {
-      if (QMenu* submenu = item.menu()) submenu->setToolTipsVisible(true);
-      const auto found = tips.find(&item);
-      item.setToolTip(found == tips.end() ? QString() : found->second);
-    });
-  });
 }
 
 }  // namespace glossmith

@@ -1,7 +1,7 @@
 #pragma once
 // The menu checks run on the built previews: the displayed levels of the
 // thirteen previews (visible items only, separators left out) handed to the
-// GUI-free checks, and their findings shown back in the items' tooltips.
+// GUI-free checks.
 // The window and glossmith-cli share this, so both report the same problems.
 #include <string_view>
 #include <vector>
@@ -30,10 +30,5 @@ TCheckReport CheckAllOffAndAllOn(const TPreviewRoots& roots, const TVPMenu& menu
 
 // The preview item a problem names first, or nullptr (undefined-menu names none).
 TPreviewItem* FirstItemOf(const TMenuProblem& problem);
-
-// Each item with a problem shows it in its tooltip (one line per problem);
-// every other item's tooltip is cleared. Uses DescribeProblem's text.
-void ShowProblemsInTooltips(const TPreviewRoots& roots, const std::vector<TMenuProblem>& problems,
-                            int codePage = kWesternCodePage);
 
 }  // namespace glossmith

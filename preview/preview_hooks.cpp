@@ -1,8 +1,10 @@
 #include "preview/preview_hooks.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolTip>
 
 namespace glossmith {
 
@@ -37,14 +39,6 @@ void TPreviewHooks::AttachMenu(QWidget* menu) {
 
 void TPreviewHooks::AttachCommand(TPreviewItem* item) { item->ReportsClicks = true; }
 
-bool TPreviewHooks::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2) {
-    return QObject::eventFilter(watched, event);
-  }
-  emit F2Pressed(AsPreviewItem(ItemForF2(qobject_cast<QWidget*>(watched))));
-  return true;
-}
-
 namespace {
 
 QAction* ActiveAction(const QWidget* menu) {
@@ -53,7 +47,36 @@ QAction* ActiveAction(const QWidget* menu) {
   return nullptr;
 }
 
+QAction* ActionAt(const QWidget* menu, QPoint pos) {
+  if (const auto* popup = qobject_cast<const QMenu*>(menu)) return popup->actionAt(pos);
+  if (const auto* bar = qobject_cast<const QMenuBar*>(menu)) return bar->actionAt(pos);
+  return nullptr;
+}
+
 }  // namespace
+
+bool TPreviewHooks::eventFilter(QObject* watched, QEvent* event) {
+  auto* menu = qobject_cast<QWidget*>(watched);
+  if (event->type() == QEvent::ToolTip && menu) return ShowTip(menu, *static_cast<QHelpEvent*>(event));
+  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2) {
+    return QObject::eventFilter(watched, event);
+  }
+  emit F2Pressed(AsPreviewItem(ItemForF2(menu)));
+  return true;
+}
+
+// Preview items have no tooltip of their own: the one shown is asked for
+// now, for the item under the mouse.
+bool TPreviewHooks::ShowTip(QWidget* menu, const QHelpEvent& help) const {
+  const QAction* item = ActionAt(menu, help.pos());
+  const QString tip = tips_ && item ? tips_->TipOf(item) : QString();
+  if (tip.isEmpty()) {
+    QToolTip::hideText();
+    return false;
+  }
+  QToolTip::showText(help.globalPos(), tip, menu);
+  return true;
+}
 
 // Keys go to the deepest open menu. A submenu opened by resting the mouse on
 // its item has nothing highlighted yet while its opener stays highlighted in

@@ -1,13 +1,16 @@
 #pragma once
 // What the previews report to their host (the window, or a test), as signals:
 // clicks on command items, the hint of the highlighted item, and F2 presses
-// inside an open preview menu or the menu bar.
+// inside an open preview menu or the menu bar. The host's problem tips show
+// as the items' tooltips.
 #include <QObject>
 #include <string>
 
 #include "preview/preview_item.h"
+#include "preview/problem_tips.h"
 
 class QAction;
+class QHelpEvent;
 class QWidget;
 
 namespace glossmith {
@@ -21,6 +24,9 @@ class TPreviewHooks : public QObject {
   void AttachMenu(QWidget* menu);
   // Marks a command item, whose clicks its menu then reports.
   void AttachCommand(TPreviewItem* item);
+  // The items' tooltips come from `tips` (null: none), which must stay while
+  // the menus do.
+  void ShowTipsFrom(const TProblemTips* tips) { tips_ = tips; }
 
  signals:
   void CommandClicked(glossmith::TPreviewItem* item);
@@ -32,6 +38,11 @@ class TPreviewHooks : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  bool ShowTip(QWidget* menu, const QHelpEvent& help) const;
+
+  const TProblemTips* tips_ = nullptr;
 };
 
 // The item F2 acts on when pressed in `menu`: its highlighted item, or, with

@@ -65,7 +65,11 @@ TPreviewMenu::TPreviewMenu(QWidget* parent) : QMenu(parent) { setSeparatorsColla
 // No class derives from TPreviewItem, so comparing the class alone tells what
 // qobject_cast does, without walking the class tree for each of 100,000 actions.
 TPreviewItem* AsPreviewItem(QAction* action) {
-  return action && action->metaObject() == &TPreviewItem::staticMetaObject ? static_cast<TPreviewItem*>(action)
+  return const_cast<TPreviewItem*>(AsPreviewItem(static_cast<const QAction*>(action)));
+}
+
+const TPreviewItem* AsPreviewItem(const QAction* action) {
+  return action && action->metaObject() == &TPreviewItem::staticMetaObject ? static_cast<const TPreviewItem*>(action)
                                                                            : nullptr;
 }
 

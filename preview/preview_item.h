@@ -69,6 +69,7 @@ class TPreviewMenu : public QMenu {
 };
 
 TPreviewItem* AsPreviewItem(QAction* action);
+const TPreviewItem* AsPreviewItem(const QAction* action);
 
 // Visits every preview item below `menu` in menu order: an item before the
 // items of its submenu, submenus that were never opened included.

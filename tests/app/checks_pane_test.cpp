@@ -2,7 +2,7 @@
 // problem handed over when a line is chosen by double click or Enter.
 #include "app/checks_pane.h"
 
-#include <QListWidget>
+#include <QListView>
 #include <QtTest>
 
 using namespace glossmith;
@@ -14,9 +14,9 @@ TMenuProblem Problem(std::string_view check, std::vector<std::string> menu, std:
   return TMenuProblem{check, std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
 }
 
-QStringList LinesOf(const QListWidget* list) {
+QStringList LinesOf(const QListView* list) {
   QStringList lines;
-  for (int i = 0; i < list->count(); ++i) lines.append(list->item(i)->text());
+  for (int i = 0; i < list->model()->rowCount(); ++i) lines.append(list->model()->index(i, 0).data().toString());
   return lines;
 }
 
@@ -32,7 +32,7 @@ class ChecksPaneTest : public QObject {
 void ChecksPaneTest::showsOneReadableLinePerProblem() {
   QWidget window;
   TChecksPane pane(&window);
-  auto* list = window.findChild<QListWidget*>(QStringLiteral("ChecksList"));
+  auto* list = window.findChild<QListView*>(QStringLiteral("ChecksList"));
   QVERIFY(list);
   pane.ShowProblems({Problem("duplicate-access-key", {"Main", "&Bearbeiten"}, "e", {"&Paste", "&Redo"}),
                      Problem("ellipsis", {"DocumentPopup"}, "",
@@ -46,7 +46,7 @@ void ChecksPaneTest::showsOneReadableLinePerProblem() {
 
   // Each call replaces the list: fixed problems go at once.
   pane.ShowProblems({});
-  QCOMPARE(list->count(), 0);
+  QCOMPARE(list->model()->rowCount(), 0);
   QCOMPARE(pane.ProblemCount(), 0);
 }
 
@@ -63,8 +63,8 @@ void ChecksPaneTest::choosingALineHandsOverItsProblem() {
   const std::vector<TMenuProblem> problems = {Problem("too-long", {"Main", "&File"}, "", {"Long"}),
                                               Problem("undefined-menu", {"Main"}, "", {"Missing"})};
   pane.ShowProblems(problems);
-  QListWidget* list = pane.List();
-  const QRect second = list->visualItemRect(list->item(1));
+  QListView* list = pane.List();
+  const QRect second = list->visualRect(list->model()->index(1, 0));
   // A double click is a press and release, then the double-click press.
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, second.center());
   QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, second.center());
@@ -73,7 +73,7 @@ void ChecksPaneTest::choosingALineHandsOverItsProblem() {
 
   pane.ShowProblems(problems);
   list->setFocus();
-  list->setCurrentRow(0);
+  list->setCurrentIndex(list->model()->index(0, 0));
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(chosen.size(), size_t{2});
   QCOMPARE(std::string(chosen[1].Check), std::string("too-long"));

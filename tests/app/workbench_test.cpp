@@ -18,6 +18,7 @@
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
 #include "platform/code_pages.h"
+#include "shown_tool_tip.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -280,18 +281,18 @@ void WorkbenchTest::checksFollowAnAnswerThatFixesACollision() {
   Loaded f("Open=&Öffnen\r\nNew=&Öffnen neu\r\n");
   QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
   QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("1 problem"));
-  QVERIFY(f.Item("&Öffnen neu")->toolTip().contains(QStringLiteral("duplicate-access-key")));
+  QVERIFY(ShownToolTip(f.Item("&Öffnen neu")).contains(QStringLiteral("duplicate-access-key")));
   f.Answer("&Öffnen neu", "&Neu");  // the checks follow once the window is idle
   QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 0);
   QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("0 problems"));
-  QVERIFY(!f.Item("&Neu")->toolTip().contains(QStringLiteral("duplicate-access-key")));
+  QCOMPARE(ShownToolTip(f.Item("&Neu")), QString());
   QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
   QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
 
   // A refresh replaces the items the listed problems name: none of them may
   // be chosen until the checks have run on the new ones.
   f.Form.RefreshButtonClick();
-  QCOMPARE(f.Form.ChecksPane->List()->count(), 0);
+  QCOMPARE(f.Form.ChecksPane->ProblemCount(), 0);
   QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
 }
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "platform/files.h"
+#include "preview/problem_tips.h"
 #include "preview_fixture.h"
+#include "shown_tool_tip.h"
 
 using namespace glossmith;
 
@@ -141,18 +143,25 @@ void MenuCheckLevelsTest::anAnswerThatFixesACollisionRemovesIt() {
 
 void MenuCheckLevelsTest::problemsShowInTooltips() {
   CheckedFixture f;
+  TProblemTips tips;
+  f.Hooks.ShowTipsFrom(&tips);
   const TCheckReport report = CheckPreviews(f.Roots(), f.Menus, 1252);
-  ShowProblemsInTooltips(f.Roots(), report.Problems);
+  tips.Show(report.Problems, 1252);
   QMenu* file = f.Bar.actions()[0]->menu();
-  QVERIFY(file->toolTipsVisible());
   const std::vector<TPreviewItem*> items = ItemsOf(file);
-  QCOMPARE(items[1]->toolTip(), QString("Main > &File: duplicate-access-key \"p\": &Print, &Print setup (given)"));
-  TPreviewItem* first = FirstItemOf(*Find(report, kDuplicateAccessKey, "&Print"));
-  QCOMPARE(first, items[1]);
+  const QString collision("Main > &File: duplicate-access-key \"p\": &Print, &Print setup (given)");
+  QCOMPARE(ShownToolTip(items[1]), collision);
+  QCOMPARE(FirstItemOf(*Find(report, kDuplicateAccessKey, "&Print")), items[1]);
+
+  // An item named by two problems shows both, in the problems' order.
+  TMenuProblem other = *Find(report, kDuplicateAccessKey, "&Print");
+  other.Check = kEllipsis;
+  tips.Show({*Find(report, kDuplicateAccessKey, "&Print"), other}, 1252);
+  QCOMPARE(ShownToolTip(items[1]), collision + "\nMain > &File: ellipsis \"p\": &Print, &Print setup (given)");
 
   // Fixed problems leave no tooltip behind.
-  ShowProblemsInTooltips(f.Roots(), {});
-  QVERIFY(items[1]->toolTip() != QString("Main > &File: duplicate-access-key \"p\": &Print, &Print setup (given)"));
+  tips.Show({}, 1252);
+  QCOMPARE(ShownToolTip(items[1]), QString());
 }
 
 // The examples: thirteen trees, texts shown in several of them, faults seen

@@ -1,0 +1,34 @@
+#pragma once
+// The problems the checks found, by preview item, for the items' tooltips.
+// A tooltip is described only when it is shown: describing tens of
+// thousands of problems and setting as many tooltips after every change
+// took longer than finding the problems.
+#include <QString>
+#include <utility>
+#include <vector>
+
+#include "platform/code_pages.h"
+#include "preview/menu_checks.h"
+
+class QAction;
+
+namespace glossmith {
+
+class TProblemTips {
+ public:
+  // The problems shown from now on, captions through `codePage`; their Refs
+  // are preview items.
+  void Show(std::vector<TMenuProblem> problems, int codePage);
+  const std::vector<TMenuProblem>& Problems() const { return problems_; }
+
+  // One line per problem naming `item`, as DescribeProblem words it, in the
+  // problems' order; empty for an item without problems.
+  QString TipOf(const QAction* item) const;
+
+ private:
+  std::vector<TMenuProblem> problems_;
+  int codePage_ = kWesternCodePage;
+  std::vector<std::pair<const void*, size_t>> byItem_;  // (item, problem), sorted
+};
+
+}  // namespace glossmith

@@ -183,6 +183,7 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   if (!retiredMenus_) retiredMenus_ = std::move(Menus);
   Menus = std::move(menus);
   PluginEngine = std::move(engine);
+  countedMenusStale_ = true;
 }
 
 void TMainForm::FillPluginCheckList() {
@@ -245,7 +246,9 @@ void TMainForm::LoadFiles() {
 void TMainForm::RefreshButtonClick() {
   RefreshPreviews(Context(), TestMainMenu, *Popups);
   retiredMenus_.reset();
-  progress_.SetMenus(*Menus, *Translations);
+  // The texts to count depend on the menu file alone: collected once per load.
+  if (countedMenusStale_) progress_.SetMenus(*Menus, *Translations);
+  countedMenusStale_ = false;
   // The problems shown name the items just replaced; the checks run again
   // once the window is idle.
   ShowProblems({});

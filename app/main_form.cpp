@@ -255,7 +255,11 @@ void TMainForm::RefreshButtonClick() {
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
       [this](std::string_view line) { DebugLog(line); });
-  UpdateProgress();
+  // Only the previews are new: the table is as it was last counted (a load
+  // counts it above).
+  ShowCounts();
+  findIndex_.Invalidate();
+  ScheduleChecks();
 }
 
 void TMainForm::SaveButtonClick() { SaveTranslation(FileNameBytes(LanguageFileEdit->text())); }

@@ -200,7 +200,10 @@ class TMainForm : public QMainWindow {
   // many answers, a refresh) costs one run, and an answer shows at once.
   // UpdateProgress schedules the count the same way, before the checks.
   void ScheduleChecks();
+  // Counts the translated texts again and shows the counts.
   void ShowProgress();
+  // The counts as last made, in the status bar and on the popup buttons.
+  void ShowCounts();
   void GoToUntranslated(bool forward);
   // Opens the preview `item` lives in with the item highlighted.
   void Reveal(TPreviewItem* item);

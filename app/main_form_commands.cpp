@@ -222,6 +222,10 @@ void TMainForm::UpdateProgress() {
 
 void TMainForm::ShowProgress() {
   progress_.Recount(*Translations);
+  ShowCounts();
+}
+
+void TMainForm::ShowCounts() {
   ProgressLabel->setText(QStringLiteral("%1 of %2 texts translated (%3 %)")
                              .arg(progress_.Translated())
                              .arg(progress_.Texts())

@@ -141,6 +141,7 @@ void TMainForm::FormDestroy() {
   UndoStack->disconnect(this);
   UndoStack->clear();
   shortcuts_.Clear();
+  ShowProblems({});  // they name the previews' items and the model's texts
   retiredMenus_.reset();
   Menus.reset();
   Translations.reset();
@@ -245,13 +246,13 @@ void TMainForm::LoadFiles() {
 
 void TMainForm::RefreshButtonClick() {
   RefreshPreviews(Context(), TestMainMenu, *Popups);
+  // The problems shown name the items just replaced, and maybe the texts of
+  // the model going next; the checks run again once the window is idle.
+  ShowProblems({});
   retiredMenus_.reset();
   // The texts to count depend on the menu file alone: collected once per load.
   if (countedMenusStale_) progress_.SetMenus(*Menus, *Translations);
   countedMenusStale_ = false;
-  // The problems shown name the items just replaced; the checks run again
-  // once the window is idle.
-  ShowProblems({});
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
       [this](std::string_view line) { DebugLog(line); });

@@ -37,8 +37,7 @@ std::string ReportText(const TCheckReport& report, int codePage) {
   return out;
 }
 
-TCheckReport LintFiles(const TCommandOptions& options, int codePage) {
-  TOffscreenPreviews previews(options.MenuFile, options.LanguageFile, options.Plugins, codePage);
+TCheckReport LintFiles(const TCommandOptions& options, TOffscreenPreviews& previews, int codePage) {
   if (!options.Plugins.empty()) return CheckPreviews(previews.Roots(), previews.Menus, codePage, kGivenPlugins);
   return CheckAllOffAndAllOn(previews.Roots(), previews.Menus, previews.Engine, codePage);
 }
@@ -52,7 +51,9 @@ int LintPreviews(const TCommandOptions& options) {
   }
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
   const TOffscreenApplication application;
-  const TCheckReport report = LintFiles(options, codePage);
+  // The report names the previews' texts: it is written while they stand.
+  TOffscreenPreviews previews(options.MenuFile, options.LanguageFile, options.Plugins, codePage);
+  const TCheckReport report = LintFiles(options, previews, codePage);
   WriteToStdout(options.Json ? ReportJson(report) : ReportText(report, codePage));
   return report.Problems.empty() ? kExitDone : kExitReported;
 }

@@ -181,10 +181,15 @@ std::string TMainForm::GetTranslation(const std::string& original) const {
 void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPluginEngine> engine) {
   // The previews refer either to the current model (refreshed since the last
   // load) or to the retired one; whichever they use must stay alive.
+  // The problems shown may name texts of the model freed here; they are
+  // found again once the window is idle, should the load stop before its
+  // refresh.
+  ShowProblems({});
   if (!retiredMenus_) retiredMenus_ = std::move(Menus);
   Menus = std::move(menus);
   PluginEngine = std::move(engine);
   countedMenusStale_ = true;
+  ScheduleChecks();
 }
 
 void TMainForm::FillPluginCheckList() {

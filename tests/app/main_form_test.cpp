@@ -2,12 +2,14 @@
 
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QListView>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QtTest>
 
+#include "app/checks_pane.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -46,6 +48,7 @@ class MainFormTest : public QObject {
   void errorBoxTextEndsWithAFullStop();
   void secondLoadStartsFromAFreshModel();
   void unreadableLanguageFileLeavesWorkingPreviews();
+  void problemsNeverOutliveTheModelTheyName();
   void mainMenuShortcutsClickTheFirstItemBearingThem();
   void aboutShowsTheVersion();
   void filePickersFillTheirEdit();
@@ -232,6 +235,27 @@ void MainFormTest::unreadableLanguageFileLeavesWorkingPreviews() {
   QCOMPARE(PreviewItems(f.Form.Popups->operator[](0)->PopupMenu)[0]->Caption(), std::string("Alt"));
   f.Form.RefreshButtonClick();
   QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("New"));
+}
+
+// A load that fails after reading the menu file keeps the previews and
+// replaces the model, whose texts the checks then name; the next such load
+// frees that model while its problems are listed.
+void MainFormTest::problemsNeverOutliveTheModelTheyName() {
+  WindowFixture f;
+  f.Write("one.cfg", "Main {\nItem\n}\n");
+  f.Write("two.cfg", "Main {\n:Lost\n}\n");
+  f.Write("three.cfg", "Main {\n:Nowhere\n}\n");
+  const auto lines = [&f] {
+    QStringList shown;
+    const QAbstractItemModel* model = f.Form.ChecksPane->List()->model();
+    for (int i = 0; i < model->rowCount(); ++i) shown.append(model->index(i, 0).data().toString());
+    return shown;
+  };
+  f.Load("one.cfg");
+  f.Load("two.cfg", kUnreadable);
+  QTRY_COMPARE(lines(), QStringList({"Main: undefined-menu: Lost (given)"}));
+  f.Load("three.cfg", kUnreadable);
+  QTRY_COMPARE(lines(), QStringList({"Main: undefined-menu: Nowhere (given)"}));
 }
 
 void MainFormTest::mainMenuShortcutsClickTheFirstItemBearingThem() {

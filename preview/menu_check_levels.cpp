@@ -120,9 +120,10 @@ std::vector<TMenuLevel> CollectLevels(const TPreviewRoots& roots) {
 }
 
 // The trees, and the definitions for undefined menus, are checked two at a
-// time, each thread taking the next task not taken yet; the previews and the
-// model are only read meanwhile, as the window waits. Joined in tree order,
-// the report is the one CheckMenus gives over CollectLevels.
+// time, each thread taking the next task not taken yet; the previews are
+// only read meanwhile, as the window waits, and the model's name index is
+// brought up to date by the one task that looks names up. Joined in tree
+// order, the report is the one CheckMenus gives over CollectLevels.
 TCheckReport CheckPreviews(const TPreviewRoots& roots, const TVPMenu& menus, int codePage, std::string_view plugins) {
   const std::vector<TTree> trees = Trees(roots);
   std::vector<TTreeChecks> parts;

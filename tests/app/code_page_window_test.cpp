@@ -179,17 +179,36 @@ void CodePageWindowTest::commandLine_data() {
   QTest::addColumn<QStringList>("arguments");
   QTest::addColumn<int>("exitCode");
   QTest::addColumn<QString>("output");  // a part of what it prints
-  QTest::newRow("version") << QStringList{"--version"} << 0 << "Glossmith 1.";
-  QTest::newRow("help") << QStringList{"--help"} << 0 << "--encoding";
-  QTest::newRow("unknown encoding") << QStringList{"--encoding", "koi8-r", "a.cfg"} << 2 << "windows-1251";
-  QTest::newRow("three files") << QStringList{"a.cfg", "b.cfg", "c.cfg"} << 2 << "MENUFILE";
+  QTest::addColumn<bool>("withoutDisplay");
+  QTest::newRow("version") << QStringList{"--version"} << 0 << "Glossmith 1." << true;
+  QTest::newRow("help") << QStringList{"--help"} << 0 << "--encoding" << true;
+  QTest::newRow("version among other options")
+      << QStringList{"--encoding", "windows-1251", "-v"} << 0 << "Glossmith 1." << true;
+  QTest::newRow("unknown encoding") << QStringList{"--encoding", "koi8-r", "a.cfg"} << 2 << "windows-1251" << false;
+  QTest::newRow("three files") << QStringList{"a.cfg", "b.cfg", "c.cfg"} << 2 << "MENUFILE" << false;
 }
+
+namespace {
+
+// As on a server or in a terminal without graphics: no display, and no
+// platform chosen for the program.
+QProcessEnvironment WithoutDisplay() {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+#ifndef _WIN32
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+#endif
+  return environment;
+}
+
+}  // namespace
 
 void CodePageWindowTest::commandLine() {
   QFETCH(QStringList, arguments);
   QFETCH(int, exitCode);
   QFETCH(QString, output);
+  QFETCH(bool, withoutDisplay);
   QProcess program;
+  if (withoutDisplay) program.setProcessEnvironment(WithoutDisplay());
   program.start(QStringLiteral(GLOSSMITH_PROGRAM), arguments);
   QVERIFY(program.waitForFinished(30000));
   QCOMPARE(program.exitCode(), exitCode);

@@ -39,6 +39,9 @@ const char* const TPopupPanel::kToolTip =
 TPopupPanel::TPopupPanel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);
+  // Room between the bevel and the text, as a button has: a long name with
+  // its count would otherwise touch the bevel, and the focus frame cross it.
+  setMargin(4);
   setAlignment(Qt::AlignCenter);
   setFocusPolicy(Qt::StrongFocus);
   setToolTip(QString::fromLatin1(kToolTip));

@@ -139,9 +139,12 @@ void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
       QVERIFY(f.Form.width() <= screen.width() && f.Form.height() <= screen.height());
     }
     for (int i = 0; i < f.Form.Popups->Count(); ++i) {
-      const QWidget* panel = (*f.Form.Popups)[i]->Panel;
+      const QLabel* panel = (*f.Form.Popups)[i]->Panel;
       QVERIFY(panel->isVisible());
       QVERIFY(panel->width() >= 160 && panel->height() >= 30);
+      // the text keeps clear of the bevel drawn around it
+      const int room = panel->contentsRect().width() - panel->fontMetrics().horizontalAdvance(panel->text());
+      QVERIFY2(room >= 8, qPrintable(QStringLiteral("%1: %2 px").arg(panel->text()).arg(room)));
     }
   }
   QApplication::setFont(desktop);

@@ -85,6 +85,9 @@ void MainFormTest::componentsFollowTheirAnchors() {
   WindowFixture f;
   f.Form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f.Form));
+  // From a window where every pane has the room it asks for: a screen too
+  // narrow for that starts it squeezed, and growing first undoes the squeeze.
+  f.Form.resize(f.Form.size().expandedTo(f.Form.sizeHint()));
   const QRect memo = f.Form.DebugMemo->geometry();
   const QRect plugins = f.Form.PluginCheckList->geometry();
   const QRect load = f.Form.LoadButton->geometry();

@@ -188,7 +188,6 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   if (!retiredMenus_) retiredMenus_ = std::move(Menus);
   Menus = std::move(menus);
   PluginEngine = std::move(engine);
-  countedMenusStale_ = true;
   ScheduleChecks();
 }
 
@@ -254,10 +253,10 @@ void TMainForm::RefreshButtonClick() {
   // The problems shown name the items just replaced, and maybe the texts of
   // the model going next; the checks run again once the window is idle.
   ShowProblems({});
+  // The texts to count depend on the menu file alone: collected again only
+  // when a load replaced (and retired) the model since the last refresh.
+  if (retiredMenus_) progress_.SetMenus(*Menus, *Translations);
   retiredMenus_.reset();
-  // The texts to count depend on the menu file alone: collected once per load.
-  if (countedMenusStale_) progress_.SetMenus(*Menus, *Translations);
-  countedMenusStale_ = false;
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
       [this](std::string_view line) { DebugLog(line); });

@@ -226,7 +226,6 @@ class TMainForm : public QMainWindow {
   bool fillingPluginList_ = false;
   std::optional<int> runCodePage_;  // --encoding, until the user chooses another
   TProgressCounter progress_;
-  bool countedMenusStale_ = false;  // a load replaced the model progress_ counts the texts of
   std::string loadedLanguageFile_;  // the file the table was last loaded from
   bool checksScheduled_ = false;
   bool recountScheduled_ = false;

@@ -5,6 +5,8 @@
 #include <QListView>
 #include <QtTest>
 
+#include "list_lines.h"
+
 using namespace glossmith;
 
 namespace {
@@ -12,12 +14,6 @@ namespace {
 // The texts are views, of literals here.
 TMenuProblem Problem(std::string_view check, std::vector<std::string> menu, std::string key, TProblemTexts texts) {
   return TMenuProblem{check, std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
-}
-
-QStringList LinesOf(const QListView* list) {
-  QStringList lines;
-  for (int i = 0; i < list->model()->rowCount(); ++i) lines.append(list->model()->index(i, 0).data().toString());
-  return lines;
 }
 
 }  // namespace

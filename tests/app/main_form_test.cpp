@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/checks_pane.h"
+#include "list_lines.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -248,12 +249,7 @@ void MainFormTest::problemsNeverOutliveTheModelTheyName() {
   f.Write("one.cfg", "Main {\nItem\n}\n");
   f.Write("two.cfg", "Main {\n:Lost\n}\n");
   f.Write("three.cfg", "Main {\n:Nowhere\n}\n");
-  const auto lines = [&f] {
-    QStringList shown;
-    const QAbstractItemModel* model = f.Form.ChecksPane->List()->model();
-    for (int i = 0; i < model->rowCount(); ++i) shown.append(model->index(i, 0).data().toString());
-    return shown;
-  };
+  const auto lines = [&f] { return LinesOf(f.Form.ChecksPane->List()); };
   f.Load("one.cfg");
   f.Load("two.cfg", kUnreadable);
   QTRY_COMPARE(lines(), QStringList({"Main: undefined-menu: Lost (given)"}));

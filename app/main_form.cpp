@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,19 +15,21 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <algorithm>
+#include <system_error>
 
 #include "app/box_placement.h"
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
 #include "app/message_box.h"
 #include "app/translate_box.h"
+#include "app/window_settings.h"
 #include "definitions/menu_reader.h"
 #include "glossmith_version.h"
 #include "platform/code_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "preview/answer_command.h"
 #include "preview/codepage.h"
+#include "preview/document_journal.h"
 #include "preview/preview_builder.h"
 
 namespace glossmith {
@@ -44,6 +47,42 @@ QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const char* before) 
       parent, QStringLiteral("Glossmith"),
       QStringLiteral("The translation has unsaved changes. Save them before %1?").arg(QLatin1String(before)),
       QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+}
+
+TMainForm::TDiskChoice AskChangedOnDiskBox(QWidget* parent, const QString& fileName) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Glossmith"),
+                  QStringLiteral("%1 was changed by another program since you opened it.").arg(fileName),
+                  QMessageBox::Cancel, parent);
+  QPushButton* merge = box.addButton(QStringLiteral("Merge"), QMessageBox::AcceptRole);
+  QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+  box.setInformativeText(
+      QStringLiteral("Merge keeps the other program's lines and puts your changes on top of them; Overwrite "
+                     "replaces the file with your translation."));
+  box.setDefaultButton(merge);
+  box.exec();
+  if (box.clickedButton() == merge) return TMainForm::TDiskChoice::Merge;
+  if (box.clickedButton() == overwrite) return TMainForm::TDiskChoice::Overwrite;
+  return TMainForm::TDiskChoice::Cancel;
+}
+
+bool AskRestoreBox(QWidget* parent, const QString& fileName, int count) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"),
+                  QStringLiteral("Glossmith was not closed properly. %1 answers made after the last save of %2 "
+                                 "can be restored.")
+                      .arg(count)
+                      .arg(fileName),
+                  QMessageBox::NoButton, parent);
+  QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
+  box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+  box.setDefaultButton(restore);
+  box.exec();
+  return box.clickedButton() == restore;
+}
+
+bool AskReplaceFileBox(QWidget* parent, const QString& fileName) {
+  return QMessageBox::question(parent, QStringLiteral("Glossmith"),
+                               QStringLiteral("%1 exists already. Replace it?").arg(fileName),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool AskKeepTranslationsBox(QWidget* parent, const QString& fileName, int count) {
@@ -73,6 +112,8 @@ int CountTranslationLines(const TStringList& lines) {
 
 }  // namespace
 
+QString FileNameText(const std::string& fileName) { return QFile::decodeName(QByteArray::fromStdString(fileName)); }
+
 std::string FileNameBytes(const QString& typed) {
 #ifdef _WIN32
   return typed.toLocal8Bit().toStdString();
@@ -83,16 +124,23 @@ std::string FileNameBytes(const QString& typed) {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MainForm = this;
-  AskTranslation = [this](const std::string& prompt, const std::string& caption) {
-    return AskTranslationBox(this, prompt, caption, askPlace_);
-  };
   ChooseFile = [this](const QString& current) { return RunOpenDialog(current); };
+  ChooseSaveFile = [this](const QString& current) -> std::optional<QString> {
+    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Save translation as"), current,
+                                                        QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    if (chosen.isEmpty()) return std::nullopt;
+    return chosen;
+  };
+  AskReplaceFile = [this](const QString& fileName) { return AskReplaceFileBox(this, fileName); };
+  AskChangedOnDisk = [this](const QString& fileName) { return AskChangedOnDiskBox(this, fileName); };
+  AskRestore = [this](const QString& fileName, int count) { return AskRestoreBox(this, fileName, count); };
   AskSaveOnClose = [this] { return AskSaveChanges(this, "closing"); };
   AskSaveBeforeLoad = [this] { return AskSaveChanges(this, "loading the files"); };
   AskKeepTranslations = [this](const QString& fileName, int count) {
     return AskKeepTranslationsBox(this, fileName, count);
   };
-  UndoStack = new QUndoStack(this);
+  Document = new TTranslationDocument(this);
+  UndoStack = Document->History();
   CreateComponents();
   CreateCommands();
   CreateNavigation();
@@ -100,6 +148,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateCodePageChoice();
   SetTabOrder();
   ConnectHandlers();
+  ConnectDocument();
   FormCreate();
 }
 
@@ -125,9 +174,23 @@ void TMainForm::ConnectHandlers() {
   hooks_.ShowTipsFrom(&problemTips_);
 }
 
+// Everything that shows the work follows the document.
+void TMainForm::ConnectDocument() {
+  connect(Document, &TTranslationDocument::TranslationChanged, this, &TMainForm::ShowChangedTranslation);
+  connect(Document, &TTranslationDocument::TableReplaced, this, &TMainForm::ShowDocumentAnew);
+  connect(Document, &TTranslationDocument::ChangedOnDisk, this, [this] {
+    statusBar()->showMessage(
+        QStringLiteral("%1 was changed by another program. Saving will ask what to do.")
+            .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
+  });
+  connect(Document, &TTranslationDocument::JournalFailed, this, [this](const QString& reason) {
+    statusBar()->showMessage(QStringLiteral("Answers are not being kept for recovery: %1").arg(reason));
+  });
+  UpdateSaveCommands();
+}
+
 void TMainForm::FormCreate() {
   Menus = std::make_unique<TVPMenu>();
-  Translations = std::make_unique<TTranslationTable>();
   PluginEngine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
   Popups = std::make_unique<TVPPopups>(PreviewPane, hooks_);
   for (const std::string& name : ContextMenuNames()) Popups->AddPopup(name);
@@ -137,21 +200,21 @@ void TMainForm::FormCreate() {
 void TMainForm::FormDestroy() {
   // Closing the window moves the focus; nothing of this form may hear of it.
   disconnect(qApp, nullptr, this, nullptr);
-  // The history refers to the table and the previews going now.
+  // The previews go now; the document stays until the window does, and
+  // keeps its journal unless the work was saved or given up.
+  Document->disconnect(this);
   UndoStack->disconnect(this);
-  UndoStack->clear();
   shortcuts_.Clear();
   ShowProblems({});  // they name the previews' items and the model's texts
   retiredMenus_.reset();
   Menus.reset();
-  Translations.reset();
   PluginEngine.reset();
   Popups.reset();
 }
 
 TPreviewContext TMainForm::Context() {
-  return TPreviewContext{*Menus,        *Translations, *PluginEngine,
-                         MenuImageList, hooks_,        [this](std::string_view line) { DebugLog(line); }};
+  return TPreviewContext{*Menus,        Document->Table(), *PluginEngine,
+                         MenuImageList, hooks_,            [this](std::string_view line) { DebugLog(line); }};
 }
 
 TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, Popups.get()}; }
@@ -174,9 +237,7 @@ void TMainForm::LoadMenuFile(const std::string& fileName, TVPMenu& menus, TPlugi
   glossmith::LoadMenuFile(fileName, menus, engine);
 }
 
-std::string TMainForm::GetTranslation(const std::string& original) const {
-  return Translations->GetTranslation(original);
-}
+std::string TMainForm::GetTranslation(const std::string& original) const { return Document->GetTranslation(original); }
 
 void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPluginEngine> engine) {
   // The previews refer either to the current model (refreshed since the last
@@ -208,44 +269,58 @@ void TMainForm::FillPluginCheckList() {
 }
 
 void TMainForm::LoadButtonClick() {
-  // Saved where they came from: the box may name the file about to be loaded.
-  if (!ResolveUnsavedChanges(AskSaveBeforeLoad, loadedLanguageFile_)) return;
+  if (!ResolveUnsavedChanges(AskSaveBeforeLoad)) return;
   Guarded([this] { LoadFiles(); });
 }
 
 void TMainForm::LoadFiles() {
   const std::string menusFile = FileNameBytes(MenusFileEdit->text());
-  const std::string languageFile = FileNameBytes(LanguageFileEdit->text());
+  const std::string typedLanguageFile = FileNameBytes(LanguageFileEdit->text());
   if (FileKindOf(menusFile) == TFileKind::Missing) {
     ShowBox("Menus file does not exist. Check the file name and try again.", "Error", QMessageBox::Critical);
     return;
   }
   // Refused before anything is read or replaced: a folder, a device or a pipe.
-  for (const std::string& name : {menusFile, languageFile}) {
-    if (FileKindOf(name) == TFileKind::NotRegular) throw ENotRegularFileError(name);
+  for (const std::string& name : {menusFile, typedLanguageFile}) {
+    if (!name.empty() && FileKindOf(name) == TFileKind::NotRegular) throw ENotRegularFileError(name);
   }
   auto menus = std::make_unique<TVPMenu>();
   auto engine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
   LoadMenuFile(menusFile, *menus, *engine);
   ReplaceModel(std::move(menus), std::move(engine));
   FillPluginCheckList();
-  SetCodePage(CodePageFor(languageFile));
-  if (runCodePage_) RememberCodePage(languageFile);
-  if (!Translations->LoadTranslations(languageFile)) {
-    const int kept = CountTranslationLines(Translations->Translations());
-    if (kept == 0) {
-      ShowBox("Language file does not exist. It will be created when you save translation.", "Warning",
-              QMessageBox::Warning);
-    } else if (!AskKeepTranslations(LanguageFileEdit->text(), kept)) {
-      Translations->ClearTranslations();
-    }
-  }
-  Translations->NormalizeTranslations();
-  loadedLanguageFile_ = languageFile;
-  UndoStack->clear();
-  UndoStack->setClean();
+  OpenLanguageFile(typedLanguageFile);
+  RememberFiles();
   UpdateTitle();
   RefreshButtonClick();
+  OfferRecovery();
+}
+
+void TMainForm::OpenLanguageFile(const std::string& languageFile) {
+  const std::vector<std::string> before = Document->Table().Translations().Lines();
+  const int previousPage = CodePage();
+  SetCodePage(CodePageFor(languageFile));
+  try {
+    if (languageFile.empty()) {
+      Document->StartNameless();
+    } else {
+      Document->Open(languageFile);
+    }
+  } catch (...) {
+    SetCodePage(previousPage);
+    throw;
+  }
+  if (runCodePage_) RememberCodePage(languageFile);
+  if (languageFile.empty() || FileKindOf(languageFile) != TFileKind::Missing) return;
+  TStringList kept;
+  kept.Assign(before);
+  const int count = CountTranslationLines(kept);
+  if (count == 0) {
+    ShowBox("Language file does not exist. It will be created when you save translation.", "Warning",
+            QMessageBox::Warning);
+  } else if (AskKeepTranslations(LanguageFileEdit->text(), count)) {
+    Document->AddLines(before);
+  }
 }
 
 void TMainForm::RefreshButtonClick() {
@@ -255,7 +330,7 @@ void TMainForm::RefreshButtonClick() {
   ShowProblems({});
   // The texts to count depend on the menu file alone: collected again only
   // when a load replaced (and retired) the model since the last refresh.
-  if (retiredMenus_) progress_.SetMenus(*Menus, *Translations);
+  if (retiredMenus_) progress_.SetMenus(*Menus, Document->Table());
   retiredMenus_.reset();
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
@@ -267,18 +342,73 @@ void TMainForm::RefreshButtonClick() {
   ScheduleChecks();
 }
 
-void TMainForm::SaveButtonClick() { SaveTranslation(FileNameBytes(LanguageFileEdit->text())); }
+void TMainForm::SaveButtonClick() { SaveTranslation(); }
 
-bool TMainForm::SaveTranslation(const std::string& fileName) {
-  bool saved = false;
-  Guarded([this, &saved, &fileName] {
-    Translations->SaveTranslations(fileName);
-    UndoStack->setClean();
-    saved = true;
-    statusBar()->showMessage(QStringLiteral("Translation saved."), 5000);
-  });
+void TMainForm::SaveAsClick() { SaveTranslationAs(); }
+
+bool TMainForm::SaveTranslation() {
+  if (!Document->IsOpen()) {
+    statusBar()->showMessage(QStringLiteral("Nothing to save: no translation is loaded."), 5000);
+    return false;
+  }
+  if (Document->FileName().empty()) return SaveTranslationAs();
+  if (!SettleDiskChange()) return false;
+  return WriteTo(Document->FileName());
+}
+
+bool TMainForm::SaveTranslationAs() {
+  if (!Document->IsOpen()) return SaveTranslation();
+  const auto chosen = ChooseSaveFile(FileNameText(Document->FileName()));
+  if (!chosen) return false;
+  const std::string fileName = CanonicalFileName(FileNameBytes(*chosen));
+  if (fileName == Document->FileName()) return SaveTranslation();
+  if (FileKindOf(fileName) == TFileKind::Regular && !AskReplaceFile(*chosen)) return false;
+  if (!WriteTo(fileName)) return false;
+  LanguageFileEdit->setText(FileNameText(fileName));
+  RememberCodePage(fileName);
+  return true;
+}
+
+// A file deleted meanwhile is simply written again.
+bool TMainForm::SettleDiskChange() {
+  if (Document->CheckDisk() != TDiskChange::Changed) return true;
+  switch (AskChangedOnDisk(FileNameText(Document->FileName()))) {
+    case TDiskChoice::Merge:
+      Document->MergeWithDisk();
+      return true;
+    case TDiskChoice::Overwrite:
+      return true;
+    case TDiskChoice::Cancel:
+      return false;
+  }
+  return false;
+}
+
+bool TMainForm::WriteTo(const std::string& fileName) {
+  try {
+    if (FileKindOf(fileName) == TFileKind::NotRegular) throw ENotRegularFileError(fileName);
+    if (fileName == Document->FileName()) {
+      Document->Save();
+    } else {
+      Document->SaveAs(fileName);
+    }
+  } catch (const EFileError& error) {
+    UpdateTitle();
+    ShowSaveFailure(error);
+    return false;
+  }
+  RememberFiles();
   UpdateTitle();
-  return saved;
+  statusBar()->showMessage(QStringLiteral("Translation saved."), 5000);
+  return true;
+}
+
+void TMainForm::ShowSaveFailure(const std::exception& error) {
+  std::string text = ErrorBoxText(error.what());
+  if (const auto* fileError = dynamic_cast<const EFileError*>(&error); fileError && fileError->SystemError() != 0) {
+    text += "\r\n\r\n" + std::generic_category().message(fileError->SystemError());
+  }
+  if (AskSaveAsAfterFailure(this, TMessageBox{text, "Glossmith", QMessageBox::Critical})) SaveTranslationAs();
 }
 
 std::optional<QString> TMainForm::RunOpenDialog(const QString& current) {
@@ -303,22 +433,60 @@ void TMainForm::AboutButtonClick() {
 }
 
 void TMainForm::menuClick(TPreviewItem* item) {
-  if (!item) return;
-  askPlace_ = PlaceOfItem(item);
+  if (!item || !item->Tag) return;
   lastVisited_ = item;  // Next untranslated goes on from here
-  AfterAnswer(MenuClick(*Translations, Roots(), *item, AskTranslation));
+  AskAndAnswer(*item);
 }
 
 void TMainForm::TranslateSubmenu(TPreviewItem* highlighted) {
-  askPlace_ = PlaceOfItem(highlighted);
-  if (highlighted) lastVisited_ = highlighted;
-  AfterAnswer(glossmith::TranslateSubmenu(*Translations, Roots(), highlighted, AskTranslation));
+  if (!highlighted || !highlighted->Tag || highlighted->Tag->ItemType != itMenu) return;
+  lastVisited_ = highlighted;
+  AskAndAnswer(*highlighted);
 }
 
-void TMainForm::AfterAnswer(std::optional<TAnswered> answered) {
-  if (!answered) return;
-  // The answer is in place already; the step only remembers how to undo it.
-  UndoStack->push(new TAnswerCommand(*Translations, Roots(), std::move(*answered)));
+void TMainForm::AskAndAnswer(TPreviewItem& item) {
+  const std::string original = item.Tag->Text;
+  const std::string caption = item.Caption();
+  const TAnswer answer = AskTranslation ? AskTranslation(original, caption)
+                                        : AskTranslationBox(this, original, caption, PlaceOfItem(&item));
+  // Cancel, or OK on the text as shown, changes nothing, even when the caption
+  // is older than the table (another spelling of the original answered since).
+  if (!answer.SameAsOriginal && answer.Text == caption) return;
+  if (!Document->IsOpen()) Document->StartNameless();
+  Document->Answer(original, answer);
+}
+
+void TMainForm::ShowChangedTranslation(const std::string& original, const std::string& translation) {
+  ShowTranslation(Roots(), original, translation);
+  UpdateProgress();
+}
+
+void TMainForm::ShowDocumentAnew() {
+  ShowTranslationsAsMatchedNow();
+  UpdateProgress();
+  UpdateSaveCommands();
+  UpdateTitle();
+}
+
+void TMainForm::OfferRecovery() {
+  const QString fileName = FileNameText(Document->FileName());
+  if (const QString& aside = Document->UnreadableJournalKeptAt(); !aside.isEmpty()) {
+    ShowBox("The answers kept for " + Document->FileName() + " after a crash could not be read. They were put aside as " +
+                FileNameBytes(aside) + ".",
+            "Glossmith", QMessageBox::Warning);
+  }
+  const size_t count = Document->RecoverableChanges();
+  if (count == 0) return;
+  if (!AskRestore(fileName, static_cast<int>(count))) {
+    Document->DiscardRecoverable();
+    return;
+  }
+  if (Document->RestoreChanges()) {
+    statusBar()->showMessage(
+        QStringLiteral("%1 changed since your answers were made; they were merged with it.").arg(fileName));
+  } else {
+    statusBar()->showMessage(QStringLiteral("%1 answers restored.").arg(count), 5000);
+  }
 }
 
 void TMainForm::PluginCheckListClickCheck() {
@@ -328,21 +496,29 @@ void TMainForm::PluginCheckListClickCheck() {
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
   glossmith::PluginCheckListClickCheck(*PluginEngine, lines, Roots());
+  if (!loadedMenusFile_.isEmpty()) TWindowSettings().SetTickedPlugins(loadedMenusFile_, TickedPlugins());
   findIndex_.Invalidate();  // the find lists only items the user can reach now
   ScheduleChecks();         // the count takes hidden items too, so only the checks change
 }
 
-bool TMainForm::HasUnsavedChanges() const { return !UndoStack->isClean(); }
+bool TMainForm::HasUnsavedChanges() const { return Document->IsModified(); }
 
 void TMainForm::UpdateTitle() { setWindowModified(HasUnsavedChanges()); }
 
-bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardButton()>& ask,
-                                      const std::string& fileName) {
-  if (!Translations || !HasUnsavedChanges()) return true;
+void TMainForm::UpdateSaveCommands() {
+  const bool open = Document->IsOpen();
+  for (QAction* action : {SaveAction, SaveAsAction}) action->setEnabled(open);
+  SaveButton->setEnabled(open);
+  saveUnavailable_->setEnabled(!open);
+}
+
+bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardButton()>& ask) {
+  if (!HasUnsavedChanges()) return true;
   switch (ask()) {
     case QMessageBox::Save:
-      return SaveTranslation(fileName);
+      return SaveTranslation();
     case QMessageBox::Discard:
+      Document->DiscardRecoverable();
       return true;
     default:
       return false;
@@ -350,8 +526,9 @@ bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardB
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (ResolveUnsavedChanges(AskSaveOnClose, FileNameBytes(LanguageFileEdit->text()))) {
+  if (ResolveUnsavedChanges(AskSaveOnClose)) {
     StoreWindowState();
+    Document->Close();  // lets go of the file for whoever opens it next
     event->accept();
   } else {
     event->ignore();

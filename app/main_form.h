@@ -25,7 +25,7 @@
 #include "preview/problem_tips.h"
 #include "preview/progress.h"
 #include "preview/shortcut_binder.h"
-#include "translations/translation_table.h"
+#include "preview/translation_document.h"
 
 class QAction;
 class QComboBox;
@@ -42,6 +42,8 @@ class QStringListModel;
 class QSplitter;
 class QToolBar;
 class QUndoStack;
+class QTimer;
+class QShortcut;
 
 namespace glossmith {
 
@@ -104,11 +106,13 @@ class TMainForm : public QMainWindow {
 
   // State.
   std::unique_ptr<TVPMenu> Menus;
-  std::unique_ptr<TTranslationTable> Translations;
+  // The translator's work: the table, its file, the history, the journal.
+  TTranslationDocument* Document;
   std::unique_ptr<TVPPopups> Popups;
   std::unique_ptr<TPluginEngine> PluginEngine;
-  // The answers given since the last load; its clean state is "saved".
+  // The document's history; its clean state is "saved".
   QUndoStack* UndoStack;
+  QAction* SaveAsAction;
 
   // Commands and handlers.
   void FormCreate();
@@ -116,6 +120,7 @@ class TMainForm : public QMainWindow {
   void LoadButtonClick();
   void RefreshButtonClick();
   void SaveButtonClick();
+  void SaveAsClick();
   void SelectMenuButtonClick();
   void SelectLanguageButtonClick();
   void AboutButtonClick();
@@ -142,9 +147,19 @@ class TMainForm : public QMainWindow {
   std::string AboutText() const;
   TPreviewRoots Roots();
 
-  // Seams for tests and for the desktop's own dialogs.
-  TAskTranslation AskTranslation;
+  // Seams for tests and for the desktop's own dialogs. An empty
+  // AskTranslation opens the Translate box beside the item.
+  std::function<TAnswer(const std::string& prompt, const std::string& caption)> AskTranslation;
   std::function<std::optional<QString>(const QString& current)> ChooseFile;
+  // The name to save under (Save as...); none: cancelled.
+  std::function<std::optional<QString>(const QString& current)> ChooseSaveFile;
+  // Asked before a file is replaced by Save as...: true replaces it.
+  std::function<bool(const QString& fileName)> AskReplaceFile;
+  // The file changed on disk since it was read: what Save does about it.
+  enum class TDiskChoice { Merge, Overwrite, Cancel };
+  std::function<TDiskChoice(const QString& fileName)> AskChangedOnDisk;
+  // Answers a former run left unsaved were found: true restores them.
+  std::function<bool(const QString& fileName, int count)> AskRestore;
   std::function<QMessageBox::StandardButton()> AskSaveOnClose;
   std::function<QMessageBox::StandardButton()> AskSaveBeforeLoad;
   // The language file named does not exist but translations are in memory:
@@ -153,6 +168,8 @@ class TMainForm : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void CreateComponents();
@@ -177,14 +194,34 @@ class TMainForm : public QMainWindow {
   void FillPluginCheckList();
   void UpdateTitle();
   // False (after the error box) when the file could not be written.
-  bool SaveTranslation(const std::string& fileName);
+  // Writes the document to its file (a nameless one asks for a name).
+  bool SaveTranslation();
+  // Asks for a name, then writes the document there.
+  bool SaveTranslationAs();
+  bool WriteTo(const std::string& fileName);
   // Save / Discard / Cancel when there are unsaved changes; false: stop.
-  bool ResolveUnsavedChanges(const std::function<QMessageBox::StandardButton()>& ask, const std::string& fileName);
+  bool ResolveUnsavedChanges(const std::function<QMessageBox::StandardButton()>& ask);
   void LoadFiles();
   void CreateCommands();
+  void CreateWindowMenu();
   void CreateCodePageChoice();
   void UpdateProgress();
-  void AfterAnswer(std::optional<TAnswered> answered);
+  // Asks for the translation of the item's text and gives the answer to the document.
+  void AskAndAnswer(TPreviewItem& item);
+  void ShowChangedTranslation(const std::string& original, const std::string& translation);
+  void ShowDocumentAnew();
+  // Settles a change on disk before a save; false: cancelled.
+  bool SettleDiskChange();
+  // After a load: offers the answers a former run left unsaved.
+  void OfferRecovery();
+  void ShowSaveFailure(const std::exception& error);
+  void UpdateSaveCommands();
+  void StoreGeometrySoon();
+  // The files just loaded, remembered for the next start from anywhere.
+  void RememberFiles();
+  // Reads the language file into the document, or starts a nameless one.
+  void OpenLanguageFile(const std::string& languageFile);
+  void ConnectDocument();
   void RedisplayTexts();
   void ShowTranslationsAsMatchedNow();
   // The key combinations of the window's own commands, which previews leave alone.
@@ -219,14 +256,14 @@ class TMainForm : public QMainWindow {
   TPreviewHooks hooks_;
   TShortcutBinder shortcuts_;
   QString loadedMenusFile_;  // absolute; the file the plugin list was filled from
-  TItemPlace askPlace_;      // where the item being translated shows, for the translate box
   // The model a new load replaced; kept until the next refresh because the
   // previews still refer to its entries.
   std::unique_ptr<TVPMenu> retiredMenus_;
   bool fillingPluginList_ = false;
   std::optional<int> runCodePage_;  // --encoding, until the user chooses another
   TProgressCounter progress_;
-  std::string loadedLanguageFile_;  // the file the table was last loaded from
+  QTimer* geometryTimer_ = nullptr;     // stores the geometry once a move or resize settles
+  QShortcut* saveUnavailable_ = nullptr;  // Ctrl+S while there is nothing to save: says so
   bool checksScheduled_ = false;
   bool recountScheduled_ = false;
   QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
@@ -239,7 +276,8 @@ class TMainForm : public QMainWindow {
 // The window, from the moment it exists.
 extern TMainForm* MainForm;
 
-// File names as typed, in the bytes the file system expects.
+// File names as typed, in the bytes the file system expects, and back.
 std::string FileNameBytes(const QString& typed);
+QString FileNameText(const std::string& fileName);
 
 }  // namespace glossmith

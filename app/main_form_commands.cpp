@@ -8,6 +8,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QMenu>
+#include <QShortcut>
+#include <QToolButton>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -50,6 +53,11 @@ void TMainForm::CreateCommands() {
 
   LoadAction = NewCommand(this, "LoadAction", "Load files", {QKeySequence(Qt::CTRL | Qt::Key_O)});
   SaveAction = NewCommand(this, "SaveAction", "Save translation", {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  SaveAsAction = NewCommand(this, "SaveAsAction", "Save as...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  // Ctrl+S with nothing loaded: a word in the status bar, never a write.
+  saveUnavailable_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  saveUnavailable_->setObjectName(QStringLiteral("SaveUnavailableShortcut"));
+  connect(saveUnavailable_, &QShortcut::activated, this, [this] { SaveTranslation(); });
   RefreshAction = NewCommand(this, "RefreshAction", "Refresh menus", {QKeySequence(Qt::Key_F5)});
   UndoAction = NewCommand(this, "UndoAction", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
   RedoAction = NewCommand(this, "RedoAction", "Redo",
@@ -66,8 +74,8 @@ void TMainForm::CreateCommands() {
   FindEdit->setClearButtonEnabled(true);
   FindEdit->setMaximumWidth(260);
 
-  for (QAction* action : {LoadAction, SaveAction, RefreshAction}) CommandBar->addAction(action);
-  CommandBar->addSeparator();
+  // Load, Save and Refresh are in the window's menu and the file panel's buttons.
+  CreateWindowMenu();
   for (QAction* action : {UndoAction, RedoAction}) CommandBar->addAction(action);
   CommandBar->addSeparator();
   for (QAction* action : {PreviousUntranslatedAction, NextUntranslatedAction}) CommandBar->addAction(action);
@@ -80,6 +88,7 @@ void TMainForm::CreateCommands() {
 
   connect(LoadAction, &QAction::triggered, this, &TMainForm::LoadButtonClick);
   connect(SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
+  connect(SaveAsAction, &QAction::triggered, this, &TMainForm::SaveAsClick);
   connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
   connect(UndoAction, &QAction::triggered, UndoStack, &QUndoStack::undo);
   connect(RedoAction, &QAction::triggered, UndoStack, &QUndoStack::redo);
@@ -87,15 +96,33 @@ void TMainForm::CreateCommands() {
   connect(UndoStack, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
   UndoAction->setEnabled(false);
   RedoAction->setEnabled(false);
-  connect(UndoStack, &QUndoStack::indexChanged, this, [this] {
-    UpdateTitle();
-    UpdateProgress();
-  });
+  connect(UndoStack, &QUndoStack::cleanChanged, this, &TMainForm::UpdateTitle);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
   connect(FindAction, &QAction::triggered, this, [this] {
     FindEdit->setFocus(Qt::ShortcutFocusReason);
     FindEdit->selectAll();
   });
+}
+
+// The menu bar is the browser's preview, so the window's own commands live
+// in a menu button at the start of the tool bar.
+void TMainForm::CreateWindowMenu() {
+  auto* menu = new QMenu(this);
+  menu->setObjectName(QStringLiteral("WindowMenu"));
+  QMenu* file = menu->addMenu(QStringLiteral("&File"));
+  for (QAction* action : {LoadAction, SaveAction, SaveAsAction, RefreshAction}) file->addAction(action);
+  QMenu* edit = menu->addMenu(QStringLiteral("&Edit"));
+  for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
+  QMenu* go = menu->addMenu(QStringLiteral("&Go"));
+  for (QAction* action : {NextUntranslatedAction, PreviousUntranslatedAction}) go->addAction(action);
+  auto* button = new QToolButton(CommandBar);
+  button->setObjectName(QStringLiteral("WindowMenuButton"));
+  button->setText(QStringLiteral("Menu"));
+  button->setToolTip(QStringLiteral("Glossmith's own commands"));
+  button->setMenu(menu);
+  button->setPopupMode(QToolButton::InstantPopup);
+  CommandBar->addWidget(button);
+  CommandBar->addSeparator();
 }
 
 std::set<int> TMainForm::OwnShortcuts() const {
@@ -131,7 +158,6 @@ int TMainForm::CodePage() const { return DisplayCodePage(); }
 
 namespace {
 const QString kCodePages = QStringLiteral("codepages");
-QString FileNameText(const std::string& fileName) { return QFile::decodeName(QByteArray::fromStdString(fileName)); }
 }  // namespace
 
 int TMainForm::CodePageFor(const std::string& languageFile) const {
@@ -147,9 +173,13 @@ void TMainForm::OpenAtStart(const QStringList& files, std::optional<int> codePag
   if (!files.isEmpty()) MenusFileEdit->setText(files[0]);
   if (files.size() > 1) LanguageFileEdit->setText(files[1]);
   // With no files named, the remembered ones open again if they are still there.
-  if (files.isEmpty() &&
-      (TWindowSettings().MenusFile().isEmpty() || !FileExists(FileNameBytes(MenusFileEdit->text())))) {
-    return;
+  if (files.isEmpty()) {
+    const QString remembered = TWindowSettings().MenusFile();
+    if (remembered.isEmpty()) return;
+    if (!FileExists(FileNameBytes(remembered))) {
+      statusBar()->showMessage(QStringLiteral("The menu file of the last run is gone: %1").arg(remembered));
+      return;
+    }
   }
   LoadButtonClick();
 }
@@ -158,7 +188,7 @@ void TMainForm::CodePageComboChange() {
   const int number = CodePageCombo->currentData().toInt();
   runCodePage_.reset();  // the user's choice now rules
   if (number != CodePage()) SetCodePage(number);
-  RememberCodePage(FileNameBytes(LanguageFileEdit->text()));
+  if (!Document->FileName().empty()) RememberCodePage(Document->FileName());
 }
 
 // Only a page somebody chose is remembered; a guess is made afresh each time.
@@ -169,7 +199,7 @@ void TMainForm::RememberCodePage(const std::string& languageFile) {
 void TMainForm::SetCodePage(int number) {
   if (!FindCodePage(number)) return;
   SetDisplayCodePage(number);
-  Translations->SetCodePage(number);
+  Document->SetCodePage(number);
   const QSignalBlocker quiet(CodePageCombo);
   CodePageCombo->setCurrentIndex(CodePageCombo->findData(number));
   ShowProblems(problemTips_.Problems());  // described through the new page
@@ -196,7 +226,7 @@ void TMainForm::ShowTranslationsAsMatchedNow() {
   Roots().ForEach([this, &changed](QWidget* root) {
     ForEachPreviewItem(root, [this, &changed](TPreviewItem& item) {
       if (!item.Tag) return;
-      const std::string translation = Translations->GetTranslation(item.Tag->Text);
+      const std::string translation = Document->GetTranslation(item.Tag->Text);
       const std::string& shown = translation.empty() ? item.Tag->Text : translation;
       if (item.Caption() != shown || item.StatusIcon() != StatusIconFor(!translation.empty(), item.Tag->IsPlugin)) {
         changed.emplace(item.Tag->Text, translation);
@@ -221,7 +251,7 @@ void TMainForm::UpdateProgress() {
 }
 
 void TMainForm::ShowProgress() {
-  progress_.Recount(*Translations);
+  progress_.Recount(Document->Table());
   ShowCounts();
 }
 

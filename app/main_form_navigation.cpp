@@ -66,8 +66,8 @@ void TMainForm::CreateNavigation() {
 }
 
 void TMainForm::GoToUntranslated(bool forward) {
-  const TNavigationStep step = forward ? NextUntranslated(Roots(), *Translations, lastVisited_)
-                                       : PreviousUntranslated(Roots(), *Translations, lastVisited_);
+  const TNavigationStep step = forward ? NextUntranslated(Roots(), Document->Table(), lastVisited_)
+                                       : PreviousUntranslated(Roots(), Document->Table(), lastVisited_);
   if (!step.Item) {
     statusBar()->showMessage(QStringLiteral("Every text you can see is translated."), 5000);
     return;
@@ -89,7 +89,7 @@ void TMainForm::Reveal(TPreviewItem* item) {
 void TMainForm::FindTextChanged(const QString& text) {
   found_.clear();
   QStringList paths;
-  for (const TFoundItem& found : findIndex_.Find(Roots(), *Translations, text)) {
+  for (const TFoundItem& found : findIndex_.Find(Roots(), Document->Table(), text)) {
     found_.emplace_back(found.Item);
     paths.append(found.Path);
   }

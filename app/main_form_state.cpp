@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <algorithm>
 
 #include "app/main_form.h"
@@ -13,6 +14,15 @@
 namespace glossmith {
 
 void TMainForm::RestoreWindowState() {
+  geometryTimer_ = new QTimer(this);
+  geometryTimer_->setSingleShot(true);
+  geometryTimer_->setInterval(500);
+  connect(geometryTimer_, &QTimer::timeout, this, [this] {
+    TWindowSettings settings;
+    settings.SetGeometry(saveGeometry());
+    settings.SetPaneState(PaneSplitter->saveState());
+  });
+  connect(PaneSplitter, &QSplitter::splitterMoved, this, &TMainForm::StoreGeometrySoon);
   setMinimumSize(minimumSizeHint().expandedTo(QSize(620, 330)));
   TWindowSettings settings;
   if (!restoreGeometry(settings.Geometry())) {
@@ -32,8 +42,24 @@ void TMainForm::StoreWindowState() {
   TWindowSettings settings;
   settings.SetGeometry(saveGeometry());
   settings.SetPaneState(PaneSplitter->saveState());
-  settings.SetFiles(MenusFileEdit->text(), LanguageFileEdit->text());
   if (!loadedMenusFile_.isEmpty()) settings.SetTickedPlugins(loadedMenusFile_, TickedPlugins());
+}
+
+// Stored absolute, so that a start from any folder (a desktop launcher) finds them.
+void TMainForm::RememberFiles() {
+  TWindowSettings().SetFiles(loadedMenusFile_, FileNameText(Document->FileName()));
+}
+
+void TMainForm::StoreGeometrySoon() { geometryTimer_->start(); }
+
+void TMainForm::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (geometryTimer_) StoreGeometrySoon();
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  if (geometryTimer_) StoreGeometrySoon();
 }
 
 std::set<std::string> TMainForm::TickedPlugins() const {

@@ -1,5 +1,7 @@
 #include "app/message_box.h"
 
+#include <QPushButton>
+
 #include "preview/codepage.h"
 
 namespace glossmith {
@@ -13,16 +15,36 @@ TMessageBoxHook& Hook() {
 
 void SetMessageBoxHook(TMessageBoxHook hook) { Hook() = std::move(hook); }
 
+namespace {
+QString ShownText(const std::string& bytes) {
+  QString text = ToDisplay(bytes);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+}  // namespace
+
 void ShowMessageBox(QWidget* owner, const TMessageBox& box) {
   if (Hook()) {
     Hook()(box);
     return;
   }
-  QString text = ToDisplay(box.Text);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  QMessageBox message(box.Icon, ToDisplay(box.Caption), text, QMessageBox::Ok, owner);
+  QMessageBox message(box.Icon, ToDisplay(box.Caption), ShownText(box.Text), QMessageBox::Ok, owner);
   message.setTextFormat(Qt::PlainText);
   message.exec();
+}
+
+bool AskSaveAsAfterFailure(QWidget* owner, const TMessageBox& box) {
+  if (Hook()) {
+    Hook()(box);
+    return false;
+  }
+  QMessageBox message(box.Icon, ToDisplay(box.Caption), ShownText(box.Text), QMessageBox::Cancel, owner);
+  message.setTextFormat(Qt::PlainText);
+  message.setInformativeText(QStringLiteral("Your changes are not saved yet. Save them under another name?"));
+  QPushButton* saveAs = message.addButton(QStringLiteral("Save as..."), QMessageBox::AcceptRole);
+  message.setDefaultButton(saveAs);
+  message.exec();
+  return message.clickedButton() == saveAs;
 }
 
 std::string ErrorBoxText(const std::string& message) {

@@ -20,6 +20,10 @@ using TMessageBoxHook = std::function<void(const TMessageBox&)>;
 // Shows the box modal to `owner`, or hands it to the hook when one is set.
 void ShowMessageBox(QWidget* owner, const TMessageBox& box);
 void SetMessageBoxHook(TMessageBoxHook hook);
+// The box of a save that failed: the error, the work still unsaved, and
+// "Save as..." (the default) beside Cancel. True when Save as... was chosen;
+// a hook receives the box as any other, and the answer is then no.
+bool AskSaveAsAfterFailure(QWidget* owner, const TMessageBox& box);
 
 // The text of the general error display: the message with a full stop added
 // when it is not empty and its last character sorts after '.'.

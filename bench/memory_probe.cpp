@@ -73,8 +73,7 @@ int main(int argc, char** argv) {
   if (mode == "ours") {
     TMainForm form;
     form.LoadMenuFile(menusFile, *form.Menus, *form.PluginEngine);
-    form.Translations->LoadTranslations(languageFile);
-    form.Translations->NormalizeTranslations();
+    form.Document->Open(languageFile);
     const Mark start = Start();
     form.RefreshButtonClick();
     QCoreApplication::sendPostedEvents();

@@ -79,8 +79,9 @@ void Timed(benchmark::State& state, const Work& work) {
 
 void ApplyOneAnswer(Session& session) {
   session.AnswerToggle = !session.AnswerToggle;
-  ApplyAnswer(session.Shown->Table, session.Shown->Roots(), session.CommonText,
-              session.AnswerToggle ? "\334bersetzung eins" : "\334bersetzung zwei");  // Windows-1252
+  const std::string translation = session.AnswerToggle ? "\334bersetzung eins" : "\334bersetzung zwei";  // Windows-1252
+  session.Shown->Table.ChangeTranslation(session.CommonText, translation);
+  ShowTranslation(session.Shown->Roots(), session.CommonText, translation);
 }
 
 // The answer itself is the live-update row's work; only the count after it is timed.

@@ -9,6 +9,13 @@ namespace glossmith {
 class EFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+  EFileError(const std::string& message, int systemError) : std::runtime_error(message), systemError_(systemError) {}
+
+  // Why the system refused (an errno value), 0 when it did not say.
+  int SystemError() const { return systemError_; }
+
+ private:
+  int systemError_ = 0;
 };
 
 class EFOpenError : public EFileError {
@@ -33,12 +40,20 @@ class ENotRegularFileError : public EFOpenError {
 
 class EFCreateError : public EFileError {
  public:
-  explicit EFCreateError(const std::string& fileName) : EFileError("Cannot create file " + fileName) {}
+  explicit EFCreateError(const std::string& fileName, int systemError = 0)
+      : EFileError("Cannot create file " + fileName, systemError) {}
+};
+
+// Another running Glossmith works on the file: two would overwrite each other's answers.
+class EFileInUseError : public EFileError {
+ public:
+  explicit EFileInUseError(const std::string& fileName)
+      : EFileError(fileName + " is open in another Glossmith window.") {}
 };
 
 class EWriteError : public EFileError {
  public:
-  EWriteError() : EFileError("Stream write error") {}
+  explicit EWriteError(int systemError = 0) : EFileError("Stream write error", systemError) {}
 };
 
 }  // namespace glossmith

@@ -145,9 +145,9 @@ void SaveFileSafely(const std::string& fileName, std::string_view bytes) {
   const DWORD attributes = GetFileAttributesA(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
   if (exists && (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) != 0) {
-    throw EFCreateError(fileName);
+    throw EFCreateError(fileName, EACCES);
   }
-  if (exists && !CanBeReplaced(target)) throw EFCreateError(fileName);
+  if (exists && !CanBeReplaced(target)) throw EFCreateError(fileName, EACCES);
   TempFile temp(target, fileName);
   temp.Write(bytes);
   // ReplaceFileA keeps the original's access rights.
@@ -198,16 +198,17 @@ std::string ResolveLinks(const std::string& fileName) {
 
 // Read-only by the permission bits, also for root, whom the system would let
 // write anyway; for others, whatever denies them writing.
-bool IsReadOnly(const std::string& path, const struct stat& info) {
-  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
-  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0;
+// Returns why (an errno value), 0 when it may be written.
+int ReadOnlyReason(const std::string& path, const struct stat& info) {
+  if ((info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return EACCES;
+  return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 ? errno : 0;
 }
 
 void WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
     const ssize_t written = write(fd, bytes.data(), bytes.size());
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) throw EWriteError();
+    if (written <= 0) throw EWriteError(written < 0 ? errno : ENOSPC);
     bytes.remove_prefix(static_cast<size_t>(written));
   }
 }
@@ -233,14 +234,15 @@ class TempFile {
       name_ = TempNameFor(target);
       fd_ = open(name_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
       if (fd_ >= 0) break;
-      if (errno != EEXIST) throw EFCreateError(fileName);
+      if (errno != EEXIST) throw EFCreateError(fileName, errno);
     }
-    if (fd_ < 0) throw EFCreateError(fileName);
+    if (fd_ < 0) throw EFCreateError(fileName, EEXIST);
     if (original) {
       [[maybe_unused]] const int ignored = fchown(fd_, original->st_uid, original->st_gid);
       if (fchmod(fd_, original->st_mode & 07777) != 0) {
+        const int reason = errno;
         Discard();
-        throw EFCreateError(fileName);
+        throw EFCreateError(fileName, reason);
       }
     }
   }
@@ -250,10 +252,10 @@ class TempFile {
 
   void Write(std::string_view bytes) {
     WriteAll(fd_, bytes);
-    if (SyncFailed(fd_)) throw EWriteError();
+    if (SyncFailed(fd_)) throw EWriteError(errno);
     const int fd = fd_;
     fd_ = -1;
-    if (close(fd) != 0 && errno != EINTR) throw EWriteError();
+    if (close(fd) != 0 && errno != EINTR) throw EWriteError(errno);
   }
   const std::string& Name() const { return name_; }
   void Keep() { kept_ = true; }
@@ -271,22 +273,6 @@ class TempFile {
   bool kept_ = false;
 };
 
-// Devices and pipes: there is no file to replace, only bytes to hand over.
-// Opening does not wait for a reader, so a pipe nobody reads fails at once.
-void WriteInPlace(const std::string& target, const std::string& fileName, std::string_view bytes) {
-  const int fd = open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (fd < 0) throw EFCreateError(fileName);
-  const int flags = fcntl(fd, F_GETFL);
-  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-  try {
-    WriteAll(fd, bytes);
-  } catch (...) {
-    close(fd);
-    throw;
-  }
-  if (close(fd) != 0 && errno != EINTR) throw EWriteError();
-}
-
 }  // namespace
 
 void SaveFileSafely(const std::string& fileName, std::string_view bytes) {
@@ -294,14 +280,15 @@ void SaveFileSafely(const std::string& fileName, std::string_view bytes) {
   const std::string target = ResolveLinks(fileName);
   struct stat info {};
   const bool exists = stat(target.c_str(), &info) == 0;
-  if (!exists && errno != ENOENT) throw EFCreateError(fileName);
-  if (exists && S_ISDIR(info.st_mode)) throw EFCreateError(fileName);
-  if (exists && !S_ISREG(info.st_mode)) return WriteInPlace(target, fileName, bytes);
-  if (exists && IsReadOnly(target, info)) throw EFCreateError(fileName);
+  if (!exists && errno != ENOENT) throw EFCreateError(fileName, errno);
+  if (exists && S_ISDIR(info.st_mode)) throw EFCreateError(fileName, EISDIR);
+  // A device or a pipe has no file to replace, and one never ends or blocks.
+  if (exists && !S_ISREG(info.st_mode)) throw ENotRegularFileError(fileName);
+  if (const int reason = exists ? ReadOnlyReason(target, info) : 0) throw EFCreateError(fileName, reason);
 
   TempFile temp(target, fileName, exists ? &info : nullptr);
   temp.Write(bytes);
-  if (rename(temp.Name().c_str(), target.c_str()) != 0) throw EFCreateError(fileName);
+  if (rename(temp.Name().c_str(), target.c_str()) != 0) throw EFCreateError(fileName, errno);
   temp.Keep();
   SyncFolder(FolderOf(target));
 }

@@ -14,8 +14,9 @@ namespace glossmith {
 // - EFCreateError(fileName) when the file is read-only (by its permission
 //   bits, even for a user the system would let write it), is a folder, or
 //   cannot be created or replaced (for example a read-only folder);
-// - EWriteError when the bytes cannot be written (for example a full disk).
-// Devices and pipes have nothing to replace and are written directly.
+// - EWriteError when the bytes cannot be written (for example a full disk);
+// - ENotRegularFileError for a device or a pipe, which has nothing to replace.
+// Each carries the system's reason where it gave one (SystemError()).
 void SaveFileSafely(const std::string& fileName, std::string_view bytes);
 
 }  // namespace glossmith

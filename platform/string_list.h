@@ -48,6 +48,7 @@ class TStringList {
   // The code page the names are in (1252 until set): in a double-byte page a
   // trail byte never folds as a letter. Re-indexes the names.
   void SetCodePage(int number);
+  int CodePage() const { return codePage_; }
 
   // Reads the whole file and replaces the lines (throws EFOpenError).
   void LoadFromFile(const std::string& fileName);

@@ -47,45 +47,8 @@ void UpdateVisibility(TPluginEngine& engine, QWidget* parentMenu) {
   });
 }
 
-TAnswered ApplyAnswer(TTranslationTable& table, const TPreviewRoots& roots, const std::string& original,
-                      const TAnswer& answer) {
-  TAnswered answered{original, {}, {}, {}};
-  if (!answer.SameAsOriginal && answer.Text == original) return answered;
-  answered.ShownAfter = answer.SameAsOriginal ? original : answer.Text;
-  answered.ShownBefore = table.GetTranslation(original);
-  answered.Edit = table.ChangeTranslation(original, answered.ShownAfter);
-  if (!answered.Edit.ChangesNothing()) ShowTranslation(roots, original, answered.ShownAfter);
-  return answered;
-}
-
 void ShowTranslation(const TPreviewRoots& roots, const std::string& original, const std::string& translation) {
   roots.ForEach([&](QWidget* root) { UpdateTranslation(original, translation, root); });
-}
-
-namespace {
-std::optional<TAnswered> AskAndApply(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem& item,
-                                     const TAskTranslation& ask) {
-  const std::string original = item.Tag->Text;
-  const TAnswer answer = ask(original, item.Caption());
-  // Cancel, or OK on the text as shown, changes nothing, even when the caption
-  // is older than the table (another spelling of the original answered since).
-  if (!answer.SameAsOriginal && answer.Text == item.Caption()) return std::nullopt;
-  TAnswered answered = ApplyAnswer(table, roots, original, answer);
-  if (answered.Edit.ChangesNothing()) return std::nullopt;
-  return answered;
-}
-}  // namespace
-
-std::optional<TAnswered> MenuClick(TTranslationTable& table, const TPreviewRoots& roots, const TPreviewItem& item,
-                                   const TAskTranslation& ask) {
-  if (!item.Tag) return std::nullopt;
-  return AskAndApply(table, roots, item, ask);
-}
-
-std::optional<TAnswered> TranslateSubmenu(TTranslationTable& table, const TPreviewRoots& roots,
-                                          const TPreviewItem* highlighted, const TAskTranslation& ask) {
-  if (!highlighted || !highlighted->Tag || highlighted->Tag->ItemType != itMenu) return std::nullopt;
-  return AskAndApply(table, roots, *highlighted, ask);
 }
 
 void PluginCheckListClickCheck(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,

@@ -14,7 +14,7 @@ class TPreviewHooks;
 
 struct TPreviewContext {
   const TVPMenu& Menus;
-  TTranslationTable& Translations;
+  const TTranslationTable& Translations;
   TPluginEngine& PluginEngine;
   const TMenuImages& Images;
   TPreviewHooks& Hooks;

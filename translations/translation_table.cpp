@@ -143,8 +143,10 @@ void TTranslationTable::LoadLines(std::vector<std::string> lines) {
 
 void TTranslationTable::SaveTranslations(const std::string& fileName) {
   NormalizeTranslations();
-  SaveFileSafely(fileName, FileText(lines_, lineBreak_));
+  SaveFileSafely(fileName, FileText());
   modified_ = false;
 }
+
+std::string TTranslationTable::FileText() const { return glossmith::FileText(lines_, lineBreak_); }
 
 }  // namespace glossmith

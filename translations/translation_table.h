@@ -52,10 +52,13 @@ class TTranslationTable {
   // in the file last loaded (LF when its first line break was LF alone),
   // else with CR LF.
   void SaveTranslations(const std::string& fileName);
+  // The bytes a save writes (after its normalising).
+  std::string FileText() const;
 
   // The code page of the language file (1252 until set): in a double-byte
   // page originals differing in a trail byte are never one original.
   void SetCodePage(int number) { lines_.SetCodePage(number); }
+  int CodePage() const { return lines_.CodePage(); }
 
   // True after an edit that has not been saved (or loaded over) yet.
   bool Modified() const { return modified_; }

@@ -94,12 +94,12 @@ void CodePageWindowTest::switchingThePageReshowsEverythingAndKeepsTheTable() {
   f.Load("menus.cfg");
   QCOMPARE(f.Form.CodePageCombo->currentData().toInt(), kWesternCodePage);
   QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Ôàéë"));
-  const auto lines = f.Form.Translations->Translations().Lines();
+  const auto lines = f.Form.Document->Table().Translations().Lines();
   f.Form.DebugLog("\xC1\xEB");
   f.Form.CodePageCombo->setCurrentIndex(f.Form.CodePageCombo->findData(1251));
   QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Файл"));
   QCOMPARE(DebugLines(f.Form).last(), QStringLiteral("Бл"));
-  QVERIFY(f.Form.Translations->Translations().Lines() == lines);
+  QVERIFY(f.Form.Document->Table().Translations().Lines() == lines);
   QVERIFY(!f.Form.isWindowModified());
 
   // Remembered for the file: the next load shows it the same way.
@@ -131,7 +131,7 @@ void CodePageWindowTest::refusedAnswersKeepTheBoxOpen() {
   TypeIntoNextBox(typed, &said);
   f.NewWindow()->trigger();
   QCOMPARE(said, refusal);
-  QCOMPARE(f.Form.Translations->GetTranslation("&New window"), std::string());
+  QCOMPARE(f.Form.Document->GetTranslation("&New window"), std::string());
   QVERIFY(!f.Form.isWindowModified());
 }
 
@@ -166,12 +166,12 @@ void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading() {
 #ifndef _WIN32
   QVERIFY(mkfifo("pipe", 0600) == 0);
 #endif
-  const auto lines = f.Form.Translations->Translations().Lines();
+  const auto lines = f.Form.Document->Table().Translations().Lines();
   f.Boxes.clear();
   f.Load(menus.toStdString(), language.toStdString());
   QCOMPARE(f.Boxes.size(), size_t(1));
   QCOMPARE(QString::fromStdString(f.Boxes[0].Text), refused + QStringLiteral(" is not a regular file."));
-  QVERIFY(f.Form.Translations->Translations().Lines() == lines);
+  QVERIFY(f.Form.Document->Table().Translations().Lines() == lines);
   QVERIFY(f.NewWindow());
 }
 

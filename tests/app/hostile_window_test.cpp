@@ -220,9 +220,9 @@ bool Nothing(test::TFileSandbox&, std::string&) { return true; }
 const std::string kOldLanguage = "Open=Ouvrir\r\n" + Repeated("note line of some length\r\n", 1500);
 
 const SaveFault kSaveFaults[] = {
-    {"read-only folder", 0, MakeFolderReadOnly, "Cannot create file FILE."},
-    {"read-only mount", 1 << 20, MakeMountReadOnly, "Cannot create file FILE."},
-    {"full file system", 64 << 10, Nothing, "Stream write error."},
+    {"read-only folder", 0, MakeFolderReadOnly, "Cannot create file FILE.\r\n\r\nPermission denied"},
+    {"read-only mount", 1 << 20, MakeMountReadOnly, "Cannot create file FILE.\r\n\r\nRead-only file system"},
+    {"full file system", 64 << 10, Nothing, "Stream write error.\r\n\r\nNo space left on device"},
 };
 
 void HostileWindowTest::failedSavesKeepTheOldFile_data() {

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "app/checks_pane.h"
+#include "preview/document_journal.h"
 #include "list_lines.h"
 #include "window_fixture.h"
 
@@ -185,7 +186,8 @@ void MainFormTest::fileErrorsReachTheErrorDisplay() {
   chmod("language.cfg", 0444);
   f.Load("menus.cfg");
   f.Form.SaveButtonClick();
-  QCOMPARE(f.LastBoxText(), std::string("Cannot create file language.cfg."));
+  // The file the translation belongs to, whatever folder the window is in, and why it failed.
+  QCOMPARE(f.LastBoxText(), "Cannot create file " + CanonicalFileName("language.cfg") + ".\r\n\r\nPermission denied");
   QCOMPARE(f.Boxes.back().Caption, std::string("Glossmith"));
   QCOMPARE(f.Read("language.cfg"), std::string("A=B\r\n"));
 }

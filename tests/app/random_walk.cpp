@@ -896,7 +896,7 @@ class TWalk {
   }
 
   void CheckTable() {
-    const auto& lines = Form().Translations->Translations().Lines();
+    const auto& lines = Form().Document->Table().Translations().Lines();
     if (lines == model_.Lines) return;
     size_t i = 0;
     while (i < lines.size() && i < model_.Lines.size() && lines[i] == model_.Lines[i]) ++i;

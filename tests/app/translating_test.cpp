@@ -79,7 +79,7 @@ void TranslatingTest::clickTranslatesEveryItemOfThatText() {
     QCOMPARE(item->Caption(), std::string("Kopieren"));
     QCOMPARE(item->StatusIcon(), item->Tag->IsPlugin ? TStatusIcon::Plugin : TStatusIcon::None);
   }
-  QCOMPARE(f.Form.Translations->GetTranslation("Copy"), std::string("Kopieren"));
+  QCOMPARE(f.Form.Document->GetTranslation("Copy"), std::string("Kopieren"));
   QVERIFY(f.Form.isWindowModified());
   QCOMPARE(ItemAt(f.Form.TestMainMenu, {"Edit", "Kopieren"})->text(), QStringLiteral("Kopieren\tCtrl+C"));
 }
@@ -118,9 +118,9 @@ void TranslatingTest::answersThatChangeNothing() {
   QFETCH(QString, shown);
   Loaded f(language.toStdString());
   if (answer != QStringLiteral("<cancel>")) f.Answers.push_back(answer.toStdString());
-  const auto before = f.Form.Translations->Translations().Lines();
+  const auto before = f.Form.Document->Table().Translations().Lines();
   ItemAt(f.Form.TestMainMenu, {"Edit"})->menu()->actions().first()->trigger();
-  QCOMPARE(f.Form.Translations->Translations().Lines(), before);
+  QCOMPARE(f.Form.Document->Table().Translations().Lines(), before);
   QVERIFY(!f.Form.isWindowModified());
   for (const TPreviewItem* item : ItemsWithText(f.Form, "Copy")) QCOMPARE(item->Caption(), shown.toStdString());
 }
@@ -134,7 +134,7 @@ void TranslatingTest::emptyAnswerRemovesTheTranslation() {
     QCOMPARE(item->StatusIcon(), item->Tag->IsPlugin ? TStatusIcon::UntranslatedPlugin : TStatusIcon::Untranslated);
   }
   // Only the first line went; the second shows from the next refresh on.
-  QCOMPARE(f.Form.Translations->Translations().Lines(), std::vector<std::string>{"copy=Zweite"});
+  QCOMPARE(f.Form.Document->Table().Translations().Lines(), std::vector<std::string>{"copy=Zweite"});
   f.Form.RefreshButtonClick();
   QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("Zweite"));
 }
@@ -168,7 +168,7 @@ void TranslatingTest::f2TranslatesTheHighlightedSubmenuItem() {
   QCOMPARE(f.Asked[0].first, std::string("More | tools $$$ x"));
   QCOMPARE(more->Caption(), std::string("Mehr"));
   QCOMPARE(more->Hint, std::string("#menu#More | tools $$$ x$$$Mehr"));
-  QCOMPARE(f.Form.Translations->GetTranslation("More | tools $$$ x"), std::string("Mehr"));
+  QCOMPARE(f.Form.Document->GetTranslation("More | tools $$$ x"), std::string("Mehr"));
   QCOMPARE(ItemsWithText(f.Form, "More | tools $$$ x").size(), size_t(2));
   for (const TPreviewItem* item : ItemsWithText(f.Form, "More | tools $$$ x")) {
     QCOMPARE(item->Caption(), std::string("Mehr"));
@@ -238,15 +238,20 @@ void TranslatingTest::closingAsksAboutUnsavedChanges() {
   QFETCH(bool, readOnly);
   QFETCH(bool, closes);
   QFETCH(QString, file);
-  Loaded f;
   int asked = 0;
-  f.Form.AskSaveOnClose = [&] {
+  const auto ask = [&] {
     ++asked;
     return static_cast<QMessageBox::StandardButton>(choice);
   };
-  f.Form.show();
-  QVERIFY(f.Form.close());  // nothing changed: closes without a question
-  QCOMPARE(asked, 0);
+  {
+    Loaded unchanged;
+    unchanged.Form.AskSaveOnClose = ask;
+    unchanged.Form.show();
+    QVERIFY(unchanged.Form.close());  // nothing changed: closes without a question
+    QCOMPARE(asked, 0);
+  }
+  Loaded f;
+  f.Form.AskSaveOnClose = ask;
   f.Form.show();
   f.Answers.push_back("Kopie");
   PreviewItems(f.Form.TestMainMenu)[0]->trigger();
@@ -255,7 +260,8 @@ void TranslatingTest::closingAsksAboutUnsavedChanges() {
   QCOMPARE(f.Form.close(), closes);
   QCOMPARE(asked, 1);
   QCOMPARE(f.Read("language.cfg"), file.toStdString());
-  QCOMPARE(f.Form.isWindowModified(), choice != int(QMessageBox::Save) || readOnly);
+  // Closed, the window lets go of the work; kept open, the work stays unsaved.
+  QCOMPARE(f.Form.isWindowModified(), !closes);
 }
 
 void TranslatingTest::translateBoxKeepsLongCaptionsAndLimitsTyping() {

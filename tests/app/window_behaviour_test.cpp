@@ -3,6 +3,7 @@
 // the context-menu panels from mouse and keyboard, F2 on submenus and bar
 // titles, the bar's mark for untranslated titles, what lasts between runs and
 // dropped file names.
+#include <QFileInfo>
 #include <QApplication>
 #include <QDropEvent>
 #include <QListWidget>
@@ -305,12 +306,13 @@ void WindowBehaviourTest::stateLastsBetweenRuns() {
   f.Form.PaneSplitter->setSizes(sizes);
   sizes = f.Form.PaneSplitter->sizes();
   const QSize size = f.Form.size();
+  // A name typed but never loaded is not what the next run opens.
   f.Form.LanguageFileEdit->setText(QStringLiteral("other.cfg"));
   QVERIFY(f.Form.close());
 
   TMainForm next;
-  QCOMPARE(next.MenusFileEdit->text(), QStringLiteral("menus.cfg"));
-  QCOMPARE(next.LanguageFileEdit->text(), QStringLiteral("other.cfg"));
+  QCOMPARE(next.MenusFileEdit->text(), QFileInfo(QStringLiteral("menus.cfg")).absoluteFilePath());
+  QCOMPARE(next.LanguageFileEdit->text(), QFileInfo(QStringLiteral("language.cfg")).canonicalFilePath());
   QCOMPARE(next.size(), size);
   next.show();
   QVERIFY(QTest::qWaitForWindowExposed(&next));

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <deque>
 #include <fstream>
@@ -21,6 +22,8 @@ namespace glossmith {
 // Points the window's remembered state at `folder`, never the user's own.
 inline bool IsolateSettings(const QString& folder) {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/settings"));
+  // Recovery journals go to the test's own data folder, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
   return true;
 }
 
@@ -32,11 +35,27 @@ struct WindowFixture {
   std::vector<TMessageBox> Boxes;
   std::deque<std::string> Answers;  // for the translate box; empty: cancel
   std::vector<std::pair<std::string, std::string>> Asked;
+  // The window's other questions, answered without a dialog; each counts its calls.
+  std::deque<QString> SaveNames;  // for Save as...; empty: cancelled
+  bool ReplaceFiles = false;
+  TMainForm::TDiskChoice DiskChoice = TMainForm::TDiskChoice::Cancel;
+  bool Restore = true;
+  int SaveNamesAsked = 0, ReplaceAsked = 0, DiskAsked = 0, RestoreAsked = 0;
   TMainForm Form;
 
   WindowFixture() {
     QDir::setCurrent(Dir.path());
     SetMessageBoxHook([this](const TMessageBox& box) { Boxes.push_back(box); });
+    Form.ChooseSaveFile = [this](const QString&) -> std::optional<QString> {
+      ++SaveNamesAsked;
+      if (SaveNames.empty()) return std::nullopt;
+      QString name = SaveNames.front();
+      SaveNames.pop_front();
+      return name;
+    };
+    Form.AskReplaceFile = [this](const QString&) { return ++ReplaceAsked, ReplaceFiles; };
+    Form.AskChangedOnDisk = [this](const QString&) { return ++DiskAsked, DiskChoice; };
+    Form.AskRestore = [this](const QString&, int) { return ++RestoreAsked, Restore; };
     Form.AskTranslation = [this](const std::string& prompt, const std::string& caption) {
       Asked.emplace_back(prompt, caption);
       if (Answers.empty()) return caption;

@@ -47,7 +47,7 @@ struct Loaded : WindowFixture {
   }
   std::string Table() {
     std::string lines;
-    for (const std::string& line : Form.Translations->Translations().Lines()) lines += line + "\n";
+    for (const std::string& line : Form.Document->Table().Translations().Lines()) lines += line + "\n";
     return lines;
   }
 };

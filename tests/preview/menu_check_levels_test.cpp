@@ -137,7 +137,7 @@ void MenuCheckLevelsTest::givenPluginsAreCheckedAsTheyStand() {
 void MenuCheckLevelsTest::anAnswerThatFixesACollisionRemovesIt() {
   CheckedFixture f;
   QVERIFY(Find(CheckPreviews(f.Roots(), f.Menus, 1252), kDuplicateAccessKey, "&Print"));
-  ApplyAnswer(f.Table, f.Roots(), "&Print setup", "Seite ein&richten");
+  f.Answer("&Print setup", "Seite ein&richten");
   QVERIFY(!Find(CheckPreviews(f.Roots(), f.Menus, 1252), kDuplicateAccessKey, "&Print"));
 }
 

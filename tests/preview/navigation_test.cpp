@@ -154,20 +154,20 @@ void NavigationTest::previousRetracesNext() {
 void NavigationTest::answeredItemsAreSkipped() {
   ExampleFixture f;
   const TNavigationStep first = NextUntranslated(f.Roots(), f.Table, nullptr);
-  ApplyAnswer(f.Table, f.Roots(), first.Item->Tag->Text, "Seite einrichten...");
+  f.Answer(first.Item->Tag->Text, "Seite einrichten...");
   // Going on from the item just answered, and starting over, both skip it.
   QCOMPARE(TextOf(NextUntranslated(f.Roots(), f.Table, first.Item).Item), std::string("Print pre&view"));
   QCOMPARE(TextOf(NextUntranslated(f.Roots(), f.Table, nullptr).Item), std::string("Print pre&view"));
 
   // Once everything is translated there is nowhere to go.
   for (const TPreviewItem* item = first.Item; (item = NextUntranslated(f.Roots(), f.Table, item).Item);) {
-    ApplyAnswer(f.Table, f.Roots(), item->Tag->Text, "x");
+    f.Answer(item->Tag->Text, "x");
   }
   const TNavigationStep none = NextUntranslated(f.Roots(), f.Table, first.Item);
   QVERIFY(!none.Item);
   QVERIFY(!PreviousUntranslated(f.Roots(), f.Table, nullptr).Item);
   // The only one left is found from itself, wrapped.
-  ApplyAnswer(f.Table, f.Roots(), "Downloads", "");
+  f.Answer("Downloads", "");
   const TPreviewItem* downloads = f.Item("Downloads");
   const TNavigationStep self = NextUntranslated(f.Roots(), f.Table, downloads);
   QCOMPARE(self.Item, downloads);
@@ -238,13 +238,13 @@ void NavigationTest::keptIndexFollowsAnswersAndOutlivesRefreshes() {
     return found;
   };
   QCOMPARE(originals(QStringLiteral("winzling")), Texts());
-  ApplyAnswer(f.Table, f.Roots(), "Mi&nimize", "Win&zling machen");
+  f.Answer("Mi&nimize", "Win&zling machen");
   index.Invalidate();
   QCOMPARE(originals(QStringLiteral("winzling")), Texts({"Mi&nimize"}));
 
   // A refresh replaces every item. Even when nobody told the index, it never
   // hands out an item that is gone.
-  ApplyAnswer(f.Table, f.Roots(), "Keep on &top", "Winzling oben");
+  f.Answer("Keep on &top", "Winzling oben");
   f.Refresh();
   const std::vector<TFoundItem> found = index.Find(f.Roots(), f.Table, QStringLiteral("winzling"));
   QCOMPARE(found.size(), size_t{2});

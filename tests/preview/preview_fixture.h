@@ -40,6 +40,11 @@ struct PreviewFixture {
     return RefreshPreviews(Context(), &Bar, Popups, limit);
   }
   TPreviewRoots Roots() { return TPreviewRoots{&Bar, &Popups}; }
+  // What the window does with an answer: the table changes, every preview shows it.
+  void Answer(const std::string& original, const std::string& translation) {
+    Table.ChangeTranslation(original, translation);
+    ShowTranslation(Roots(), original, translation);
+  }
   QWidget* Popup(const std::string& name) {
     for (int i = 0; i < Popups.Count(); ++i) {
       if (Popups[i]->Name == name) return Popups[i]->PopupMenu;

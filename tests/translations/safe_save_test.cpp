@@ -3,6 +3,7 @@
 // must come through byte for byte, with no temporary file left behind.
 #include "platform/safe_save.h"
 
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -132,9 +133,9 @@ TEST(SafeSave, NamesThatCannotBeCreatedFail) {
 #endif
 }
 
-TEST(SafeSave, DeviceThatCannotTakeTheBytesFailsToWrite) {
+TEST(SafeSave, DevicesAreRefusedUnwritten) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "this system has no /dev/full";
-  EXPECT_THROW(SaveFileSafely("/dev/full", "new"), EWriteError);
+  EXPECT_THROW(SaveFileSafely("/dev/full", "new"), ENotRegularFileError);
 }
 
 // --- Faults staged on real files -------------------------------------------
@@ -150,6 +151,7 @@ struct SaveFault {
   Stager prepare;
   Stager stage;
   std::string expectedMessage;  // with FILE for the file name
+  int expectedReason;           // the system's, as SystemError() tells it
 };
 
 bool Nothing(TFileSandbox&, std::string&) { return true; }
@@ -170,11 +172,11 @@ bool MakeFolderReadOnly(TFileSandbox& s, std::string& whyNot) {
 }
 
 const SaveFault kFaults[] = {
-    {"ReadOnlyFile", true, Nothing, MakeFileReadOnly, "Cannot create file FILE"},
-    {"ReadOnlyFolder", true, Nothing, MakeFolderReadOnly, "Cannot create file FILE"},
-    {"ReadOnlyMount", true, MountSmallFileSystem, MakeMountReadOnly, "Cannot create file FILE"},
-    {"NewFileOnReadOnlyMount", false, MountSmallFileSystem, MakeMountReadOnly, "Cannot create file FILE"},
-    {"FullFileSystem", true, MountTinyFileSystem, Nothing, "Stream write error"},
+    {"ReadOnlyFile", true, Nothing, MakeFileReadOnly, "Cannot create file FILE", EACCES},
+    {"ReadOnlyFolder", true, Nothing, MakeFolderReadOnly, "Cannot create file FILE", EACCES},
+    {"ReadOnlyMount", true, MountSmallFileSystem, MakeMountReadOnly, "Cannot create file FILE", EROFS},
+    {"NewFileOnReadOnlyMount", false, MountSmallFileSystem, MakeMountReadOnly, "Cannot create file FILE", EROFS},
+    {"FullFileSystem", true, MountTinyFileSystem, Nothing, "Stream write error", ENOSPC},
 };
 
 void PrintTo(const SaveFault& fault, std::ostream* out) { *out << fault.name; }
@@ -201,6 +203,7 @@ TEST_P(SaveFaults, LeaveTheOldFileExactlyAsItWas) {
     std::string expected = fault.expectedMessage;
     if (const size_t at = expected.find("FILE"); at != std::string::npos) expected.replace(at, 4, file);
     EXPECT_EQ(std::string(error.what()), expected);
+    EXPECT_EQ(error.SystemError(), fault.expectedReason) << std::strerror(error.SystemError());
   }
 
   if (fault.fileExists) {

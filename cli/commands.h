@@ -15,8 +15,13 @@ int NormalizeLanguageFile(const TCommandOptions& options);
 int ShowPreviews(const TCommandOptions& options);  // needs the preview builder (Qt, offscreen)
 int LintPreviews(const TCommandOptions& options);  // likewise
 
+int ExportTranslations(const TCommandOptions& options);  // XLIFF only in the build with Qt
+int ImportTranslations(const TCommandOptions& options);  // likewise
+
 struct TCommandBodies {
   TCommandBody Dump, Check, Normalize, Show, Lint;
+  TCommandBody Export = ExportTranslations;  // GUI-free but for XLIFF, so the same in every build
+  TCommandBody Import = ImportTranslations;
 };
 
 // Parses the words, runs the command they name and returns the exit code; on

@@ -18,6 +18,10 @@ TCommandBody BodyOf(TCommand command, const TCommandBodies& bodies) {
       return bodies.Show;
     case TCommand::Lint:
       return bodies.Lint;
+    case TCommand::Export:
+      return bodies.Export;
+    case TCommand::Import:
+      return bodies.Import;
   }
   return nullptr;
 }

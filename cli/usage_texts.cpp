@@ -97,6 +97,41 @@ const TCommandText kCommandTexts[] = {
      "count what was checked, summed over the runs. Texts are written byte for\n"
      "byte as \\u00XX escapes where not plain ASCII. Problems are something to\n"
      "report (exit status 1).\n"},
+    {TCommand::Export, "export", "MENUFILE LANGFILE --format po|xliff [-o FILE] [--encoding NAME]",
+     "write the texts for translation tools",
+     "Writes a gettext PO file or an XLIFF 1.2 file (UTF-8) to FILE, or to stdout:\n"
+     "one message per text that check counts, in menu order, texts the language\n"
+     "file takes for one (letter case and outer blanks ignored) in one message\n"
+     "spelt as the menus first show it. msgid is the original with its access key,\n"
+     "msgstr the translation (empty when untranslated). The menu paths, the\n"
+     "shortcut and \"same as original\" are #. comments, the menu file's lines #:\n"
+     "references. Language file lines that no menu uses follow as obsolete #~\n"
+     "entries (PO only). XLIFF: one <trans-unit> per message, its id derived\n"
+     "from the original, <target state=\"translated\"> when translated, the paths\n"
+     "and shortcuts as <note>s. The language file's bytes are read in the code\n"
+     "page that --encoding names, by default guessed as check does; the Language\n"
+     "header is written only for a page made for one language (shift_jis: ja).\n"
+     "A missing language file counts as empty. XLIFF needs the build with Qt.\n"},
+    {TCommand::Import, "import", "MENUFILE LANGFILE FILE [--encoding NAME] [--dry-run] [--fuzzy] [--remove-empty]",
+     "take translations from a PO or XLIFF file",
+     "Reads FILE (PO for .po and .pot, XLIFF for .xlf and .xliff, else by its\n"
+     "content) and stores every translation that differs from the language\n"
+     "file's: a new original is added at the end, an existing line is replaced\n"
+     "where it stands. A translation equal to its original is stored as \"same as\n"
+     "original\". An empty translation leaves the line as it is; with\n"
+     "--remove-empty it removes the line. Fuzzy messages (#, fuzzy; an XLIFF\n"
+     "target state asking for review) are taken only with --fuzzy; obsolete ones\n"
+     "never. Translations are converted to the language file's code page\n"
+     "(--encoding, by default guessed as check does) and checked as the Translate\n"
+     "box checks them (characters the page lacks, line breaks, control\n"
+     "characters, blanks at either end, more than 255 characters); two messages\n"
+     "for one text must agree. One refusal refuses the whole import: each is\n"
+     "listed with its line in FILE and the language file is left as it was.\n"
+     "The file is saved as Save writes it, and only when something changed; a\n"
+     "missing language file is made. Prints each change (FILE:LINE: add, change\n"
+     "or remove) and the number of lines changed. --dry-run prints the changes\n"
+     "and writes nothing. A file that cannot be read as PO or XLIFF is reported\n"
+     "with its line (exit status 1), as are refused translations.\n"},
 };
 
 const char* const kExitStatus =

@@ -95,7 +95,8 @@ class TRecoveryJournal {
 
 // The journal's header and complete records. Throws EFOpenError or
 // ENotRegularFileError when the file cannot be read, EJournalUnreadable when
-// its bytes are no journal.
+// its bytes are no journal. Read it before opening it for appending: Windows
+// lets no one read a file held open for writing.
 TJournalContents ReadJournal(const std::string& fileName);
 
 // Applies the record's edits to the table in order. Each edit is checked

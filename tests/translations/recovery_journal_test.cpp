@@ -283,12 +283,15 @@ TEST(JournalReplay, EqualsTheLiveResultThroughAJournalFile) {
     const std::string file = sandbox.Path("journal-" + std::to_string(seed));
     std::mt19937 random(seed);
     TLiveDocument document(kLoadedLines);
-    TRecoveryJournal journal = TRecoveryJournal::Create(file, SampleHeader());
-    for (int step = 0; step < 25; ++step) {
-      document.Change(random);
-      while (journal.RecordCount() < document.Records().size())
-        journal.Append(document.Records()[journal.RecordCount()]);
-    }
+    {
+      TRecoveryJournal journal = TRecoveryJournal::Create(file, SampleHeader());
+      for (int step = 0; step < 25; ++step) {
+        document.Change(random);
+        while (journal.RecordCount() < document.Records().size()) {
+          journal.Append(document.Records()[journal.RecordCount()]);
+        }
+      }
+    }  // closed: Windows lets no one read a file held open for writing
     TTranslationTable replayed = TableOf(kLoadedLines);
     ReplayJournal(replayed, ReadJournal(file));
     EXPECT_EQ(replayed.Translations().Lines(), document.Table().Translations().Lines());

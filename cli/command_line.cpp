@@ -55,9 +55,10 @@ void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
   const bool takesMenuFile = command != TCommand::Normalize;
   const bool takesLanguageFile = command != TCommand::Dump;
   const bool takesPlugins = command == TCommand::Show || command == TCommand::Lint;
-  const bool printsText = command == TCommand::Check || takesPlugins;
+  const bool printsText = command == TCommand::Check || command == TCommand::Suggest || takesPlugins;
   if (takesMenuFile) AddMenuFile(app, options);
   if (takesLanguageFile) AddLanguageFile(app, options, command != TCommand::Show);
+  if (command == TCommand::Suggest) app.add_option("TEXT", options.Text)->required();
   if (takesPlugins) AddPlugins(app, options);
   if (printsText) AddEncodingAndJson(app, options);
   if (command == TCommand::Export || command == TCommand::Import) AddExchangeOptions(command, app, options);

@@ -6,10 +6,10 @@
 
 namespace glossmith::cli {
 
-enum class TCommand { Dump, Check, Normalize, Show, Lint, Export, Import };
+enum class TCommand { Dump, Check, Normalize, Show, Lint, Suggest, Export, Import };
 
-inline constexpr TCommand kAllCommands[] = {TCommand::Dump, TCommand::Check, TCommand::Normalize, TCommand::Show,
-                                            TCommand::Lint, TCommand::Export, TCommand::Import};
+inline constexpr TCommand kAllCommands[] = {TCommand::Dump, TCommand::Check,   TCommand::Normalize, TCommand::Show,
+                                            TCommand::Lint, TCommand::Suggest, TCommand::Export,    TCommand::Import};
 
 // Each command takes the files and options its usage names; the rest stay
 // empty.
@@ -25,6 +25,7 @@ struct TCommandOptions {
   bool DryRun = false;       // import
   bool Fuzzy = false;        // import
   bool RemoveEmpty = false;  // import
+  std::string Text;          // suggest: the text to translate
 };
 
 }  // namespace glossmith::cli

@@ -308,11 +308,6 @@ std::string WritePoFile(const TPoHeader& header, std::string_view menuFileName,
 
 std::vector<TExchangeMessage> ReadPoFile(std::string_view bytes) {
   if (StartsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  TPoReading reading;
-  TLineCursor lines(bytes);
-  std::string_view line;
-  int number = 0;
-  while (lines.Next(line)) reading.ReadLine(line, ++number);
   // A NUL ends the text for the line reader; a PO file holds none.
   const size_t nul = bytes.find('\0');
   if (nul != std::string_view::npos) {
@@ -320,6 +315,11 @@ std::vector<TExchangeMessage> ReadPoFile(std::string_view bytes) {
     throw EExchangeFormatError(TExchangeFault::NotUtf8,
                                1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')));
   }
+  TPoReading reading;
+  TLineCursor lines(bytes);
+  std::string_view line;
+  int number = 0;
+  while (lines.Next(line)) reading.ReadLine(line, ++number);
   return reading.Finish(number);
 }
 

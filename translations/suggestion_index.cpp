@@ -229,15 +229,21 @@ void TSuggestionIndex::AddSimilar(const std::string& key, size_t own, size_t max
     const size_t longer = std::max(words, entry.Words.size());
     const size_t shared = SharedCount(asked, entry.Words);
     if (shared * 100 < longer * kMinSimilarScore) continue;
-    scored.push_back({static_cast<int>(shared * 100 / longer), EditDistance(key, entry.Key), entry.Rank, index});
+    scored.push_back({static_cast<int>(shared * 100 / longer), 0, entry.Rank, index});
   }
-  std::sort(scored.begin(), scored.end(), [](const TScored& a, const TScored& b) {
-    if (a.Score != b.Score) return a.Score > b.Score;
-    return a.Distance != b.Distance ? a.Distance < b.Distance : a.Rank < b.Rank;
-  });
-  for (size_t i = 0; i < scored.size() && out.size() < max; ++i) {
-    const TEntry& entry = entries_[scored[i].Entry];
-    AddUnique(out, {entry.Translation, entry.From, TSuggestionKind::Similar, scored[i].Score});
+  std::sort(scored.begin(), scored.end(), [](const TScored& a, const TScored& b) { return a.Score > b.Score; });
+  // Edit distances only for the scores that make it into the list.
+  for (auto group = scored.begin(); group != scored.end() && out.size() < max;) {
+    const auto groupEnd = std::find_if(group, scored.end(), [&](const TScored& s) { return s.Score != group->Score; });
+    for (auto s = group; s != groupEnd; ++s) s->Distance = EditDistance(key, entries_[s->Entry].Key);
+    std::sort(group, groupEnd, [](const TScored& a, const TScored& b) {
+      return a.Distance != b.Distance ? a.Distance < b.Distance : a.Rank < b.Rank;
+    });
+    for (; group != groupEnd && out.size() < max; ++group) {
+      const TEntry& entry = entries_[group->Entry];
+      AddUnique(out, {entry.Translation, entry.From, TSuggestionKind::Similar, group->Score});
+    }
+    group = groupEnd;
   }
 }
 

@@ -260,6 +260,8 @@ class TPoReading {
       throw EExchangeFormatError(TExchangeFault::MissingMsgstr, field_ == TField::Id ? idLine_ : number);
     }
     if (field_ == TField::Str) {
+      // Escapes make bytes of their own, which must be UTF-8 too.
+      if (!IsUtf8(id_) || !IsUtf8(str_)) throw EExchangeFormatError(TExchangeFault::NotUtf8, idLine_);
       if (id_.empty()) {
         CheckHeader();
       } else {

@@ -136,6 +136,8 @@ TEST(PoFile, BrokenFilesAreRefusedAtTheLineAtFault) {
       {"text after the string", "msgid \"A\" x\nmsgstr \"\"\n", TExchangeFault::UnexpectedText, 1},
       {"string without keyword", "\"A\"\n", TExchangeFault::UnexpectedText, 1},
       {"not UTF-8", "msgid \"A\"\nmsgstr \"\xE9t\xE9\"\n", TExchangeFault::NotUtf8, 2},
+      {"an escape making no UTF-8", "msgid \"A\"\nmsgstr \"\"\n\nmsgid \"B\"\nmsgstr \"\\x8F\"\n",
+       TExchangeFault::NotUtf8, 4},
       {"a NUL", "msgid \"A\"\nmsgstr \"a\"\n\nx\0y"s, TExchangeFault::NotUtf8, 4},
       {"another charset", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
        TExchangeFault::UnsupportedCharset, 1},

@@ -27,15 +27,14 @@ void AddPlugins(CLI::App& command, TCommandOptions& options) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-void AddEncodingAndJson(CLI::App& command, TCommandOptions& options) {
-  command.add_option_function<std::string>("--encoding",
-                                           [&options](const std::string& name) { options.Encoding = name; });
-  command.add_flag("--json", options.Json);
-}
-
 void AddEncoding(CLI::App& command, TCommandOptions& options) {
   command.add_option_function<std::string>("--encoding",
                                            [&options](const std::string& name) { options.Encoding = name; });
+}
+
+void AddEncodingAndJson(CLI::App& command, TCommandOptions& options) {
+  AddEncoding(command, options);
+  command.add_flag("--json", options.Json);
 }
 
 void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& options) {

@@ -11,6 +11,7 @@
 
 #include "app/box_placement.h"
 #include "preview/live_update.h"
+#include "translations/typed_translation.h"
 
 class QLabel;
 class QLineEdit;
@@ -20,7 +21,7 @@ namespace glossmith {
 class TTranslateBox : public QDialog {
   Q_OBJECT
  public:
-  static constexpr int kMaxTyped = 255;
+  static constexpr int kMaxTyped = static_cast<int>(kMaxTypedTranslation);  // the limit an import keeps too
 
   TTranslateBox(QWidget* parent, const std::string& prompt, const std::string& caption);
   QLineEdit* Edit() const { return edit_; }

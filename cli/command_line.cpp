@@ -27,21 +27,40 @@ void AddPlugins(CLI::App& command, TCommandOptions& options) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
 }
 
-void AddEncodingAndJson(CLI::App& command, TCommandOptions& options) {
+void AddEncoding(CLI::App& command, TCommandOptions& options) {
   command.add_option_function<std::string>("--encoding",
                                            [&options](const std::string& name) { options.Encoding = name; });
+}
+
+void AddEncodingAndJson(CLI::App& command, TCommandOptions& options) {
+  AddEncoding(command, options);
   command.add_flag("--json", options.Json);
+}
+
+void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& options) {
+  if (command == TCommand::Export) {
+    app.add_option("--format", options.Format)->required();
+    app.add_option("-o", options.Output);
+  } else {
+    app.add_option("FILE", options.ExchangeFile)->required();
+    app.add_flag("--dry-run", options.DryRun);
+    app.add_flag("--fuzzy", options.Fuzzy);
+    app.add_flag("--remove-empty", options.RemoveEmpty);
+  }
+  AddEncoding(app, options);
 }
 
 void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
   const bool takesMenuFile = command != TCommand::Normalize;
   const bool takesLanguageFile = command != TCommand::Dump;
   const bool takesPlugins = command == TCommand::Show || command == TCommand::Lint;
-  const bool printsText = command == TCommand::Check || takesPlugins;
+  const bool printsText = command == TCommand::Check || command == TCommand::Suggest || takesPlugins;
   if (takesMenuFile) AddMenuFile(app, options);
   if (takesLanguageFile) AddLanguageFile(app, options, command != TCommand::Show);
+  if (command == TCommand::Suggest) app.add_option("TEXT", options.Text)->required();
   if (takesPlugins) AddPlugins(app, options);
   if (printsText) AddEncodingAndJson(app, options);
+  if (command == TCommand::Export || command == TCommand::Import) AddExchangeOptions(command, app, options);
 }
 
 // The program's options and one subcommand per command, bound to request_.

@@ -14,9 +14,16 @@ int CheckTranslations(const TCommandOptions& options);
 int NormalizeLanguageFile(const TCommandOptions& options);
 int ShowPreviews(const TCommandOptions& options);  // needs the preview builder (Qt, offscreen)
 int LintPreviews(const TCommandOptions& options);  // likewise
+int SuggestTranslations(const TCommandOptions& options);
+
+int ExportTranslations(const TCommandOptions& options);  // XLIFF only in the build with Qt
+int ImportTranslations(const TCommandOptions& options);  // likewise
 
 struct TCommandBodies {
   TCommandBody Dump, Check, Normalize, Show, Lint;
+  TCommandBody Suggest = SuggestTranslations;  // GUI-free: the same in every build
+  TCommandBody Export = ExportTranslations;    // GUI-free but for XLIFF, so the same in every build
+  TCommandBody Import = ImportTranslations;
 };
 
 // Parses the words, runs the command they name and returns the exit code; on

@@ -1,6 +1,8 @@
 // glossmith-cli lint: the menu checks of the window (access keys, shortcuts,
-// ellipses, lengths, missing definitions) over the previews built offscreen.
+// ellipses, lengths, missing definitions) over the previews built offscreen,
+// and the checks of the language file as a whole.
 #include <string>
+#include <utility>
 
 #include "cli/commands.h"
 #include "cli/exit_status.h"
@@ -8,6 +10,7 @@
 #include "cli/json_bytes.h"
 #include "cli/offscreen_previews.h"
 #include "cli/standard_output.h"
+#include "preview/language_file_checks.h"
 #include "preview/menu_check_levels.h"
 #include "preview/menu_checks.h"
 
@@ -38,8 +41,15 @@ std::string ReportText(const TCheckReport& report, int codePage) {
 }
 
 TCheckReport LintFiles(const TCommandOptions& options, TOffscreenPreviews& previews, int codePage) {
-  if (!options.Plugins.empty()) return CheckPreviews(previews.Roots(), previews.Menus, codePage, kGivenPlugins);
-  return CheckAllOffAndAllOn(previews.Roots(), previews.Menus, previews.Engine, codePage);
+  const bool given = !options.Plugins.empty();
+  TCheckReport report = given ? CheckPreviews(previews.Roots(), previews.Menus, codePage, kGivenPlugins)
+                              : CheckAllOffAndAllOn(previews.Roots(), previews.Menus, previews.Engine, codePage);
+  // The language file's checks do not depend on plugins: found once, under the first run's label.
+  for (TMenuProblem& problem :
+       CheckLanguageFile(previews.Menus, previews.Table, codePage, given ? kGivenPlugins : kAllPluginsOff)) {
+    report.Problems.push_back(std::move(problem));
+  }
+  return report;
 }
 
 }  // namespace

@@ -42,6 +42,7 @@ class TVPMenuItem {
  public:
   TVPMenuItemType ItemType = itNone;
   bool IsPlugin = false;
+  int Line = 0;  // where the entry or definition stands in the menu file, from 1
   std::string Text;
   std::string ShortCutText;
   // Shared between all entries read under the same nesting state.

@@ -27,7 +27,8 @@ class MenuFileReading {
  public:
   MenuFileReading(TVPMenu& menus, TPluginEngine& engine) : menus_(menus), engine_(engine) {}
 
-  void ReadLine(std::string_view line) {
+  void ReadLine(std::string_view line, int lineNumber) {
+    line_ = lineNumber;
     std::string_view name;
     if (MatchHeader(line, name)) {
       OpenDefinition(name);
@@ -45,6 +46,7 @@ class MenuFileReading {
     auto definition = std::make_unique<TVPMenuItem>();
     definition->ItemType = itMenu;
     definition->Text = name;
+    definition->Line = line_;
     open_ = definition.get();
     menus_.Items.Add(std::move(definition));
     inDefinition_ = true;
@@ -57,6 +59,7 @@ class MenuFileReading {
     }
     auto entry = std::make_unique<TVPMenuItem>();
     entry->Parent = open_;
+    entry->Line = line_;
     if (line == "-") {
       entry->ItemType = itSeparator;
       entry->Text = "-";
@@ -81,6 +84,7 @@ class MenuFileReading {
   TPluginEngine& engine_;
   TVPMenuItem* open_ = nullptr;
   bool inDefinition_ = false;
+  int line_ = 0;
 };
 
 }  // namespace
@@ -94,9 +98,9 @@ void LoadMenuText(std::string_view bytes, TVPMenu& menus, TPluginEngine& engine)
   MenuFileReading reading(menus, engine);
   TLineCursor lines(bytes);
   std::string_view line;
-  while (lines.Next(line)) {
+  for (int number = 1; lines.Next(line); ++number) {
     const std::string_view cleaned = CleanLine(line);
-    if (!cleaned.empty()) reading.ReadLine(cleaned);
+    if (!cleaned.empty()) reading.ReadLine(cleaned, number);
   }
 }
 

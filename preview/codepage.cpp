@@ -1,9 +1,7 @@
 #include "preview/codepage.h"
 
-#include <algorithm>
-
 #include "platform/code_pages.h"
-#include "platform/text.h"
+#include "translations/typed_translation.h"
 
 namespace glossmith {
 
@@ -13,12 +11,6 @@ int& DisplayPage() {
   static int page = DefaultCodePageFor("");
   return page;
 }
-
-bool IsLineBreak(QChar c) { return c == u'\r' || c == u'\n'; }
-
-// C0 and C1 controls and DEL: a NUL would end the file's text, the others
-// come from pasting and cannot be seen.
-bool IsControl(QChar c) { return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F); }
 
 QString PageLabel(int page) {
   const TCodePageInfo* info = FindCodePage(page);
@@ -42,23 +34,22 @@ QString ToDisplay(std::string_view bytes, int page) {
 }
 
 TTypedBytes TypedToBytes(const QString& typed, int page) {
-  if (std::any_of(typed.begin(), typed.end(), IsLineBreak)) {
-    return Refused(QStringLiteral("A translation cannot contain a line break."));
+  TCheckedTranslation checked = CheckTypedTranslation(typed.toStdU16String(), page);
+  switch (checked.Fault) {
+    case TTypedFault::None:
+      break;
+    case TTypedFault::LineBreak:
+      return Refused(QStringLiteral("A translation cannot contain a line break."));
+    case TTypedFault::ControlCharacter:
+      return Refused(QStringLiteral("A translation cannot contain control characters."));
+    case TTypedFault::Unwritable:
+      return Refused(QString::fromUcs4(&checked.Character, 1) + QStringLiteral(" cannot be written in ") +
+                     PageLabel(page) + u'.');
+    case TTypedFault::OuterBlank:
+      return Refused(
+          QStringLiteral("A translation cannot begin or end with a blank; the language file would lose it."));
   }
-  if (std::any_of(typed.begin(), typed.end(), IsControl)) {
-    return Refused(QStringLiteral("A translation cannot contain control characters."));
-  }
-  TEncoded encoded = EncodeText(page, typed.toStdU16String());
-  if (encoded.Unwritable) {
-    const char32_t character = *encoded.Unwritable;
-    return Refused(QString::fromUcs4(&character, 1) + QStringLiteral(" cannot be written in ") + PageLabel(page) +
-                   u'.');
-  }
-  const std::string& bytes = encoded.Bytes;
-  if (!bytes.empty() && (IsTrimmable(bytes.front()) || IsTrimmable(bytes.back()))) {
-    return Refused(QStringLiteral("A translation cannot begin or end with a blank; the language file would lose it."));
-  }
-  return {std::move(encoded.Bytes), QString()};
+  return {std::move(checked.Bytes), QString()};
 }
 
 }  // namespace glossmith

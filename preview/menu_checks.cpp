@@ -424,7 +424,7 @@ void MergeReport(TCheckReport& into, const TCheckReport& more) {
 std::string DescribeProblem(const TMenuProblem& problem, int codePage) {
   std::string line;
   for (size_t i = 0; i < problem.Menu.size(); ++i) line += (i ? " > " : "") + DecodeToUtf8(codePage, problem.Menu[i]);
-  line.append(": ").append(problem.Check);
+  line.append(problem.Menu.empty() ? "" : ": ").append(problem.Check);
   if (!problem.Key.empty()) line += " \"" + DecodeToUtf8(codePage, problem.Key) + "\"";
   line += ":";
   for (size_t i = 0; i < problem.Texts.size(); ++i) line += (i ? ", " : " ") + DecodeToUtf8(codePage, problem.Texts[i]);

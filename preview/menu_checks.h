@@ -99,6 +99,9 @@ struct TMenuProblem {
   TProblemTexts Texts;     // originals of the items concerned (or a missing name), sorted byte-wise
   std::string Plugins;     // kAllPluginsOff, kAllPluginsOn or kGivenPlugins
   TProblemRefs Refs;       // the host's items concerned, in menu order
+  // What Texts views when the texts are no item's (problems of the language
+  // file as a whole, which name no menu): held as long as the problem.
+  std::shared_ptr<const std::vector<std::string>> OwnTexts = nullptr;
 };
 
 struct TCheckReport {
@@ -144,7 +147,8 @@ TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, std::vector<TMenuPr
 // both plugin states keeps the label of the first run) and the counts.
 void MergeReport(TCheckReport& into, const TCheckReport& more);
 
-// One line for people, UTF-8: "Main > &File: duplicate-access-key "o": &Offline, &Open...".
+// One line for people, UTF-8: "Main > &File: duplicate-access-key "o": &Offline, &Open...";
+// a problem naming no menu starts with its check.
 std::string DescribeProblem(const TMenuProblem& problem, int codePage);
 
 }  // namespace glossmith

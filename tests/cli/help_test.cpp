@@ -35,6 +35,11 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
        "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"},
       {{"lint", "menus.cfg", "--help"},
        "Usage: glossmith-cli lint MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]\n"},
+      {{"suggest", "--help"}, "Usage: glossmith-cli suggest MENUFILE LANGFILE TEXT [--encoding NAME] [--json]\n"},
+      {{"export", "--help"},
+       "Usage: glossmith-cli export MENUFILE LANGFILE --format po|xliff [-o FILE] [--encoding NAME]\n"},
+      {{"import", "--help"},
+       "Usage: glossmith-cli import MENUFILE LANGFILE FILE [--encoding NAME] [--dry-run] [--fuzzy] [--remove-empty]\n"},
   };
   const test::TCliProgram program;
   for (const auto& c : cases) {
@@ -49,8 +54,10 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
 
 TEST(Help, TheProgramsHelpNamesEveryCommandAndVersion) {
   const TProgramRun run = test::TCliProgram().Run({"--help"});
-  for (const char* entry : {"\n  dump MENUFILE ", "\n  check MENUFILE LANGFILE ", "\n  normalize LANGFILE ",
-                            "\n  show MENUFILE [LANGFILE] ", "\n  lint MENUFILE LANGFILE ", "\n  --version "}) {
+  for (const char* entry :
+       {"\n  dump MENUFILE ", "\n  check MENUFILE LANGFILE ", "\n  normalize LANGFILE ",
+        "\n  show MENUFILE [LANGFILE] ", "\n  lint MENUFILE LANGFILE ", "\n  suggest MENUFILE LANGFILE TEXT ",
+        "\n  export MENUFILE LANGFILE ", "\n  import MENUFILE LANGFILE FILE ", "\n  --version "}) {
     EXPECT_NE(run.Out.find(entry), std::string::npos) << entry;
   }
 }

@@ -94,6 +94,39 @@ TEST_F(CliLint, LinesAreReadableInTheChosenPage) {
   EXPECT_NE(text.Out.find("duplicate-access-key \"\xE3\x82\xA2\""), std::string::npos) << text.Out;
 }
 
+// The language file's own checks: once per run, no menu, the label of the
+// first run; a text shown only with a plugin on is used all the same.
+TEST_F(CliLint, LanguageFileChecks) {
+  Write("german.cfg",
+        "&File=&Datei\r\n&Open=\xD6&ffnen\r\nOpen=Aufmachen\r\n&Offline=&Offline\r\n"
+        "&Save=&Speichern\r\nOld=Alt\r\nold=Alt, hidden\r\n");
+  const std::string problems =
+      R"({"check": "inconsistent-translation", "menu": [], "texts": ["&Open", "Open"], "plugins": "PLUGINS"}, )"
+      R"({"check": "unused-translation", "menu": [], "texts": ["Open"], "plugins": "PLUGINS"}, )"
+      R"({"check": "unused-translation", "menu": [], "texts": ["&Offline"], "plugins": "PLUGINS"}, )"
+      R"({"check": "unused-translation", "menu": [], "texts": ["Old"], "plugins": "PLUGINS"}, )"
+      R"({"check": "unused-translation", "menu": [], "texts": ["old"], "plugins": "PLUGINS"}])";
+  const auto labelled = [&](const std::string& plugins) {
+    std::string out = problems;
+    for (size_t at = out.find("PLUGINS"); at != std::string::npos; at = out.find("PLUGINS")) {
+      out.replace(at, 7, plugins);
+    }
+    return out;
+  };
+  const TProgramRun allOff = Lint({"plain.cfg", "german.cfg", "--json"});
+  EXPECT_EQ(allOff.ExitCode, 1);
+  EXPECT_EQ(allOff.Out, R"({"problems": [)" + labelled("all off") + R"(, "levels": 4, "items": 6})" + "\n");
+  const TProgramRun given = Lint({"plain.cfg", "german.cfg", "--plugin", "mailer", "--json"});
+  EXPECT_EQ(given.Out, R"({"problems": [)" + labelled("given") + R"(, "levels": 2, "items": 3})" + "\n");
+
+  // Shown only with the plugin on, &Offline is used all the same.
+  const TProgramRun withPlugin = Lint({"menus.cfg", "german.cfg", "--encoding", "windows-1252"});
+  EXPECT_EQ(withPlugin.Out.find("unused-translation: &Offline"), std::string::npos) << withPlugin.Out;
+  EXPECT_NE(withPlugin.Out.find("inconsistent-translation: &Open, Open (all off)\n"), std::string::npos)
+      << withPlugin.Out;
+  EXPECT_NE(withPlugin.Out.find("unused-translation: Old (all off)\n"), std::string::npos) << withPlugin.Out;
+}
+
 TEST_F(CliLint, TheFixtureFilesHoldEveryCheck) {
   const std::string data = std::string(GLOSSMITH_SOURCE_DIR) + "/tests/preview/data/";
   const TProgramRun run = Lint({data + "checks-menus.cfg", data + "checks-language.cfg", "--json"});

@@ -197,6 +197,28 @@ TEST(ReaderFile, EntriesCarryTheirDefinitionAndKind) {
   EXPECT_EQ(main.Items[1]->Text, "-");
 }
 
+// Line numbers count every line of the file, comments, blank lines and
+// directives included, with each of the three line breaks.
+TEST(ReaderFile, EntriesKnowTheirLineInTheFile) {
+  const struct {
+    std::string bytes;
+    std::vector<int> lines;  // each definition's line, then its entries'
+  } cases[] = {
+      {"# note\n\nAa {\n  One\n  %ifplugin p\n  Two # here\n%endif\n-\n}\n", {3, 4, 6, 8}},
+      {"Aa {\r\nOne\r\n\r\n:Sub\r\n}\r\nBb {\r\n!Aa\r\n}\r\n", {1, 2, 4, 6, 7}},
+      {"Aa {\rOne\r\rTwo\r}\r", {1, 2, 4}},
+  };
+  for (const auto& c : cases) {
+    const ReadResult read(c.bytes);
+    std::vector<int> lines;
+    for (const auto& definition : read.menus.Items) {
+      lines.push_back(definition->Line);
+      for (const auto& entry : definition->Items) lines.push_back(entry->Line);
+    }
+    EXPECT_EQ(lines, c.lines) << c.bytes;
+  }
+}
+
 Strings ConditionsOf(const TVPMenu& menus) {
   Strings conditions;
   for (const auto& definition : menus.Items) {

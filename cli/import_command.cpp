@@ -1,0 +1,87 @@
+// glossmith-cli import: translations from a PO or XLIFF file into the
+// language file, all of them or none.
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/exchange_files.h"
+#include "cli/exit_status.h"
+#include "cli/input_files.h"
+#include "cli/standard_output.h"
+#include "definitions/menu_reader.h"
+#include "platform/errors.h"
+#include "platform/files.h"
+#include "preview/reachable_texts.h"
+#include "preview/xliff_file.h"
+#include "translations/import_plan.h"
+#include "translations/po_file.h"
+
+namespace glossmith::cli {
+
+namespace {
+
+std::vector<TExchangeMessage> ReadMessages(const std::string& fileName) {
+  const std::string bytes = ReadFileBytes(fileName);
+  try {
+    return ExchangeFormatOf(fileName, bytes) == TExchangeFormat::Po ? ReadPoFile(bytes) : ReadXliffFile(bytes);
+  } catch (const EExchangeFormatError& error) {
+    throw EFileError(FormatErrorText(fileName, error));
+  }
+}
+
+std::string Lines(size_t count) { return std::to_string(count) + (count == 1 ? " line" : " lines"); }
+
+// "FILE:LINE: add ORIGINAL=TRANSLATION" per change, as UTF-8.
+std::string ChangesText(const std::string& fileName, const TTranslationTable& table, const TImportPlan& plan,
+                        int codePage) {
+  std::string out;
+  for (const TImportChange& change : plan.Changes) {
+    const bool exists = table.Translations().IndexOfName(change.Original) >= 0;
+    const char* kind = !change.Translation ? "remove" : exists ? "change" : "add";
+    out += fileName + ":" + std::to_string(change.Line) + ": " + kind + " " + DecodeToUtf8(codePage, change.Original);
+    if (change.Translation) out += "=" + DecodeToUtf8(codePage, *change.Translation);
+    out += "\n";
+  }
+  return out;
+}
+
+[[noreturn]] void Refuse(const TCommandOptions& options, const TImportPlan& plan, int codePage) {
+  std::string message;
+  for (const TImportRefusal& refusal : plan.Refusals) {
+    message += RefusalText(options.ExchangeFile, refusal, codePage) + "\n";
+  }
+  const size_t count = plan.Refusals.size();
+  message += "glossmith-cli import: " + std::to_string(count) + (count == 1 ? " message" : " messages") + " refused; " +
+             options.LanguageFile + " was not changed";
+  throw EFileError(message);
+}
+
+}  // namespace
+
+int ImportTranslations(const TCommandOptions& options) {
+  RefuseNotRegularFiles({options.MenuFile, options.LanguageFile, options.ExchangeFile});
+  RequireFile(options.MenuFile, "Menus file does not exist. Check the file name and try again.");
+  RequireFile(options.ExchangeFile, "glossmith-cli: no file " + options.ExchangeFile);
+  const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
+  const std::vector<TExchangeMessage> messages = ReadMessages(options.ExchangeFile);
+  TVPMenu menus;
+  TPluginEngine engine;
+  LoadMenuFile(options.MenuFile, menus, engine);
+  TTranslationTable table;
+  table.SetCodePage(codePage);
+  table.LoadTranslations(options.LanguageFile);  // a missing file is made if anything changes
+  table.NormalizeTranslations();                 // as export showed the translations
+  const TImportPlan plan =
+      PlanImport(table, messages, {codePage, options.Fuzzy, options.RemoveEmpty, ReachableTexts(menus)});
+  if (!plan.Refusals.empty()) Refuse(options, plan, codePage);
+  std::string out = ChangesText(options.ExchangeFile, table, plan, codePage);
+  if (options.DryRun) {
+    WriteToStdout(out + Lines(plan.Changes.size()) + " would change; nothing written (--dry-run)\n");
+    return kExitDone;
+  }
+  const std::vector<TTableEdit> edits = ApplyImport(table, plan);
+  if (!edits.empty()) table.SaveTranslations(options.LanguageFile);
+  WriteToStdout(out + Lines(edits.size()) + " changed in " + options.LanguageFile + "\n");
+  return kExitDone;
+}
+
+}  // namespace glossmith::cli

@@ -1,0 +1,17 @@
+// A build without Qt reads and writes no XLIFF; PO needs no Qt.
+#include "cli/exit_status.h"
+#include "preview/xliff_file.h"
+
+namespace glossmith {
+
+namespace {
+
+[[noreturn]] void RefuseWithoutQt() { throw cli::EUsageError("glossmith-cli: XLIFF needs the build with Qt"); }
+
+}  // namespace
+
+std::string WriteXliffFile(const TXliffHeader&, const std::vector<TExchangeMessage>&) { RefuseWithoutQt(); }
+
+std::vector<TExchangeMessage> ReadXliffFile(std::string_view) { RefuseWithoutQt(); }
+
+}  // namespace glossmith

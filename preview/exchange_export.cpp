@@ -1,0 +1,202 @@
+#include "preview/exchange_export.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/code_pages.h"
+#include "platform/string_list.h"
+#include "platform/text.h"
+#include "preview/reachable_texts.h"
+
+namespace glossmith {
+
+namespace {
+
+using TPath = std::vector<std::string>;  // in the page's bytes
+
+// Where one entry stands.
+struct TPlace {
+  const TVPMenuItem* Entry;
+  TPath Path;  // the root's name and the submenus' captions above the entry
+};
+
+// Walks the previews as ReachableTexts does (each definition once, in the
+// same order), keeping the path to each definition where it is first reached.
+class TPlaceCollector {
+ public:
+  explicit TPlaceCollector(const TVPMenu& menus) : menus_(menus) {}
+
+  void Walk(std::string_view rootName) {
+    Enter(rootName, TPath{std::string(rootName)});
+    while (!stack_.empty()) {
+      TFrame& frame = stack_.back();
+      if (frame.Next >= frame.Definition->Items.Count()) {
+        stack_.pop_back();
+        continue;
+      }
+      const TVPMenuItem& entry = *frame.Definition->Items[frame.Next++];
+      const TPath path = frame.Path;  // Enter may move the frame
+      Visit(entry, path);
+    }
+  }
+
+  std::vector<TPlace> TakePlaces() { return std::move(places_); }
+
+ private:
+  struct TFrame {
+    const TVPMenuItem* Definition;
+    int Next;
+    TPath Path;
+  };
+
+  void Visit(const TVPMenuItem& entry, const TPath& path) {
+    if (entry.ItemType == itCommand || entry.ItemType == itMenu) places_.push_back({&entry, path});
+    if (entry.ItemType == itMenu) {
+      TPath below = path;
+      below.push_back(entry.Text);
+      Enter(entry.Text, std::move(below));
+    } else if (entry.ItemType == itInclude) {
+      Enter(entry.Text, path);
+    }
+  }
+
+  void Enter(std::string_view name, TPath path) {
+    const TVPMenuItem* definition = menus_.FindMenu(name);
+    if (definition && walked_.insert(definition).second) stack_.push_back({definition, 0, std::move(path)});
+  }
+
+  const TVPMenu& menus_;
+  std::vector<TFrame> stack_;
+  std::unordered_set<const TVPMenuItem*> walked_;
+  std::vector<TPlace> places_;
+};
+
+// A caption as a path shows it: "&&" is an ampersand, a single "&" marks the
+// access key and goes.
+std::string WithoutAccessKeys(std::string_view caption) {
+  std::string out;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] != '&') {
+      out += caption[i];
+    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
+      out += '&';
+      ++i;
+    }
+  }
+  return out;
+}
+
+template <typename T>
+void AddOnce(std::vector<T>& list, T value) {
+  if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(std::move(value));
+}
+
+// Groups texts by the table's rule for originals; byte-equal texts first, so
+// that a text the rule cannot look up (one holding '=') still finds itself.
+class TOriginalGroups {
+ public:
+  explicit TOriginalGroups(int codePage) : names_(TStringList::NameMatch::IgnoreOuterBlanks) {
+    names_.SetCodePage(codePage);
+  }
+
+  // The group of the text, or -1.
+  int Find(const std::string& text) const {
+    const auto exact = exact_.find(text);
+    if (exact != exact_.end()) return exact->second;
+    const int index = names_.IndexOfName(text);
+    return index >= 0 ? index : -1;
+  }
+
+  int Add(const std::string& text) {
+    const int group = names_.Add(text + "=");
+    exact_.emplace(text, group);
+    return group;
+  }
+
+ private:
+  TStringList names_;  // "text=" per group
+  std::unordered_map<std::string, int> exact_;
+};
+
+class TExport {
+ public:
+  TExport(const TTranslationTable& table, int codePage) : table_(table), codePage_(codePage), groups_(codePage) {}
+
+  void AddPlace(const TPlace& place) {
+    const std::string& text = place.Entry->Text;
+    if (TrimView(text).empty()) return;
+    int group = groups_.Find(text);
+    if (group < 0) {
+      group = groups_.Add(text);
+      messageOf_.push_back(StartMessage(text));
+    }
+    const int message = messageOf_[static_cast<size_t>(group)];
+    if (message < 0) return;  // its UTF-8 form names an earlier message
+    TExchangeMessage& exchange = messages_[static_cast<size_t>(message)];
+    AddOnce(exchange.MenuPaths, PathText(place.Path, text));
+    if (!place.Entry->ShortCutText.empty()) AddOnce(exchange.ShortCuts, Utf8(place.Entry->ShortCutText));
+    AddOnce(exchange.MenuLines, place.Entry->Line);
+  }
+
+  // The table's lines that name no menu text, once per original.
+  void AddUnused() {
+    const TStringList& lines = table_.Translations();
+    for (int i = 0; i < lines.Count(); ++i) {
+      const std::string& line = lines[i];
+      const size_t eq = line.find('=');
+      if (eq == std::string::npos) continue;
+      const std::string name(TrimView(std::string_view(line).substr(0, eq)));
+      if (name.empty() || groups_.Find(name) >= 0) continue;
+      groups_.Add(name);
+      TExchangeMessage message;
+      message.Original = Utf8(name);
+      message.Translation = Utf8(TrimView(std::string_view(line).substr(eq + 1)));
+      message.Obsolete = true;
+      if (usedIds_.insert(message.Original).second) messages_.push_back(std::move(message));
+    }
+  }
+
+  std::vector<TExchangeMessage> Take() { return std::move(messages_); }
+
+ private:
+  std::string Utf8(std::string_view bytes) const { return DecodeToUtf8(codePage_, bytes); }
+
+  std::string PathText(const TPath& path, const std::string& text) const {
+    std::string out;
+    for (const std::string& caption : path) out += Utf8(WithoutAccessKeys(caption)) + " \u203A ";
+    return out + Utf8(WithoutAccessKeys(text));
+  }
+
+  int StartMessage(const std::string& text) {
+    TExchangeMessage message;
+    message.Original = Utf8(text);
+    if (!usedIds_.insert(message.Original).second) return -1;
+    const std::string translation = table_.GetTranslation(text);
+    message.Translation = Utf8(translation);
+    message.SameAsOriginal = !translation.empty() && TrimView(translation) == TrimView(text);
+    messages_.push_back(std::move(message));
+    return static_cast<int>(messages_.size()) - 1;
+  }
+
+  const TTranslationTable& table_;
+  int codePage_;
+  TOriginalGroups groups_;
+  std::vector<int> messageOf_;  // per group: its message, -1 for none
+  std::unordered_set<std::string> usedIds_;
+  std::vector<TExchangeMessage> messages_;
+};
+
+}  // namespace
+
+std::vector<TExchangeMessage> ExportMessages(const TVPMenu& menus, const TTranslationTable& table, int codePage) {
+  TPlaceCollector collector(menus);
+  for (const std::string_view name : kPreviewMenuNames) collector.Walk(name);
+  TExport exported(table, codePage);
+  for (const TPlace& place : collector.TakePlaces()) exported.AddPlace(place);
+  exported.AddUnused();
+  return exported.Take();
+}
+
+}  // namespace glossmith

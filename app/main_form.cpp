@@ -126,8 +126,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MainForm = this;
   ChooseFile = [this](const QString& current) { return RunOpenDialog(current); };
   ChooseSaveFile = [this](const QString& current) -> std::optional<QString> {
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Save translation as"), current,
-                                                        QString(), nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Save translation as"), current, QString(),
+                                                        nullptr, QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
   };
@@ -179,9 +179,8 @@ void TMainForm::ConnectDocument() {
   connect(Document, &TTranslationDocument::TranslationChanged, this, &TMainForm::ShowChangedTranslation);
   connect(Document, &TTranslationDocument::TableReplaced, this, &TMainForm::ShowDocumentAnew);
   connect(Document, &TTranslationDocument::ChangedOnDisk, this, [this] {
-    statusBar()->showMessage(
-        QStringLiteral("%1 was changed by another program. Saving will ask what to do.")
-            .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
+    statusBar()->showMessage(QStringLiteral("%1 was changed by another program. Saving will ask what to do.")
+                                 .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
   });
   connect(Document, &TTranslationDocument::JournalFailed, this, [this](const QString& reason) {
     statusBar()->showMessage(QStringLiteral("Answers are not being kept for recovery: %1").arg(reason));
@@ -213,8 +212,9 @@ void TMainForm::FormDestroy() {
 }
 
 TPreviewContext TMainForm::Context() {
-  return TPreviewContext{*Menus,        Document->Table(), *PluginEngine,
-                         MenuImageList, hooks_,            [this](std::string_view line) { DebugLog(line); }};
+  return TPreviewContext{*Menus,        Document->Table(),
+                         *PluginEngine, MenuImageList,
+                         hooks_,        [this](std::string_view line) { DebugLog(line); }};
 }
 
 TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, Popups.get()}; }
@@ -471,8 +471,8 @@ void TMainForm::ShowDocumentAnew() {
 void TMainForm::OfferRecovery() {
   const QString fileName = FileNameText(Document->FileName());
   if (const QString& aside = Document->UnreadableJournalKeptAt(); !aside.isEmpty()) {
-    ShowBox("The answers kept for " + Document->FileName() + " after a crash could not be read. They were put aside as " +
-                FileNameBytes(aside) + ".",
+    ShowBox("The answers kept for " + Document->FileName() +
+                " after a crash could not be read. They were put aside as " + FileNameBytes(aside) + ".",
             "Glossmith", QMessageBox::Warning);
   }
   const size_t count = Document->RecoverableChanges();

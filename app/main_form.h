@@ -262,7 +262,7 @@ class TMainForm : public QMainWindow {
   bool fillingPluginList_ = false;
   std::optional<int> runCodePage_;  // --encoding, until the user chooses another
   TProgressCounter progress_;
-  QTimer* geometryTimer_ = nullptr;     // stores the geometry once a move or resize settles
+  QTimer* geometryTimer_ = nullptr;       // stores the geometry once a move or resize settles
   QShortcut* saveUnavailable_ = nullptr;  // Ctrl+S while there is nothing to save: says so
   bool checksScheduled_ = false;
   bool recountScheduled_ = false;

@@ -46,9 +46,7 @@ void TMainForm::StoreWindowState() {
 }
 
 // Stored absolute, so that a start from any folder (a desktop launcher) finds them.
-void TMainForm::RememberFiles() {
-  TWindowSettings().SetFiles(loadedMenusFile_, FileNameText(Document->FileName()));
-}
+void TMainForm::RememberFiles() { TWindowSettings().SetFiles(loadedMenusFile_, FileNameText(Document->FileName())); }
 
 void TMainForm::StoreGeometrySoon() { geometryTimer_->start(); }
 

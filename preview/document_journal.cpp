@@ -16,7 +16,8 @@ std::string NameBytes(const QString& name) { return QFile::encodeName(name).toSt
 }  // namespace
 
 QString RecoveryFolder() {
-  const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
+  const QString folder =
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
   QDir().mkpath(folder);
   return folder;
 }

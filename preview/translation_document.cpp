@@ -128,17 +128,17 @@ void TTranslationDocument::Close() {
   emit TableReplaced();
 }
 
-
 bool TTranslationDocument::Answer(const std::string& original, const TAnswer& answer) {
   if (!answer.SameAsOriginal && answer.Text == original) return false;
   const std::string translation = answer.SameAsOriginal ? original : answer.Text;
-  return Push(ToDisplay(original), "answer",
-              [original, translation](TTranslationTable& table) {
-                TTableEdit edit = table.ChangeTranslation(original, translation);
-                if (edit.ChangesNothing()) return std::vector<TTableEdit>{};
-                return std::vector<TTableEdit>{edit};
-              },
-              original, translation);
+  return Push(
+      ToDisplay(original), "answer",
+      [original, translation](TTranslationTable& table) {
+        TTableEdit edit = table.ChangeTranslation(original, translation);
+        if (edit.ChangesNothing()) return std::vector<TTableEdit>{};
+        return std::vector<TTableEdit>{edit};
+      },
+      original, translation);
 }
 
 bool TTranslationDocument::Push(const QString& text, const char* kind, TTableChange change,
@@ -152,22 +152,23 @@ bool TTranslationDocument::Push(const QString& text, const char* kind, TTableCha
 }
 
 void TTranslationDocument::AddLines(const std::vector<std::string>& lines) {
-  Push(tr("Keep translations"), "keep",
-       [lines](TTranslationTable& table) {
-         std::vector<TTableEdit> edits;
-         for (const std::string& line : lines) {
-           TTableEdit edit{table.Translations().Count(), std::nullopt, line};
-           table.ReapplyEdit(edit);
-           edits.push_back(std::move(edit));
-         }
-         return edits;
-       },
-       std::nullopt);
+  Push(
+      tr("Keep translations"), "keep",
+      [lines](TTranslationTable& table) {
+        std::vector<TTableEdit> edits;
+        for (const std::string& line : lines) {
+          TTableEdit edit{table.Translations().Count(), std::nullopt, line};
+          table.ReapplyEdit(edit);
+          edits.push_back(std::move(edit));
+        }
+        return edits;
+      },
+      std::nullopt);
 }
 
 bool TTranslationDocument::ApplyChanges(const QString& what, const std::vector<TNetChange>& changes) {
-  return Push(what, "bulk", [changes](TTranslationTable& table) { return ApplyNetChanges(table, changes); },
-              std::nullopt);
+  return Push(
+      what, "bulk", [changes](TTranslationTable& table) { return ApplyNetChanges(table, changes); }, std::nullopt);
 }
 
 void TTranslationDocument::Commit(const char* kind, const std::vector<TTableEdit>& edits,
@@ -252,10 +253,13 @@ bool TTranslationDocument::RestoreChanges() {
   // The journal holds these steps already; replaying them adds nothing to it.
   replaying_ = true;
   for (const TJournalRecord& record : left) {
-    Push(tr("Restored change"), "restore", [edits = record.Edits](TTranslationTable& table) {
-      for (const TTableEdit& edit : edits) table.ReapplyEdit(edit);
-      return edits;
-    }, std::nullopt);
+    Push(
+        tr("Restored change"), "restore",
+        [edits = record.Edits](TTranslationTable& table) {
+          for (const TTableEdit& edit : edits) table.ReapplyEdit(edit);
+          return edits;
+        },
+        std::nullopt);
   }
   replaying_ = false;
   journal_->Continue();

@@ -10,8 +10,8 @@
 #include <QtTest>
 
 #include "app/checks_pane.h"
-#include "preview/document_journal.h"
 #include "list_lines.h"
+#include "preview/document_journal.h"
 #include "window_fixture.h"
 
 using namespace glossmith;

@@ -38,6 +38,7 @@
 #include "app/message_box.h"
 #include "app/translate_box.h"
 #include "preview/codepage.h"
+#include "preview/document_journal.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/preview_item.h"
@@ -162,6 +163,7 @@ struct TStep {
   std::string Original;
   std::string ShownBefore;
   std::string ShownAfter;
+  bool Whole = false;  // changes many lines: every text shows as the table says
 };
 
 struct TModel {
@@ -225,15 +227,20 @@ struct TModel {
     History.push_back(std::move(step));
     ++Index;
   }
-  void Undo() {
-    if (Index == 0) return;
-    Showing[History[Index].Original] = History[Index].ShownBefore;
+  // Both return whether the step changed many lines (ShowAll then).
+  bool Undo() {
+    if (Index == 0) return false;
+    const bool whole = History[Index].Whole;
+    if (!whole) Showing[History[Index].Original] = History[Index].ShownBefore;
     Lines = History[--Index].Lines;
+    return whole;
   }
-  void Redo() {
-    if (Index + 1 >= static_cast<int>(History.size())) return;
+  bool Redo() {
+    if (Index + 1 >= static_cast<int>(History.size())) return false;
     Lines = History[++Index].Lines;
+    if (History[Index].Whole) return true;
     Showing[History[Index].Original] = History[Index].ShownAfter;
+    return false;
   }
   bool Unsaved() const { return Index != Clean; }
   void Normalize() {
@@ -590,7 +597,7 @@ class TWalk {
       case TKind::Undo:
         Note("undo");
         PressWindowKey(Qt::Key_Z, Qt::ControlModifier);
-        model_.Undo();
+        if (model_.Undo()) model_.ShowAll(Texts());
         return;
       case TKind::Redo:
         Note("redo");
@@ -599,7 +606,7 @@ class TWalk {
         } else {
           PressWindowKey(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         }
-        model_.Redo();
+        if (model_.Redo()) model_.ShowAll(Texts());
         return;
       case TKind::Plugin:
         return TogglePlugin(action);
@@ -746,11 +753,12 @@ class TWalk {
     if (item->checkState() == before) Fail("Space did not toggle the plugin");
   }
 
+  // Save writes the file the translation was loaded from, whatever the box says.
   void Save() {
-    Note("Ctrl+S into " + model_.BoxFile);
+    Note("Ctrl+S into " + model_.LoadedFile);
     PressWindowKey(Qt::Key_S, Qt::ControlModifier);
-    model_.Save(model_.BoxFile);
-    CheckDisk(model_.BoxFile);
+    model_.Save(model_.LoadedFile);
+    CheckDisk(model_.LoadedFile);
   }
 
   void CheckDisk(const std::string& file) {
@@ -811,9 +819,12 @@ class TWalk {
         if (!keep_) model_.Lines.clear();
       }
     }
-    model_.History = {TStep{model_.Lines, {}, {}, {}}};
+    const bool kept = bytes == model_.Disk.end() && !model_.Lines.empty();
+    model_.History = {TStep{kept ? std::vector<std::string>{} : model_.Lines, {}, {}, {}}};
     model_.Index = 0;
     model_.Clean = 0;
+    // Translations kept for a new file are one unsaved step, taken back by undo.
+    if (kept) model_.History.push_back(TStep{model_.Lines, {}, {}, {}, true}), model_.Index = 1;
     model_.Normalize();
     model_.LoadedFile = file;
     model_.SavedText = model_.Text();
@@ -847,7 +858,7 @@ class TWalk {
     // Only a change is a choice; the page shown already stays a guess.
     if (number == model_.CodePage) return;
     model_.CodePage = number;
-    model_.RememberedPages[model_.BoxFile] = number;
+    model_.RememberedPages[model_.LoadedFile] = number;
     model_.ShowAll(Texts());  // every text looked up again through the new page
   }
 
@@ -862,17 +873,21 @@ class TWalk {
     if (closed != (!unsaved || choice_ != QMessageBox::Cancel)) return Fail("the window closed against the answer");
     if (!closed) return;
     if (unsaved && choice_ == QMessageBox::Save) {
-      model_.Save(model_.BoxFile);
-      CheckDisk(model_.BoxFile);
+      model_.Save(model_.LoadedFile);
+      CheckDisk(model_.LoadedFile);
     }
     form_.reset();
     SetDisplayCodePage(kWesternCodePage);  // a new process
     OpenWindow();
     keepAsked_ = 0;
     Form().OpenAtStart({}, std::nullopt);
-    if (Form().LanguageFileEdit->text().toStdString() != model_.BoxFile) Fail("the language file was not remembered");
+    // The file loaded last is remembered, by its full name, not the box's text.
+    if (Form().LanguageFileEdit->text().toStdString() != CanonicalFileName(model_.LoadedFile)) {
+      Fail("the language file was not remembered");
+    }
+    model_.BoxFile = model_.LoadedFile;
     model_.Lines.clear();
-    ModelLoad(model_.BoxFile, false);
+    ModelLoad(model_.LoadedFile, false);
     CheckBoxes();
   }
 

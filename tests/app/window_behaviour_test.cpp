@@ -3,9 +3,9 @@
 // the context-menu panels from mouse and keyboard, F2 on submenus and bar
 // titles, the bar's mark for untranslated titles, what lasts between runs and
 // dropped file names.
-#include <QFileInfo>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>

@@ -3,11 +3,11 @@
 // must come through byte for byte, with no temporary file left behind.
 #include "platform/safe_save.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>

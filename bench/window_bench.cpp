@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <cstdio>
 #include <map>
@@ -188,6 +190,10 @@ bool SetUp() {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   benchmark::Initialize(&argc, argv);
+  // The rows time the window's work: the recovery journal goes to memory,
+  // where its sync costs nothing (its own row times it against the disk).
+  QTemporaryDir journals(QStringLiteral("/dev/shm/glossmith-bench-XXXXXX"));
+  if (journals.isValid()) qputenv("XDG_DATA_HOME", journals.path().toLocal8Bit());
   QApplication app(argc, argv);
   if (!glossmith::bench::SetUp()) return 1;
   glossmith::bench::Register();

@@ -66,12 +66,17 @@ TMainForm::TDiskChoice AskChangedOnDiskBox(QWidget* parent, const QString& fileN
 }
 
 bool AskRestoreBox(QWidget* parent, const QString& fileName, int count) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"),
-                  QStringLiteral("Glossmith was not closed properly. %1 answers made after the last save of %2 "
-                                 "can be restored.")
-                      .arg(count)
-                      .arg(fileName),
-                  QMessageBox::NoButton, parent);
+  const QString name = QFileInfo(fileName).fileName();
+  const QString text = count == 1 ? QStringLiteral(
+                                        "Glossmith was not closed properly. 1 answer made after the last "
+                                        "save of %1 can be restored.")
+                                        .arg(name)
+                                  : QStringLiteral(
+                                        "Glossmith was not closed properly. %1 answers made after the last "
+                                        "save of %2 can be restored.")
+                                        .arg(count)
+                                        .arg(name);
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"), text, QMessageBox::NoButton, parent);
   QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
   box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
   box.setDefaultButton(restore);
@@ -352,8 +357,15 @@ bool TMainForm::SaveTranslation() {
     return false;
   }
   if (Document->FileName().empty()) return SaveTranslationAs();
-  if (!SettleDiskChange()) return false;
-  return WriteTo(Document->FileName());
+  bool merged = false;
+  if (!SettleDiskChange(merged)) return false;
+  if (!WriteTo(Document->FileName())) return false;
+  if (merged) {
+    statusBar()->showMessage(
+        QStringLiteral("Merged with the changes another program made to %1, and saved. Undo starts from here.")
+            .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
+  }
+  return true;
 }
 
 bool TMainForm::SaveTranslationAs() {
@@ -370,11 +382,12 @@ bool TMainForm::SaveTranslationAs() {
 }
 
 // A file deleted meanwhile is simply written again.
-bool TMainForm::SettleDiskChange() {
+bool TMainForm::SettleDiskChange(bool& merged) {
   if (Document->CheckDisk() != TDiskChange::Changed) return true;
-  switch (AskChangedOnDisk(FileNameText(Document->FileName()))) {
+  switch (AskChangedOnDisk(QFileInfo(FileNameText(Document->FileName())).fileName())) {
     case TDiskChoice::Merge:
       Document->MergeWithDisk();
+      merged = true;
       return true;
     case TDiskChoice::Overwrite:
       return true;

@@ -211,7 +211,7 @@ class TMainForm : public QMainWindow {
   void ShowChangedTranslation(const std::string& original, const std::string& translation);
   void ShowDocumentAnew();
   // Settles a change on disk before a save; false: cancelled.
-  bool SettleDiskChange();
+  bool SettleDiskChange(bool& merged);
   // After a load: offers the answers a former run left unsaved.
   void OfferRecovery();
   void ShowSaveFailure(const std::exception& error);

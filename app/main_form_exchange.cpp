@@ -34,7 +34,8 @@ std::optional<QString> AskExportName(QWidget* parent, const QString& current) {
   QString chosen = QFileDialog::getSaveFileName(parent, QStringLiteral("Export translation"), current,
                                                 kPoFilter + QStringLiteral(";;") + kXliffFilter, &filter);
   if (chosen.isEmpty()) return std::nullopt;
-  if (QFileInfo(chosen).suffix().isEmpty()) chosen += filter == kXliffFilter ? QStringLiteral(".xlf") : QStringLiteral(".po");
+  if (QFileInfo(chosen).suffix().isEmpty())
+    chosen += filter == kXliffFilter ? QStringLiteral(".xlf") : QStringLiteral(".po");
   return chosen;
 }
 
@@ -158,15 +159,15 @@ void TMainForm::ImportClick() {
     ShowBox(FailureText(error), "Glossmith", QMessageBox::Critical);
     return;
   } catch (const EExchangeFormatError& error) {
-    ShowBox(DisplayBytes(QStringLiteral("%1 cannot be imported. %2").arg(*chosen, UnreadableText(error))),
-            "Glossmith", QMessageBox::Critical);
+    ShowBox(DisplayBytes(QStringLiteral("%1 cannot be imported. %2").arg(*chosen, UnreadableText(error))), "Glossmith",
+            QMessageBox::Critical);
     return;
   }
   const int page = CodePage();
   const TImportPlan plan = PlanImport(Document->Table(), messages, {page, false, false, ReachableTexts(*Menus)});
   if (!plan.Refusals.empty()) {
-    QString text = QStringLiteral("Nothing was imported from %1. These messages are refused:")
-                       .arg(QFileInfo(*chosen).fileName());
+    QString text =
+        QStringLiteral("Nothing was imported from %1. These messages are refused:").arg(QFileInfo(*chosen).fileName());
     for (const TImportRefusal& refusal : plan.Refusals) {
       text += QStringLiteral("\r\nLine %1: \"%2\". %3")
                   .arg(refusal.Line)

@@ -134,8 +134,9 @@ void ExchangeWindowTest::importIsOneUndoStep_data() {
   QTest::newRow("same as original") << std::string("msgid \"Inner\"\nmsgstr \"Inner\"\n") << std::string("Inner")
                                     << std::string("Inner") << std::string();
   QTest::newRow("empty and fuzzy ones are left alone")
-      << std::string("msgid \"Paste\"\nmsgstr \"\"\n\n#, fuzzy\nmsgid \"Copy\"\nmsgstr \"X\"\n\n"
-                     "msgid \"Inner\"\nmsgstr \"Innen\"\n")
+      << std::string(
+             "msgid \"Paste\"\nmsgstr \"\"\n\n#, fuzzy\nmsgid \"Copy\"\nmsgstr \"X\"\n\n"
+             "msgid \"Inner\"\nmsgstr \"Innen\"\n")
       << std::string("Inner") << std::string("Innen") << std::string();
 }
 
@@ -165,8 +166,8 @@ void ExchangeWindowTest::refusedImportChangesNothing_data() {
   // A good message first: it is not taken either.
   const std::string good = "msgid \"Inner\"\nmsgstr \"Innen\"\n\n";
   QTest::newRow("line break") << good + "msgid \"Copy\"\nmsgstr \"Ko\\npie\"\n" << QStringLiteral("Line 7: \"Copy\"");
-  QTest::newRow("character the page lacks")
-      << good + "msgid \"Copy\"\nmsgstr \"Копия\"\n" << QStringLiteral("U+041A cannot be written in");
+  QTest::newRow("character the page lacks") << good + "msgid \"Copy\"\nmsgstr \"Копия\"\n"
+                                            << QStringLiteral("U+041A cannot be written in");
   QTest::newRow("blank at the end") << good + "msgid \"Copy\"\nmsgstr \"Kopie \"\n" << QStringLiteral("Line 7");
   QTest::newRow("two messages disagree") << good + "msgid \"Copy\"\nmsgstr \"A\"\n\nmsgid \"COPY\"\nmsgstr \"B\"\n"
                                          << QStringLiteral("Line 10: \"COPY\". Line 7 gives");

@@ -15,7 +15,6 @@
 #include <QToolBar>
 #include <QUndoStack>
 #include <algorithm>
-#include <system_error>
 
 #include "app/box_placement.h"
 #include "app/checks_pane.h"
@@ -417,11 +416,9 @@ bool TMainForm::WriteTo(const std::string& fileName) {
 }
 
 void TMainForm::ShowSaveFailure(const std::exception& error) {
-  std::string text = ErrorBoxText(error.what());
-  if (const auto* fileError = dynamic_cast<const EFileError*>(&error); fileError && fileError->SystemError() != 0) {
-    text += "\r\n\r\n" + std::generic_category().message(fileError->SystemError());
+  if (AskSaveAsAfterFailure(this, TMessageBox{FailureText(error), "Glossmith", QMessageBox::Critical})) {
+    SaveTranslationAs();
   }
-  if (AskSaveAsAfterFailure(this, TMessageBox{text, "Glossmith", QMessageBox::Critical})) SaveTranslationAs();
 }
 
 std::optional<QString> TMainForm::RunOpenDialog(const QString& current) {

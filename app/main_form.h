@@ -113,6 +113,9 @@ class TMainForm : public QMainWindow {
   // The document's history; its clean state is "saved".
   QUndoStack* UndoStack;
   QAction* SaveAsAction;
+  // The translation out to a PO or XLIFF file, and translations back from one.
+  QAction* ExportAction;
+  QAction* ImportAction;
 
   // Commands and handlers.
   void FormCreate();
@@ -121,6 +124,8 @@ class TMainForm : public QMainWindow {
   void RefreshButtonClick();
   void SaveButtonClick();
   void SaveAsClick();
+  void ExportClick();
+  void ImportClick();
   void SelectMenuButtonClick();
   void SelectLanguageButtonClick();
   void AboutButtonClick();
@@ -153,6 +158,10 @@ class TMainForm : public QMainWindow {
   std::function<std::optional<QString>(const QString& current)> ChooseFile;
   // The name to save under (Save as...); none: cancelled.
   std::function<std::optional<QString>(const QString& current)> ChooseSaveFile;
+  // The exchange file to export to (PO or XLIFF by its extension) or import
+  // from; none: cancelled.
+  std::function<std::optional<QString>(const QString& current)> ChooseExportFile;
+  std::function<std::optional<QString>()> ChooseImportFile;
   // Asked before a file is replaced by Save as...: true replaces it.
   std::function<bool(const QString& fileName)> AskReplaceFile;
   // The file changed on disk since it was read: what Save does about it.
@@ -204,6 +213,7 @@ class TMainForm : public QMainWindow {
   void LoadFiles();
   void CreateCommands();
   void CreateWindowMenu();
+  void CreateExchangeCommands();
   void CreateCodePageChoice();
   void UpdateProgress();
   // Asks for the translation of the item's text and gives the answer to the document.

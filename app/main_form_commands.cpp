@@ -67,6 +67,7 @@ void TMainForm::CreateCommands() {
   PreviousUntranslatedAction =
       NewCommand(this, "PreviousUntranslatedAction", "Previous untranslated", {QKeySequence(Qt::CTRL | Qt::Key_K)});
   FindAction = NewCommand(this, "FindAction", "Find", {QKeySequence(Qt::CTRL | Qt::Key_F)});
+  CreateExchangeCommands();
 
   FindEdit = new QLineEdit(CommandBar);
   FindEdit->setObjectName(QStringLiteral("FindEdit"));
@@ -110,7 +111,9 @@ void TMainForm::CreateWindowMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("WindowMenu"));
   QMenu* file = menu->addMenu(QStringLiteral("&File"));
-  for (QAction* action : {LoadAction, SaveAction, SaveAsAction, RefreshAction}) file->addAction(action);
+  for (QAction* action : {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, RefreshAction}) {
+    file->addAction(action);
+  }
   QMenu* edit = menu->addMenu(QStringLiteral("&Edit"));
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   QMenu* go = menu->addMenu(QStringLiteral("&Go"));

@@ -1,7 +1,9 @@
 #include "app/message_box.h"
 
 #include <QPushButton>
+#include <system_error>
 
+#include "platform/errors.h"
 #include "preview/codepage.h"
 
 namespace glossmith {
@@ -45,6 +47,14 @@ bool AskSaveAsAfterFailure(QWidget* owner, const TMessageBox& box) {
   message.setDefaultButton(saveAs);
   message.exec();
   return message.clickedButton() == saveAs;
+}
+
+std::string FailureText(const std::exception& error) {
+  std::string text = ErrorBoxText(error.what());
+  if (const auto* fileError = dynamic_cast<const EFileError*>(&error); fileError && fileError->SystemError() != 0) {
+    text += "\r\n\r\n" + std::generic_category().message(fileError->SystemError());
+  }
+  return text;
 }
 
 std::string ErrorBoxText(const std::string& message) {

@@ -9,16 +9,6 @@ namespace glossmith::cli {
 
 namespace {
 
-bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
-  if (text.size() < suffix.size()) return false;
-  const std::string_view end = text.substr(text.size() - suffix.size());
-  for (size_t i = 0; i < suffix.size(); ++i) {
-    const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
-    if (c != suffix[i]) return false;
-  }
-  return true;
-}
-
 std::string FaultText(const EExchangeFormatError& error) {
   switch (error.Fault) {
     case TExchangeFault::UnterminatedString:
@@ -97,39 +87,6 @@ TExchangeFormat ExchangeFormatNamed(const std::string& name) {
   if (name == "po") return TExchangeFormat::Po;
   if (name == "xliff") return TExchangeFormat::Xliff;
   throw EUsageError("glossmith-cli: unknown format '" + name + "'; accepted: po, xliff");
-}
-
-TExchangeFormat ExchangeFormatOf(const std::string& fileName, std::string_view bytes) {
-  if (EndsWithIgnoringCase(fileName, ".po") || EndsWithIgnoringCase(fileName, ".pot")) return TExchangeFormat::Po;
-  if (EndsWithIgnoringCase(fileName, ".xlf") || EndsWithIgnoringCase(fileName, ".xliff")) {
-    return TExchangeFormat::Xliff;
-  }
-  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
-  const size_t first = bytes.find_first_not_of(" \t\r\n");
-  return first != std::string_view::npos && bytes[first] == '<' ? TExchangeFormat::Xliff : TExchangeFormat::Po;
-}
-
-std::string LanguageOfCodePage(int codePage) {
-  switch (codePage) {
-    case 874:
-      return "th";
-    case 932:
-      return "ja";
-    case 936:
-      return "zh_CN";
-    case 949:
-      return "ko";
-    case 950:
-      return "zh_TW";
-    case 1253:
-      return "el";
-    case 1255:
-      return "he";
-    case 1258:
-      return "vi";
-    default:
-      return std::string();
-  }
 }
 
 std::string FormatErrorText(const std::string& fileName, const EExchangeFormatError& error) {

@@ -10,10 +10,9 @@
 #include "definitions/menu_reader.h"
 #include "platform/errors.h"
 #include "platform/files.h"
+#include "preview/exchange_files.h"
 #include "preview/reachable_texts.h"
-#include "preview/xliff_file.h"
 #include "translations/import_plan.h"
-#include "translations/po_file.h"
 
 namespace glossmith::cli {
 
@@ -22,7 +21,7 @@ namespace {
 std::vector<TExchangeMessage> ReadMessages(const std::string& fileName) {
   const std::string bytes = ReadFileBytes(fileName);
   try {
-    return ExchangeFormatOf(fileName, bytes) == TExchangeFormat::Po ? ReadPoFile(bytes) : ReadXliffFile(bytes);
+    return ReadExchangeFile(fileName, bytes);
   } catch (const EExchangeFormatError& error) {
     throw EFileError(FormatErrorText(fileName, error));
   }

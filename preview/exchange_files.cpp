@@ -1,0 +1,69 @@
+#include "preview/exchange_files.h"
+
+#include "glossmith_version.h"
+
+namespace glossmith {
+
+namespace {
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+  if (text.size() < suffix.size()) return false;
+  const std::string_view end = text.substr(text.size() - suffix.size());
+  for (size_t i = 0; i < suffix.size(); ++i) {
+    const char c = end[i] >= 'A' && end[i] <= 'Z' ? static_cast<char>(end[i] - 'A' + 'a') : end[i];
+    if (c != suffix[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+TExchangeFormat ExchangeFormatOf(const std::string& fileName, std::string_view bytes) {
+  if (EndsWithIgnoringCase(fileName, ".po") || EndsWithIgnoringCase(fileName, ".pot")) return TExchangeFormat::Po;
+  if (EndsWithIgnoringCase(fileName, ".xlf") || EndsWithIgnoringCase(fileName, ".xliff")) {
+    return TExchangeFormat::Xliff;
+  }
+  if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+  const size_t first = bytes.find_first_not_of(" \t\r\n");
+  return first != std::string_view::npos && bytes[first] == '<' ? TExchangeFormat::Xliff : TExchangeFormat::Po;
+}
+
+std::string LanguageOfCodePage(int codePage) {
+  switch (codePage) {
+    case 874:
+      return "th";
+    case 932:
+      return "ja";
+    case 936:
+      return "zh_CN";
+    case 949:
+      return "ko";
+    case 950:
+      return "zh_TW";
+    case 1253:
+      return "el";
+    case 1255:
+      return "he";
+    case 1258:
+      return "vi";
+    default:
+      return std::string();
+  }
+}
+
+TPoHeader ExportPoHeader(const std::string& menuName, int codePage) {
+  TPoHeader header = {{"Project-Id-Version", menuName},
+                      {"MIME-Version", "1.0"},
+                      {"Content-Type", "text/plain; charset=UTF-8"},
+                      {"Content-Transfer-Encoding", "8bit"}};
+  const std::string language = LanguageOfCodePage(codePage);
+  if (!language.empty()) header.emplace_back("Language", language);
+  header.emplace_back("X-Generator", "Glossmith " + std::string(kGlossmithVersion));
+  return header;
+}
+
+TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage) {
+  return {menuName, LanguageOfCodePage(codePage), std::string(kGlossmithVersion)};
+}
+
+}  // namespace glossmith

@@ -104,6 +104,19 @@ bool AskKeepTranslationsBox(QWidget* parent, const QString& fileName, int count)
   return box.clickedButton() != empty;
 }
 
+bool AskRemoveLinesBox(QWidget* parent, const QStringList& lines) {
+  QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"),
+                  QStringLiteral("Remove %1 translation lines that no menu text uses?").arg(lines.size()),
+                  QMessageBox::NoButton, parent);
+  box.setInformativeText(QStringLiteral("The lines are listed under Show Details. Undo puts them back."));
+  box.setDetailedText(lines.join(QLatin1Char('\n')));
+  QPushButton* remove = box.addButton(QStringLiteral("Remove"), QMessageBox::DestructiveRole);
+  box.addButton(QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::Cancel);
+  box.exec();
+  return box.clickedButton() == remove;
+}
+
 // Lines that translate something: "original=translation" with both parts.
 int CountTranslationLines(const TStringList& lines) {
   int count = 0;
@@ -143,6 +156,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   AskKeepTranslations = [this](const QString& fileName, int count) {
     return AskKeepTranslationsBox(this, fileName, count);
   };
+  AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
   Document = new TTranslationDocument(this);
   UndoStack = Document->History();
   CreateComponents();
@@ -189,6 +203,7 @@ void TMainForm::ConnectDocument() {
   connect(Document, &TTranslationDocument::JournalFailed, this, [this](const QString& reason) {
     statusBar()->showMessage(QStringLiteral("Answers are not being kept for recovery: %1").arg(reason));
   });
+  FollowDocumentForSuggestions();
   UpdateSaveCommands();
 }
 
@@ -252,6 +267,8 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   ShowProblems({});
   if (!retiredMenus_) retiredMenus_ = std::move(Menus);
   Menus = std::move(menus);
+  reachableTexts_.reset();
+  suggestions_.reset();
   PluginEngine = std::move(engine);
   ScheduleChecks();
 }
@@ -457,8 +474,9 @@ void TMainForm::TranslateSubmenu(TPreviewItem* highlighted) {
 void TMainForm::AskAndAnswer(TPreviewItem& item) {
   const std::string original = item.Tag->Text;
   const std::string caption = item.Caption();
-  const TAnswer answer = AskTranslation ? AskTranslation(original, caption)
-                                        : AskTranslationBox(this, original, caption, PlaceOfItem(&item));
+  const TAnswer answer = AskTranslation
+                             ? AskTranslation(original, caption)
+                             : AskTranslationBox(this, original, caption, PlaceOfItem(&item), FactsAbout(item));
   // Cancel, or OK on the text as shown, changes nothing, even when the caption
   // is older than the table (another spelling of the original answered since).
   if (!answer.SameAsOriginal && answer.Text == caption) return;

@@ -26,6 +26,7 @@
 #include "preview/progress.h"
 #include "preview/shortcut_binder.h"
 #include "preview/translation_document.h"
+#include "translations/suggestion_index.h"
 
 class QAction;
 class QComboBox;
@@ -50,6 +51,7 @@ namespace glossmith {
 class TDebugMemo;
 class TRevealedSubmenuKeys;
 class TChecksPane;
+struct TTextFacts;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
@@ -116,6 +118,8 @@ class TMainForm : public QMainWindow {
   // The translation out to a PO or XLIFF file, and translations back from one.
   QAction* ExportAction;
   QAction* ImportAction;
+  QAction* RemoveUnusedAction;
+  QAction* TranslateSameTextAction;
 
   // Commands and handlers.
   void FormCreate();
@@ -146,6 +150,9 @@ class TMainForm : public QMainWindow {
   // Forwarders to the subsystems, under the names the window has always used.
   void LoadMenuFile(const std::string& fileName, TVPMenu& menus, TPluginEngine& engine);
   std::string GetTranslation(const std::string& original) const;
+  // What the Translate box suggests for `text`, best first, from the
+  // translations as they stand.
+  std::vector<TSuggestion> SuggestionsFor(const std::string& text, size_t max = 5);
   void DebugLog(std::string_view line);
 
   // The About box text: "Glossmith, version X\r\n\r\n" + our notice, X as built.
@@ -174,6 +181,15 @@ class TMainForm : public QMainWindow {
   // The language file named does not exist but translations are in memory:
   // true keeps them (to be saved there), false starts an empty translation.
   std::function<bool(const QString& fileName, int count)> AskKeepTranslations;
+  // Shows the language file's lines that Remove unused translations would
+  // remove, as displayed: true removes them.
+  std::function<bool(const QStringList& lines)> AskRemoveLines;
+
+  // Removes the lines no menu text uses, after asking, as one undoable step.
+  void RemoveUnusedTranslations();
+  // Translates every untranslated text whose same-text translations agree,
+  // as one undoable step, and says in the status bar what it did.
+  void TranslateAllSameText();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -232,6 +248,13 @@ class TMainForm : public QMainWindow {
   // Reads the language file into the document, or starts a nameless one.
   void OpenLanguageFile(const std::string& languageFile);
   void ConnectDocument();
+  // Keeps the suggestions current with every change of the document.
+  void FollowDocumentForSuggestions();
+  TSuggestionIndex& Suggestions();
+  // The texts the loaded menus can show, in menu order; collected once per load.
+  const std::vector<std::string>& ReachableTextsOfLoad();
+  // What the Translate box tells about `item` besides its text.
+  TTextFacts FactsAbout(const TPreviewItem& item);
   void RedisplayTexts();
   void ShowTranslationsAsMatchedNow();
   // The key combinations of the window's own commands, which previews leave alone.
@@ -281,6 +304,10 @@ class TMainForm : public QMainWindow {
   QStringListModel* findModel_ = nullptr;
   TFindIndex findIndex_;  // invalidated by UpdateProgress, which every change of the previews calls
   std::vector<QPointer<TPreviewItem>> found_;  // the find results, in the list's order
+  // Built on first use after a load, a bulk change or a new code page; kept
+  // current answer by answer.
+  std::unique_ptr<TSuggestionIndex> suggestions_;
+  std::optional<std::vector<std::string>> reachableTexts_;  // forgotten when the menus are replaced
 };
 
 // The window, from the moment it exists.

@@ -3,9 +3,11 @@
 #include <QStatusBar>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "app/checks_pane.h"
 #include "app/main_form.h"
+#include "preview/language_file_checks.h"
 #include "preview/menu_check_levels.h"
 
 namespace glossmith {
@@ -45,6 +47,11 @@ void TMainForm::ScheduleChecks() {
 
 void TMainForm::UpdateChecks() {
   TCheckReport report = CheckPreviews(Roots(), *Menus, CodePage());
+  // The language file's own checks, as glossmith-cli lint reports them.
+  for (TMenuProblem& problem :
+       CheckLanguageFile(ReachableTextsOfLoad(), Document->Table(), CodePage(), kGivenPlugins)) {
+    report.Problems.push_back(std::move(problem));
+  }
   // Most answers leave the problems as they were; filling the list again
   // would cost more than finding them.
   if (!SameProblems(report.Problems, problemTips_.Problems())) ShowProblems(std::move(report.Problems));

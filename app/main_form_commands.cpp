@@ -68,6 +68,8 @@ void TMainForm::CreateCommands() {
       NewCommand(this, "PreviousUntranslatedAction", "Previous untranslated", {QKeySequence(Qt::CTRL | Qt::Key_K)});
   FindAction = NewCommand(this, "FindAction", "Find", {QKeySequence(Qt::CTRL | Qt::Key_F)});
   CreateExchangeCommands();
+  RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", "Remove unused translations...", {});
+  TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", "Translate all same-text matches", {});
 
   FindEdit = new QLineEdit(CommandBar);
   FindEdit->setObjectName(QStringLiteral("FindEdit"));
@@ -91,6 +93,8 @@ void TMainForm::CreateCommands() {
   connect(SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
   connect(SaveAsAction, &QAction::triggered, this, &TMainForm::SaveAsClick);
   connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
+  connect(RemoveUnusedAction, &QAction::triggered, this, &TMainForm::RemoveUnusedTranslations);
+  connect(TranslateSameTextAction, &QAction::triggered, this, &TMainForm::TranslateAllSameText);
   connect(UndoAction, &QAction::triggered, UndoStack, &QUndoStack::undo);
   connect(RedoAction, &QAction::triggered, UndoStack, &QUndoStack::redo);
   connect(UndoStack, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
@@ -116,6 +120,8 @@ void TMainForm::CreateWindowMenu() {
   }
   QMenu* edit = menu->addMenu(QStringLiteral("&Edit"));
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
+  edit->addSeparator();
+  for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
   QMenu* go = menu->addMenu(QStringLiteral("&Go"));
   for (QAction* action : {NextUntranslatedAction, PreviousUntranslatedAction}) go->addAction(action);
   auto* button = new QToolButton(CommandBar);
@@ -203,6 +209,7 @@ void TMainForm::SetCodePage(int number) {
   if (!FindCodePage(number)) return;
   SetDisplayCodePage(number);
   Document->SetCodePage(number);
+  suggestions_.reset();  // its originals compare by the page's rules
   const QSignalBlocker quiet(CodePageCombo);
   CodePageCombo->setCurrentIndex(CodePageCombo->findData(number));
   ShowProblems(problemTips_.Problems());  // described through the new page

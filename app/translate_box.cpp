@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 #include <QValidator>
+#include <algorithm>
 
 #include "preview/codepage.h"
 
@@ -34,7 +35,8 @@ class TTypedLengthValidator : public QValidator {
 
 }  // namespace
 
-TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const std::string& caption)
+TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const std::string& caption,
+                             const TTextFacts& facts)
     : QDialog(parent), caption_(caption), edit_(new QLineEdit(this)), refusal_(new QLabel(this)) {
   setWindowTitle(QStringLiteral("Translate"));
   setModal(true);
@@ -42,7 +44,9 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   auto* label = new QLabel(ToDisplay(prompt), this);
   label->setTextFormat(Qt::PlainText);
   layout->addWidget(label);
+  AddFacts(layout, facts);
   edit_->setText(ToDisplay(caption));
+  edit_->installEventFilter(this);
   edit_->setValidator(new TTypedLengthValidator(edit_, kMaxTyped));
   edit_->selectAll();
   edit_->setMinimumWidth(300);
@@ -70,6 +74,71 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   }
 }
 
+namespace {
+
+QLabel* NewNote(QWidget* parent, const QString& text, const char* name) {
+  auto* note = new QLabel(text, parent);
+  note->setObjectName(QLatin1String(name));
+  note->setTextFormat(Qt::PlainText);
+  return note;
+}
+
+QString PlacesText(const QStringList& places) {
+  if (places.size() == 1) return places.first();
+  const qsizetype more = places.size() - 1;
+  return QStringLiteral("%1  + %2 more %3").arg(places.first()).arg(more).arg(more == 1 ? "place" : "places");
+}
+
+QString SourceText(const TSuggestion& suggestion) {
+  const QString from = ToDisplay(suggestion.From);
+  if (suggestion.Kind == TSuggestionKind::SameText) return QStringLiteral("same text: %1").arg(from);
+  return QStringLiteral("similar: %1").arg(from);
+}
+
+}  // namespace
+
+void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
+  if (!facts.Places.isEmpty()) layout->addWidget(NewNote(this, PlacesText(facts.Places), "PlacesLabel"));
+  if (!facts.ShortCut.empty()) {
+    layout->addWidget(
+        NewNote(this, QStringLiteral("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
+  }
+  if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, QStringLiteral("Suggestions:"), "SuggestionsTitle"));
+  const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));
+  suggestions_.assign(facts.Suggestions.begin(), facts.Suggestions.begin() + static_cast<std::ptrdiff_t>(shown));
+  for (size_t i = 0; i < suggestions_.size(); ++i) {
+    const TSuggestion& suggestion = suggestions_[i];
+    layout->addWidget(NewNote(
+        this,
+        QStringLiteral("Alt+%1   %2   (%3)").arg(i + 1).arg(ToDisplay(suggestion.Translation), SourceText(suggestion)),
+        "SuggestionLabel"));
+  }
+}
+
+bool TTranslateBox::UseSuggestion(int number) {
+  if (number < 0 || static_cast<size_t>(number) >= suggestions_.size()) return false;
+  edit_->setText(ToDisplay(suggestions_[static_cast<size_t>(number)].Translation));
+  edit_->setFocus();
+  refusal_->hide();
+  return true;
+}
+
+bool TTranslateBox::TakeSuggestionKey(const QKeyEvent* event) {
+  if (event->modifiers() != Qt::AltModifier) return false;
+  const int key = event->key();
+  if (key < Qt::Key_1 || key >= Qt::Key_1 + kMaxSuggestions) return false;
+  // Taken even when there is no such suggestion: the key types nothing.
+  UseSuggestion(key - Qt::Key_1);
+  return true;
+}
+
+bool TTranslateBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edit_ && event->type() == QEvent::KeyPress && TakeSuggestionKey(static_cast<QKeyEvent*>(event))) {
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
 void TTranslateBox::AcceptTyped() {
   const QString typed = edit_->text();
   // Untouched, the caption keeps its exact bytes, even ones the page cannot show.
@@ -90,6 +159,7 @@ void TTranslateBox::AcceptTyped() {
 }
 
 void TTranslateBox::keyPressEvent(QKeyEvent* event) {
+  if (TakeSuggestionKey(event)) return;
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & Qt::ControlModifier)) {
     AcceptSameAsOriginal();
@@ -104,8 +174,8 @@ void TTranslateBox::AcceptSameAsOriginal() {
 }
 
 TAnswer AskTranslationBox(QWidget* parent, const std::string& prompt, const std::string& caption,
-                          const TItemPlace& place) {
-  TTranslateBox box(parent, prompt, caption);
+                          const TItemPlace& place, const TTextFacts& facts) {
+  TTranslateBox box(parent, prompt, caption, facts);
   MoveBeside(&box, place);
   if (box.exec() != QDialog::Accepted) return TAnswer(caption);
   return box.Answer();

@@ -25,13 +25,18 @@ TMenuProblem FileProblem(std::string_view check, std::vector<std::string> origin
 
 std::vector<TMenuProblem> CheckLanguageFile(const TVPMenu& menus, const TTranslationTable& table, int codePage,
                                             std::string_view plugins) {
+  return CheckLanguageFile(ReachableTexts(menus), table, codePage, plugins);
+}
+
+std::vector<TMenuProblem> CheckLanguageFile(const std::vector<std::string>& reachableTexts,
+                                            const TTranslationTable& table, int codePage, std::string_view plugins) {
   std::vector<TMenuProblem> problems;
   for (const std::vector<int>& lines : InconsistentTranslationLines(table, codePage)) {
     std::vector<std::string> originals;
     for (const int line : lines) originals.push_back(OriginalOfLine(table, line));
     problems.push_back(FileProblem(kInconsistentTranslation, std::move(originals), plugins));
   }
-  for (const int line : UnusedTranslationLines(table, ReachableTexts(menus))) {
+  for (const int line : UnusedTranslationLines(table, reachableTexts)) {
     problems.push_back(FileProblem(kUnusedTranslation, {OriginalOfLine(table, line)}, plugins));
   }
   return problems;

@@ -2,6 +2,7 @@
 // Checks of the language file as a whole, reported beside the menu checks
 // (menu_checks.h) in the same list: their problems name no menu (an empty
 // path) and no item. GUI-free.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -23,5 +24,9 @@ inline constexpr std::string_view kUnusedTranslation = "unused-translation";
 // texts itself: they are the table's, which edits change.
 std::vector<TMenuProblem> CheckLanguageFile(const TVPMenu& menus, const TTranslationTable& table, int codePage,
                                             std::string_view plugins);
+// The same with the texts `menus` can show (ReachableTexts) collected
+// already: a window checks after every answer, its menus stay.
+std::vector<TMenuProblem> CheckLanguageFile(const std::vector<std::string>& reachableTexts,
+                                            const TTranslationTable& table, int codePage, std::string_view plugins);
 
 }  // namespace glossmith

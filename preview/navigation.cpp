@@ -108,6 +108,12 @@ std::vector<QString> SearchedTexts(const TPreviewItem& item, const TTranslationT
   return texts;
 }
 
+// Between the captions of a path: "Main › &File › &Open...".
+const QString& PathSeparator() {
+  static const QString separator = QStringLiteral(" \u203A ");
+  return separator;
+}
+
 QString RootName(const TPreviewRoots& roots, int root) {
   return ToDisplay(root == 0 ? std::string(kPreviewMenuNames[0]) : (*roots.Popups)[root - 1]->Name);
 }
@@ -246,16 +252,27 @@ bool TFindIndex::Collect(const TPreviewRoots& roots, const QString& needle, std:
 
 // Empty when the item or a submenu item above it is gone.
 QString TFindIndex::PathOf(const TPreviewRoots& roots, size_t entry) const {
-  static const QString kSeparator = QStringLiteral(" \u203A ");
   QString path;
   for (int at = static_cast<int>(entry); at >= 0; at = entries_[static_cast<size_t>(at)].Parent) {
     const TPreviewItem* item = entries_[static_cast<size_t>(at)].Item.data();
     if (!item) return QString();
-    path = kSeparator + ToDisplay(item->Caption()) + path;
+    path = PathSeparator() + ToDisplay(item->Caption()) + path;
   }
   const int root = entries_[entry].Root;
   if (root > 0 && (!roots.Popups || root > roots.Popups->Count())) return QString();
   return RootName(roots, root) + path;
+}
+
+std::vector<QString> PathsOfText(const TPreviewRoots& roots, std::string_view original) {
+  std::vector<QString> paths;
+  WalkPreviews(roots, [&](TPreviewItem& item, const TPlace& place) {
+    if (item.Tag->Text != original) return true;
+    QString path = RootName(roots, place.Root);
+    for (const TPreviewItem* above : place.Trail) path += PathSeparator() + ToDisplay(above->Caption());
+    paths.push_back(path + PathSeparator() + ToDisplay(item.Caption()));
+    return true;
+  });
+  return paths;
 }
 
 bool RevealItem(const TPreviewRoots& roots, TPreviewItem* item) {

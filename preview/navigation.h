@@ -10,6 +10,7 @@
 // hidden submenu, never separators.
 #include <QPointer>
 #include <QString>
+#include <string_view>
 #include <vector>
 
 #include "preview/live_update.h"
@@ -72,6 +73,10 @@ class TFindIndex {
   QString texts_;  // every entry's texts, each followed by a NUL, which no text holds
   std::vector<TEntry> entries_;
 };
+
+// Where the items showing `original` (byte for byte) stand, in the order
+// above: "Main › &File › &Open..." for each, the captions as shown.
+std::vector<QString> PathsOfText(const TPreviewRoots& roots, std::string_view original);
 
 // Closes the open preview menus, then opens the preview `item` lives in: the
 // menu bar's menu with every submenu on the way open, or the context menu at

@@ -3,6 +3,7 @@
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
+#include <functional>
 
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -169,6 +170,26 @@ void TTranslationDocument::AddLines(const std::vector<std::string>& lines) {
 bool TTranslationDocument::ApplyChanges(const QString& what, const std::vector<TNetChange>& changes) {
   return Push(
       what, "bulk", [changes](TTranslationTable& table) { return ApplyNetChanges(table, changes); }, std::nullopt);
+}
+
+bool TTranslationDocument::RemoveLines(const QString& what, std::vector<int> lines) {
+  // From the last line up, so that each index still names its line; undo
+  // puts them back in the reverse order, from the first line down.
+  std::sort(lines.begin(), lines.end(), std::greater<>());
+  lines.erase(std::unique(lines.begin(), lines.end()), lines.end());
+  return Push(
+      what, "remove",
+      [lines](TTranslationTable& table) {
+        std::vector<TTableEdit> edits;
+        for (const int line : lines) {
+          if (line < 0 || line >= table.Translations().Count()) continue;
+          TTableEdit edit{line, table.Translations()[line], std::nullopt};
+          table.ReapplyEdit(edit);
+          edits.push_back(std::move(edit));
+        }
+        return edits;
+      },
+      std::nullopt);
 }
 
 void TTranslationDocument::Commit(const char* kind, const std::vector<TTableEdit>& edits,

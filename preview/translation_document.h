@@ -63,6 +63,11 @@ class TTranslationDocument : public QObject {
   // Changes many translations as one undoable step and one journal record
   // (an import, a bulk fill). False when nothing changed.
   bool ApplyChanges(const QString& what, const std::vector<TNetChange>& changes);
+  // Removes the lines at `lines` (indices into the table's lines as they
+  // stand; any order, an index out of range is passed over) as one undoable
+  // step and one journal record. A change by original cannot say which of
+  // several lines of one original goes. False when nothing was removed.
+  bool RemoveLines(const QString& what, std::vector<int> lines);
 
   // The file as it is on disk now against when it was last read or written.
   TDiskChange CheckDisk() const { return watch_.Check(); }

@@ -2,6 +2,8 @@
 // the exact lines, "unsaved" follows the history's clean state, a merge keeps
 // what another program wrote, and a journal brings back the work of a run
 // that never saved.
+#include "preview/translation_document.h"
+
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -13,7 +15,6 @@
 
 #include "platform/errors.h"
 #include "preview/document_journal.h"
-#include "preview/translation_document.h"
 
 using namespace glossmith;
 
@@ -114,22 +115,31 @@ void TranslationDocumentTest::unsavedFollowsTheHistory() {
 }
 
 void TranslationDocumentTest::mergeKeepsWhatAnotherProgramWrote_data() {
-  QTest::addColumn<QString>("file");     // as read, lines joined by '|'
+  QTest::addColumn<QString>("file");       // as read, lines joined by '|'
   QTest::addColumn<QStringList>("steps");  // the translator's
-  QTest::addColumn<QString>("outside");  // the file as the other program left it
-  QTest::addColumn<QString>("merged");   // saved after the merge
+  QTest::addColumn<QString>("outside");    // the file as the other program left it
+  QTest::addColumn<QString>("merged");     // saved after the merge
   QTest::addColumn<QString>("lineBreak");
-  QTest::newRow("line added outside") << "a=x" << Split("b=y") << "a=x|c=EXTERN" << "a=x|c=EXTERN|b=y" << "\r\n";
+  QTest::newRow("line added outside") << "a=x" << Split("b=y") << "a=x|c=EXTERN"
+                                      << "a=x|c=EXTERN|b=y"
+                                      << "\r\n";
   QTest::newRow("line changed outside, another answered") << "a=x|b=y" << Split("b=z") << "a=EXTERN|b=y"
-                                                          << "a=EXTERN|b=z" << "\r\n";
+                                                          << "a=EXTERN|b=z"
+                                                          << "\r\n";
   QTest::newRow("same original: the translator's change wins") << "a=x" << Split("a=mine") << "a=theirs"
-                                                               << "a=mine" << "\r\n";
-  QTest::newRow("line removed outside stays removed") << "a=x|b=y" << Split("c=z") << "b=y" << "b=y|c=z" << "\n";
+                                                               << "a=mine"
+                                                               << "\r\n";
+  QTest::newRow("line removed outside stays removed") << "a=x|b=y" << Split("c=z") << "b=y"
+                                                      << "b=y|c=z"
+                                                      << "\n";
   QTest::newRow("removed by the translator, changed outside") << "a=x|b=y" << Split("a=") << "a=EXTERN|b=y"
-                                                               << "b=y" << "\n";
+                                                              << "b=y"
+                                                              << "\n";
   QTest::newRow("changed and changed back is no change") << "a=x" << Split("a=y|a=x") << "a=EXTERN"
-                                                         << "a=EXTERN" << "\r\n";
-  QTest::newRow("undone answer is no change") << "a=x" << Split("a=y|undo|b=z") << "a=EXTERN" << "a=EXTERN|b=z"
+                                                         << "a=EXTERN"
+                                                         << "\r\n";
+  QTest::newRow("undone answer is no change") << "a=x" << Split("a=y|undo|b=z") << "a=EXTERN"
+                                              << "a=EXTERN|b=z"
                                               << "\r\n";
 }
 
@@ -150,7 +160,7 @@ void TranslationDocumentTest::mergeKeepsWhatAnotherProgramWrote() {
   QCOMPARE(document.CheckDisk(), TDiskChange::Changed);
   document.MergeWithDisk();
   QCOMPARE(document.IsModified(), merged != outside);  // unsaved only where the translator's changes remain
-  QVERIFY(!document.History()->canUndo());  // the history starts again from the merge
+  QVERIFY(!document.History()->canUndo());             // the history starts again from the merge
   document.Save();
   QCOMPARE(Read("merge.cfg"), bytes(merged));
   QCOMPARE(document.CheckDisk(), TDiskChange::None);  // our own save is no change
@@ -216,8 +226,8 @@ void TranslationDocumentTest::journalGoesWithSaveAndWithUndoToTheSavedState() {
 
 void TranslationDocumentTest::unreadableJournalIsKeptAside() {
   Write("garbled.cfg", "a=x\r\n");
-  const std::string journal = QDir(RecoveryFolder()).filePath(QString::fromStdString(JournalFileName(
-                                                                  CanonicalFileName("garbled.cfg"))))
+  const std::string journal = QDir(RecoveryFolder())
+                                  .filePath(QString::fromStdString(JournalFileName(CanonicalFileName("garbled.cfg"))))
                                   .toStdString();
   Write(journal, "not a journal at all\n");
   TTranslationDocument document;

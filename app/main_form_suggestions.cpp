@@ -1,0 +1,43 @@
+// Suggestions for the Translate box from the language file's own
+// translations, kept current with the document.
+#include "app/main_form.h"
+#include "app/translate_box.h"
+#include "preview/navigation.h"
+#include "preview/preview_item.h"
+#include "preview/reachable_texts.h"
+
+namespace glossmith {
+
+void TMainForm::FollowDocumentForSuggestions() {
+  connect(Document, &TTranslationDocument::TranslationChanged, this, [this](const std::string& original) {
+    // The table's answer, not the one shown: a removal may uncover a later line.
+    if (suggestions_) suggestions_->Update(original, Document->GetTranslation(original));
+  });
+  connect(Document, &TTranslationDocument::TableReplaced, this, [this] { suggestions_.reset(); });
+}
+
+const std::vector<std::string>& TMainForm::ReachableTextsOfLoad() {
+  if (!reachableTexts_) reachableTexts_ = ReachableTexts(*Menus);
+  return *reachableTexts_;
+}
+
+TSuggestionIndex& TMainForm::Suggestions() {
+  if (!suggestions_) {
+    suggestions_ = std::make_unique<TSuggestionIndex>(Document->Table(), ReachableTextsOfLoad(), CodePage());
+  }
+  return *suggestions_;
+}
+
+std::vector<TSuggestion> TMainForm::SuggestionsFor(const std::string& text, size_t max) {
+  return Suggestions().Suggest(text, max);
+}
+
+TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
+  TTextFacts facts;
+  facts.Suggestions = SuggestionsFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
+  for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
+  if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
+  return facts;
+}
+
+}  // namespace glossmith

@@ -1,6 +1,10 @@
 // A seeded random walk of user actions on the real window, checked after
 // every action against a plain model of the language file: its lines, the
-// undo history of answers and the bytes on disk. A failing walk is shrunk to
+// undo history of answers and the bytes on disk. The program is also killed
+// and started again (the journal restores or discards the unsaved answers),
+// and another program writes the file meanwhile (Save merges, overwrites or
+// cancels): no answer and no line written by the other program is lost, nor
+// anything changed silently. A failing walk is shrunk to
 // the fewest actions that still fail and printed with its seed, so it can be
 // replayed with --seed S --steps N --only i,j,k.
 //
@@ -1056,7 +1060,7 @@ class TWalk {
   // the journal kept.
   void Kill(const TAction& action) {
     restore_ = action.A % 4 != 0;
-    Note(std::string("killed, started again (") + (restore_ ? "Restore" : "Discard") + " if asked)");
+    Note("killed, started again");
     const std::vector<TRecord> journal = model_.Journal;
     const std::string base = model_.AsReadBytes;
     const std::vector<std::string> linesBefore = model_.Lines;
@@ -1077,13 +1081,14 @@ class TWalk {
       return Fail("asked " + std::to_string(restoreAsked_) + " times to restore " + std::to_string(journal.size()) +
                   " journaled steps");
     }
-    if (journal.empty()) return;
+    if (journal.empty()) return Note("nothing to restore");
     if (restoreCount_ != static_cast<int>(journal.size())) {
       Fail("offered " + std::to_string(restoreCount_) + " steps to restore, the model " +
            std::to_string(journal.size()));
     }
-    if (!restore_) return;
+    if (!restore_) return Note(std::to_string(journal.size()) + " steps discarded");
     const bool sameFile = model_.OnDisk(model_.LoadedFile).value_or("") == base;
+    Note(std::to_string(journal.size()) + (sameFile ? " steps restored" : " steps merged with the changed file"));
     model_.Restore(journal, base);
     if (sameFile && model_.Lines != linesBefore) Fail("the model restored other lines than it had");
     model_.ShowAll(Texts());

@@ -13,24 +13,20 @@
 
 namespace glossmith {
 
-// One step of the history. Its first redo() makes the change and keeps the
-// lines it changed; later ones put those lines back, undo() takes them out.
+// One step of the history, made on the table already: its first redo()
+// announces the lines changed, later ones put them back, undo() takes them out.
 class TTableCommand : public QUndoCommand {
  public:
-  using TChange = std::function<std::vector<TTableEdit>(TTranslationTable&)>;
-
-  TTableCommand(TTranslationDocument& document, const QString& text, TChange change,
-                std::optional<std::string> original)
-      : QUndoCommand(text), document_(document), change_(std::move(change)), original_(std::move(original)) {}
+  TTableCommand(TTranslationDocument& document, const QString& text, std::vector<TTableEdit> edits,
+                std::optional<std::string> original, std::string shownBefore)
+      : QUndoCommand(text),
+        document_(document),
+        original_(std::move(original)),
+        shownBefore_(std::move(shownBefore)),
+        edits_(std::move(edits)) {}
 
   void redo() override {
-    if (change_) {
-      if (original_) shownBefore_ = document_.table_.GetTranslation(*original_);
-      edits_ = change_(document_.table_);
-      change_ = nullptr;
-      // A step that changed nothing is dropped by the history.
-      if (edits_.empty()) setObsolete(true);
-    } else {
+    if (redone_) {
       for (const TTableEdit& edit : edits_) document_.table_.ReapplyEdit(edit);
     }
     document_.Commit(redone_++ ? "redo" : kind_, edits_, original_, shownAfter_);
@@ -53,7 +49,6 @@ class TTableCommand : public QUndoCommand {
 
  private:
   TTranslationDocument& document_;
-  TChange change_;
   std::optional<std::string> original_;  // the menu text to show anew; none: any may change
   std::string shownBefore_;
   std::string shownAfter_;
@@ -66,7 +61,7 @@ TTranslationDocument::TTranslationDocument(QObject* parent) : QObject(parent), h
   connect(&watch_, &TDiskWatch::Changed, this, &TTranslationDocument::ChangedOnDisk);
   // Back at the saved state (by undo): nothing is left to recover.
   connect(history_, &QUndoStack::cleanChanged, this, [this](bool clean) {
-    if (clean && journal_ && !replaying_) journal_->Remove();
+    if (clean && journal_ && !replaying_ && !startingOver_) journal_->Remove();
   });
 }
 
@@ -93,7 +88,7 @@ void TTranslationDocument::Open(const std::string& fileName) {
   journal_ = std::move(journal);
   fileName_ = canonical;
   open_ = true;
-  history_->clear();
+  StartHistory();
   emit TableReplaced();
 }
 
@@ -125,7 +120,7 @@ void TTranslationDocument::Close() {
   SetCodePage(page);
   fileName_.clear();
   open_ = false;
-  history_->clear();
+  StartHistory();
   emit TableReplaced();
 }
 
@@ -144,12 +139,25 @@ bool TTranslationDocument::Answer(const std::string& original, const TAnswer& an
 
 bool TTranslationDocument::Push(const QString& text, const char* kind, TTableChange change,
                                 std::optional<std::string> original, std::string shown) {
-  auto* command = new TTableCommand(*this, text, std::move(change), std::move(original));
+  std::string shownBefore = original ? table_.GetTranslation(*original) : std::string();
+  std::vector<TTableEdit> edits = change(table_);
+  // A step that changes nothing is no step; pushed, it would drop the steps
+  // undone before it, which Redo still offers.
+  if (edits.empty()) return false;
+  auto* command = new TTableCommand(*this, text, std::move(edits), std::move(original), std::move(shownBefore));
   command->SetKind(kind);
   command->SetShownAfter(std::move(shown));
-  const int before = history_->index();
-  history_->push(command);  // deleted at once when it changed nothing
-  return history_->index() != before;
+  history_->push(command);
+  return true;
+}
+
+// An empty history left unsaved stays unsaved through clear(): it counts as
+// saved again here. What the journal holds is not this history's to remove.
+void TTranslationDocument::StartHistory() {
+  startingOver_ = true;
+  history_->clear();
+  history_->setClean();
+  startingOver_ = false;
 }
 
 void TTranslationDocument::AddLines(const std::vector<std::string>& lines) {
@@ -245,7 +253,7 @@ size_t TTranslationDocument::MergeWithDisk() {
 
 // The history begins at the state just reached, which is not on disk yet.
 void TTranslationDocument::StartHistoryUnsaved(const char* kind, const std::vector<TTableEdit>& edits) {
-  history_->clear();
+  StartHistory();
   if (journal_) journal_->Remove();  // a new journal, from the file as just read
   Commit(kind, edits, std::nullopt, {});
   if (!edits.empty()) history_->resetClean();

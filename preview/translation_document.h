@@ -112,13 +112,16 @@ class TTranslationDocument : public QObject {
   bool Push(const QString& text, const char* kind, TTableChange change, std::optional<std::string> original,
             std::string shown = {});
   void ReadFile(const std::string& fileName);
+  // Forgets the history: the table as it is counts as saved.
+  void StartHistory();
   void BecomeSaved();
   void StartHistoryUnsaved(const char* kind, const std::vector<TTableEdit>& edits);
 
   TTranslationTable table_;
-  TTranslationTable asRead_;  // the file as last read or written: the base of a merge
-  std::string asReadHash_;    // its content hash
-  bool replaying_ = false;    // restoring from the journal, which holds the steps already
+  TTranslationTable asRead_;   // the file as last read or written: the base of a merge
+  std::string asReadHash_;     // its content hash
+  bool replaying_ = false;     // restoring from the journal, which holds the steps already
+  bool startingOver_ = false;  // the history is being forgotten, the journal stays
   std::string fileName_;
   bool open_ = false;
   QUndoStack* history_;

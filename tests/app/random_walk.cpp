@@ -1,6 +1,10 @@
 // A seeded random walk of user actions on the real window, checked after
 // every action against a plain model of the language file: its lines, the
-// undo history of answers and the bytes on disk. A failing walk is shrunk to
+// undo history of answers and the bytes on disk. The program is also killed
+// and started again (the journal restores or discards the unsaved answers),
+// and another program writes the file meanwhile (Save merges, overwrites or
+// cancels): no answer and no line written by the other program is lost, nor
+// anything changed silently. A failing walk is shrunk to
 // the fewest actions that still fail and printed with its seed, so it can be
 // replayed with --seed S --steps N --only i,j,k.
 //
@@ -18,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStringDecoder>
 #include <QTemporaryDir>
@@ -156,14 +161,145 @@ std::vector<std::string> SplitFileLines(const std::string& bytes) {
   return !decoder.hasError();
 }
 
-// One answer in the history: the lines after it, and what the items with
-// exactly its original text showed before and show after it.
+// One line of the table as it was and as it became; none: no line.
+struct TLineEdit {
+  std::optional<std::string> Before;
+  std::optional<std::string> After;
+};
+using TEdits = std::vector<TLineEdit>;
+
+TEdits Reversed(const TEdits& edits) {
+  TEdits reversed;
+  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) reversed.push_back({edit->After, edit->Before});
+  return reversed;
+}
+
+// The original a line translates (as spelled there), none for a line without one.
+std::optional<std::string> OriginalOf(const std::string& line) {
+  const size_t eq = line.find('=');
+  if (eq == std::string::npos || eq == 0) return std::nullopt;
+  return line.substr(0, eq);
+}
+
+int FindIn(const std::vector<std::string>& lines, const std::string& original, int codePage) {
+  const std::string key = NameKey(original, codePage);
+  for (size_t i = 0; i < lines.size(); ++i) {
+    const size_t eq = lines[i].find('=');
+    if (eq != std::string::npos && NameKey(lines[i].substr(0, eq), codePage) == key) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+std::string LookupIn(const std::vector<std::string>& lines, const std::string& original, int codePage) {
+  const int i = FindIn(lines, original, codePage);
+  return i < 0 ? std::string() : lines[i].substr(lines[i].find('=') + 1);
+}
+
+// Empty removes the first matching line; the first matching line is written
+// as original=translation unless it is exactly that already.
+std::optional<TLineEdit> SetIn(std::vector<std::string>& lines, const std::string& original,
+                               const std::string& translation, int codePage) {
+  const int i = FindIn(lines, original, codePage);
+  const std::string line = original + "=" + translation;
+  if (translation.empty()) {
+    if (i < 0) return std::nullopt;
+    TLineEdit edit{lines[i], std::nullopt};
+    lines.erase(lines.begin() + i);
+    return edit;
+  }
+  if (i < 0) {
+    lines.push_back(line);
+    return TLineEdit{std::nullopt, line};
+  }
+  if (lines[i] == line) return std::nullopt;
+  TLineEdit edit{lines[i], line};
+  lines[i] = line;
+  return edit;
+}
+
+std::vector<std::string> NormalizedLines(std::vector<std::string> lines) {
+  for (std::string& line : lines) {
+    const size_t eq = line.find('=');
+    if (eq != std::string::npos) line = Trimmed(line.substr(0, eq)) + "=" + Trimmed(line.substr(eq + 1));
+  }
+  return lines;
+}
+
+// What the translator changed, original by original (each spelled as first
+// met): the translation as it stands, empty for a removal.
+using TNet = std::vector<std::pair<std::string, std::string>>;
+
+// Between the lines as read and as they are, originals met in the order of
+// the lines now, then of the lines as read.
+TNet NetBetween(const std::vector<std::string>& read, const std::vector<std::string>& now, int codePage) {
+  TNet net;
+  std::set<std::string> seen;
+  for (const auto* lines : {&now, &read}) {
+    for (const std::string& line : *lines) {
+      const auto original = OriginalOf(line);
+      if (!original || !seen.insert(NameKey(*original, codePage)).second) continue;
+      const std::string translation = LookupIn(now, *original, codePage);
+      if (translation != LookupIn(read, *original, codePage)) net.emplace_back(*original, translation);
+    }
+  }
+  return net;
+}
+
+// From a run of edits alone (the journal's): per original, the translation
+// its first edit found against the one its last edit left.
+TNet NetOfEdits(const TEdits& edits, int codePage) {
+  struct TTouched {
+    std::string Key, Original, First, Last;
+  };
+  std::vector<TTouched> touched;
+  const auto note = [&](const std::optional<std::string>& line, bool before) {
+    const auto original = line ? OriginalOf(*line) : std::nullopt;
+    if (!original) return;
+    const std::string translation = line->substr(original->size() + 1);
+    const std::string key = NameKey(*original, codePage);
+    for (TTouched& t : touched) {
+      if (t.Key == key) {
+        t.Last = before ? std::string() : translation;
+        return;
+      }
+    }
+    touched.push_back({key, *original, before ? translation : std::string(), before ? std::string() : translation});
+  };
+  for (const TLineEdit& edit : edits) {
+    note(edit.Before, true);
+    note(edit.After, false);
+  }
+  TNet net;
+  for (const TTouched& t : touched) {
+    if (t.First != t.Last) net.emplace_back(t.Original, t.Last);
+  }
+  return net;
+}
+
+TEdits Apply(std::vector<std::string>& lines, const TNet& net, int codePage) {
+  TEdits edits;
+  for (const auto& [original, translation] : net) {
+    if (auto edit = SetIn(lines, original, translation, codePage)) edits.push_back(*edit);
+  }
+  return edits;
+}
+
+// One step in the history: the lines after it, the lines it changed, and
+// what the items with exactly its original text showed before and show after it.
 struct TStep {
   std::vector<std::string> Lines;
   std::string Original;
   std::string ShownBefore;
   std::string ShownAfter;
   bool Whole = false;  // changes many lines: every text shows as the table says
+  TEdits Edits;
+};
+
+// A record of the recovery journal: one answer, undo or redo since the file
+// was read or saved, and the lines after it.
+struct TRecord {
+  TEdits Edits;
+  std::vector<std::string> Lines;
 };
 
 struct TModel {
@@ -178,22 +314,16 @@ struct TModel {
   std::string BoxFile = "language.cfg";  // the language file box
   std::string LoadedFile;
   std::string SavedText;  // the table's bytes at the last load or save
+  // The file as last read or written: the base of a merge and of the journal.
+  std::vector<std::string> AsReadLines;
+  std::string AsReadBytes;
+  bool AsReadExists = true;
+  std::vector<TRecord> Journal;
   // The translation each text's items show ("" untranslated): an answer
   // updates the items of exactly its original, a refresh all of them.
   std::map<std::string, std::string> Showing;
 
-  int Find(const std::string& original) const {
-    const std::string key = NameKey(original, CodePage);
-    for (size_t i = 0; i < Lines.size(); ++i) {
-      const size_t eq = Lines[i].find('=');
-      if (eq != std::string::npos && NameKey(Lines[i].substr(0, eq), CodePage) == key) return static_cast<int>(i);
-    }
-    return -1;
-  }
-  std::string Lookup(const std::string& original) const {
-    const int i = Find(original);
-    return i < 0 ? std::string() : Lines[i].substr(Lines[i].find('=') + 1);
-  }
+  std::string Lookup(const std::string& original) const { return LookupIn(Lines, original, CodePage); }
   std::string ShowingFor(const std::string& text) const {
     const auto found = Showing.find(text);
     return found == Showing.end() ? std::string() : found->second;
@@ -206,48 +336,88 @@ struct TModel {
     Showing.clear();
     for (const std::string& text : texts) Showing[text] = Lookup(text);
   }
-  // Empty removes the first matching line; the first matching line is written
-  // as original=translation unless it is exactly that already.
   void Set(const std::string& original, const std::string& translation) {
     std::vector<std::string> lines = Lines;
-    const int i = Find(original);
-    if (translation.empty()) {
-      if (i >= 0) lines.erase(lines.begin() + i);
-    } else if (i < 0) {
-      lines.push_back(original + "=" + translation);
-    } else {
-      lines[i] = original + "=" + translation;
-    }
-    if (lines == Lines) return;
-    TStep step{std::move(lines), original, Lookup(original), translation};
+    const auto edit = SetIn(lines, original, translation, CodePage);
+    if (!edit) return;
+    TStep step{std::move(lines), original, Lookup(original), translation, false, {*edit}};
     History.resize(static_cast<size_t>(Index) + 1);
     if (Clean > Index) Clean = -1;
     Showing[original] = step.ShownAfter;
     Lines = step.Lines;
     History.push_back(std::move(step));
     ++Index;
+    Record(History.back().Edits);
+  }
+  // Every change of a named file is journaled; back at the saved state, nothing is left to recover.
+  void Record(const TEdits& edits) {
+    if (!LoadedFile.empty()) Journal.push_back({edits, Lines});
+    if (Index == Clean) Journal.clear();
   }
   // Both return whether the step changed many lines (ShowAll then).
   bool Undo() {
     if (Index == 0) return false;
-    const bool whole = History[Index].Whole;
-    if (!whole) Showing[History[Index].Original] = History[Index].ShownBefore;
+    const TStep& undone = History[Index];
+    const bool whole = undone.Whole;
+    if (!whole) Showing[undone.Original] = undone.ShownBefore;
+    const TEdits edits = Reversed(undone.Edits);
     Lines = History[--Index].Lines;
+    Record(edits);
     return whole;
   }
   bool Redo() {
     if (Index + 1 >= static_cast<int>(History.size())) return false;
     Lines = History[++Index].Lines;
+    Record(History[Index].Edits);
     if (History[Index].Whole) return true;
     Showing[History[Index].Original] = History[Index].ShownAfter;
     return false;
   }
+  // The history begins at the lines as they are.
+  void StartHistory(bool unsaved) {
+    History = {TStep{Lines, {}, {}, {}, false, {}}};
+    Index = 0;
+    Clean = unsaved ? -1 : 0;
+  }
+  // The file as just read from `bytes` (none: missing).
+  void Read(const std::optional<std::string>& bytes) {
+    Lines = bytes ? NormalizedLines(SplitFileLines(*bytes)) : std::vector<std::string>{};
+    const size_t first = bytes ? bytes->find_first_of("\r\n") : std::string::npos;
+    LineBreak = first != std::string::npos && (*bytes)[first] == '\n' ? "\n" : "\r\n";
+    AsReadLines = Lines;
+    AsReadBytes = bytes.value_or("");
+    AsReadExists = bytes.has_value();
+    Journal.clear();
+  }
+  std::optional<std::string> OnDisk(const std::string& file) const {
+    const auto found = Disk.find(file);
+    return found == Disk.end() ? std::nullopt : std::optional<std::string>(found->second);
+  }
+  // Save's Merge: the file read again, what the translator changed since it was read put on top.
+  void MergeWithDisk() {
+    const TNet mine = NetBetween(AsReadLines, Lines, CodePage);
+    Read(OnDisk(LoadedFile));
+    StartHistory(!Apply(Lines, mine, CodePage).empty());
+  }
+  // What a run that ended unsaved left, restored by the window: the steps
+  // again, or merged when the file changed since they were made.
+  void Restore(const std::vector<TRecord>& journal, const std::string& base) {
+    if (OnDisk(LoadedFile).value_or("") == base) {
+      for (const TRecord& record : journal) History.push_back(TStep{record.Lines, {}, {}, {}, true, record.Edits});
+      Index = static_cast<int>(journal.size());
+      Lines = journal.back().Lines;
+      Journal = journal;
+      return;
+    }
+    TEdits all;
+    for (const TRecord& record : journal) all.insert(all.end(), record.Edits.begin(), record.Edits.end());
+    const TEdits merged = Apply(Lines, NetOfEdits(all, CodePage), CodePage);
+    StartHistory(!merged.empty());
+    if (!merged.empty()) Journal.push_back({merged, Lines});
+  }
   bool Unsaved() const { return Index != Clean; }
   void Normalize() {
-    for (std::string& line : Lines) {
-      const size_t eq = line.find('=');
-      if (eq != std::string::npos) line = Trimmed(line.substr(0, eq)) + "=" + Trimmed(line.substr(eq + 1));
-    }
+    Lines = NormalizedLines(Lines);
     History[Index].Lines = Lines;
   }
   std::string Text() const {
@@ -260,6 +430,10 @@ struct TModel {
     Disk[file] = Text();
     Clean = Index;
     SavedText = Text();
+    AsReadLines = Lines;
+    AsReadBytes = Text();
+    AsReadExists = true;
+    Journal.clear();
   }
   int TranslationLines() const {
     int count = 0;
@@ -340,18 +514,42 @@ TPlan PlanOf(uint32_t r) {
 
 // ------------------------------------------------------------------ actions
 
-enum class TKind { Click, Next, Previous, Find, Undo, Redo, Plugin, Refresh, Save, Load, CodePage, Close };
+enum class TKind {
+  Click,
+  Next,
+  Previous,
+  Find,
+  Undo,
+  Redo,
+  Plugin,
+  Refresh,
+  Save,
+  Load,
+  CodePage,
+  Close,
+  ChangeOnDisk,
+  Kill
+};
 
 struct TAction {
   TKind Kind;
   uint32_t A, B, C;
 };
 
-TKind KindOf(uint32_t r) {
-  static const std::vector<std::pair<TKind, int>> weights = {
+// The walks kept from before crashes and other programs were walked draw from the first mix.
+enum class TMix { Answers, WithCrashes };
+
+TKind KindOf(uint32_t r, TMix mix) {
+  static const std::vector<std::pair<TKind, int>> answers = {
       {TKind::Click, 22}, {TKind::Next, 10}, {TKind::Previous, 5}, {TKind::Find, 8},
       {TKind::Undo, 12},  {TKind::Redo, 8},  {TKind::Plugin, 6},   {TKind::Refresh, 3},
       {TKind::Save, 6},   {TKind::Load, 6},  {TKind::CodePage, 4}, {TKind::Close, 2}};
+  static const std::vector<std::pair<TKind, int>> withCrashes = [] {
+    auto all = answers;
+    all.insert(all.end(), {{TKind::ChangeOnDisk, 5}, {TKind::Kill, 3}});
+    return all;
+  }();
+  const auto& weights = mix == TMix::Answers ? answers : withCrashes;
   int total = 0;
   for (const auto& [kind, weight] : weights) total += weight;
   int pick = static_cast<int>(r % static_cast<uint32_t>(total));
@@ -362,12 +560,12 @@ TKind KindOf(uint32_t r) {
   return TKind::Click;
 }
 
-std::vector<TAction> ActionsOf(uint32_t seed, int steps) {
+std::vector<TAction> ActionsOf(uint32_t seed, int steps, TMix mix) {
   std::mt19937 random(seed);
   std::vector<TAction> actions;
   for (int i = 0; i < steps; ++i) {
     const auto kind = static_cast<uint32_t>(random());
-    actions.push_back({KindOf(kind), static_cast<uint32_t>(random()), static_cast<uint32_t>(random()),
+    actions.push_back({KindOf(kind, mix), static_cast<uint32_t>(random()), static_cast<uint32_t>(random()),
                        static_cast<uint32_t>(random())});
   }
   return actions;
@@ -400,6 +598,7 @@ class TWalk {
   TWalk(const TFixture& fixture) : fixture_(fixture) {}
   ~TWalk() {
     SetMessageBoxHook({});
+    if (form_) form_->Document->Close();  // leaves no journal behind in the test's data folder
     form_.reset();
     QDir::setCurrent(oldCurrent_);
   }
@@ -458,6 +657,18 @@ class TWalk {
       keepCount_ = count;
       return keep_;
     };
+    Form().AskChangedOnDisk = [this](const QString&) { return ++diskAsked_, diskChoice_; };
+    Form().AskRestore = [this](const QString&, int count) {
+      ++restoreAsked_;
+      restoreCount_ = count;
+      return restore_;
+    };
+    // Save goes to the loaded file and never asks for a name.
+    Form().ChooseSaveFile = [this](const QString&) -> std::optional<QString> {
+      Fail("Save asked for a file name");
+      return std::nullopt;
+    };
+    Form().AskReplaceFile = [this](const QString&) { return Fail("Save asked to replace a file"), false; };
     Form().show();
     if (!QTest::qWaitForWindowActive(form_.get())) Fail("the window never became active");
   }
@@ -616,7 +827,11 @@ class TWalk {
         model_.ShowAll(Texts());
         return;
       case TKind::Save:
-        return Save();
+        return Save(action);
+      case TKind::ChangeOnDisk:
+        return ChangeOnDisk(action);
+      case TKind::Kill:
+        return Kill(action);
       case TKind::Load:
         return Load(action);
       case TKind::CodePage:
@@ -754,11 +969,129 @@ class TWalk {
   }
 
   // Save writes the file the translation was loaded from, whatever the box says.
-  void Save() {
+  void Save(const TAction& action) {
+    BeginSave(action.A);
     Note("Ctrl+S into " + model_.LoadedFile);
     PressWindowKey(Qt::Key_S, Qt::ControlModifier);
-    model_.Save(model_.LoadedFile);
-    CheckDisk(model_.LoadedFile);
+    ModelSave();
+  }
+
+  using TDiskChoice = TMainForm::TDiskChoice;
+  static TDiskChoice DiskChoiceOf(uint32_t r) {
+    static const TDiskChoice choices[] = {TDiskChoice::Merge, TDiskChoice::Merge,     TDiskChoice::Merge,
+                                          TDiskChoice::Merge, TDiskChoice::Overwrite, TDiskChoice::Cancel};
+    return choices[r % 6];
+  }
+  // The answer to a change on disk, should the save about to be made find one.
+  void BeginSave(uint32_t r) {
+    diskChoice_ = DiskChoiceOf(r);
+    diskAsked_ = 0;
+  }
+  // What a save does: a file another program changed since it was read or
+  // written asks first (a removed one is written again). False: not saved.
+  bool ModelSave() {
+    const std::string& file = model_.LoadedFile;
+    const auto disk = model_.OnDisk(file);
+    const bool changed = disk && (!model_.AsReadExists || *disk != model_.AsReadBytes);
+    if (diskAsked_ != (changed ? 1 : 0))
+      Fail("asked " + std::to_string(diskAsked_) + " times about the change on disk");
+    diskAsked_ = 0;
+    if (changed) {
+      static const char* const names[] = {"Merge", "Overwrite", "Cancel"};
+      Note(std::string("changed on disk: ") + names[static_cast<int>(diskChoice_)]);
+      if (diskChoice_ == TDiskChoice::Cancel) return false;
+      if (diskChoice_ == TDiskChoice::Merge) {
+        model_.MergeWithDisk();
+        model_.ShowAll(Texts());  // a merge may change any translation
+      }
+    }
+    model_.Save(file);
+    CheckDisk(file);
+    return true;
+  }
+
+  // Another program writes the loaded file: a line added, changed or
+  // removed, in the file's own line breaks, or the file deleted.
+  void ChangeOnDisk(const TAction& action) {
+    const std::string& file = model_.LoadedFile;
+    const std::string marker = "EXTERN " + std::to_string(++externWrites_);
+    const auto bytes = model_.OnDisk(file);
+    std::vector<std::string> lines = bytes ? SplitFileLines(*bytes) : std::vector<std::string>{};
+    const size_t first = bytes ? bytes->find_first_of("\r\n") : std::string::npos;
+    const std::string lineBreak = first != std::string::npos && (*bytes)[first] == '\n' ? "\n" : "\r\n";
+    std::vector<std::string> originals;
+    for (const std::string& text : Texts()) {
+      if (text.find_first_of("=\r\n") == std::string::npos && !Trimmed(text).empty()) originals.push_back(text);
+    }
+    std::vector<size_t> translating;
+    for (size_t i = 0; i < lines.size(); ++i) {
+      if (OriginalOf(lines[i])) translating.push_back(i);
+    }
+    const uint32_t variant = action.A % 10;
+    if (variant == 9 && bytes) {
+      Note("another program deletes " + file);
+      QFile::remove(QString::fromStdString(file));
+      model_.Disk.erase(file);
+      return;
+    }
+    if (variant >= 7 && !lines.empty()) {
+      const size_t i = action.B % lines.size();
+      Note("another program removes \"" + Show(lines[i]) + "\"");
+      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+    } else if (variant >= 4 && !translating.empty()) {
+      std::string& line = lines[translating[action.B % translating.size()]];
+      Note("another program changes \"" + Show(line) + "\" to " + marker);
+      line = *OriginalOf(line) + "=" + marker;
+    } else if (!originals.empty()) {
+      const std::string& original = originals[action.B % originals.size()];
+      Note("another program adds \"" + Show(original) + "=" + marker + "\"");
+      lines.push_back(original + "=" + marker);
+    } else {
+      return Note("another program finds nothing to change");
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + lineBreak;
+    Write(file, text);
+    model_.Disk[file] = text;
+  }
+
+  // The program ends without closing (a crash, a power cut) and is started
+  // again; it opens the files of the last run and offers the unsaved answers
+  // the journal kept.
+  void Kill(const TAction& action) {
+    restore_ = action.A % 4 != 0;
+    Note("killed, started again");
+    const std::vector<TRecord> journal = model_.Journal;
+    const std::string base = model_.AsReadBytes;
+    const std::vector<std::string> linesBefore = model_.Lines;
+    form_.reset();
+    SetDisplayCodePage(kWesternCodePage);  // a new process
+    OpenWindow();
+    keepAsked_ = 0;
+    restoreAsked_ = 0;
+    Form().OpenAtStart({}, std::nullopt);
+    if (Form().LanguageFileEdit->text().toStdString() != CanonicalFileName(model_.LoadedFile)) {
+      Fail("the language file was not remembered");
+    }
+    model_.BoxFile = model_.LoadedFile;
+    model_.Lines.clear();
+    ModelLoad(model_.LoadedFile, false);
+    CheckBoxes();
+    if (restoreAsked_ != (journal.empty() ? 0 : 1)) {
+      return Fail("asked " + std::to_string(restoreAsked_) + " times to restore " + std::to_string(journal.size()) +
+                  " journaled steps");
+    }
+    if (journal.empty()) return Note("nothing to restore");
+    if (restoreCount_ != static_cast<int>(journal.size())) {
+      Fail("offered " + std::to_string(restoreCount_) + " steps to restore, the model " +
+           std::to_string(journal.size()));
+    }
+    if (!restore_) return Note(std::to_string(journal.size()) + " steps discarded");
+    const bool sameFile = model_.OnDisk(model_.LoadedFile).value_or("") == base;
+    Note(std::to_string(journal.size()) + (sameFile ? " steps restored" : " steps merged with the changed file"));
+    model_.Restore(journal, base);
+    if (sameFile && model_.Lines != linesBefore) Fail("the model restored other lines than it had");
+    model_.ShowAll(Texts());
   }
 
   void CheckDisk(const std::string& file) {
@@ -785,6 +1118,7 @@ class TWalk {
     Note("Ctrl+O with " + file + " (" + ChoiceName(choice_) + (keep_ ? ", keep" : ", start empty") + ")");
     asksBeforeLoad_ = 0;
     keepAsked_ = 0;
+    BeginSave(action.C / 2);
     Form().LanguageFileEdit->setText(QString::fromStdString(file));
     model_.BoxFile = file;
     PressWindowKey(Qt::Key_O, Qt::ControlModifier);
@@ -792,10 +1126,8 @@ class TWalk {
     if (asksBeforeLoad_ != (unsaved ? 1 : 0))
       Fail("asked " + std::to_string(asksBeforeLoad_) + " times before loading");
     if (unsaved && choice_ == QMessageBox::Cancel) return;
-    if (unsaved && choice_ == QMessageBox::Save) {
-      model_.Save(model_.LoadedFile);
-      CheckDisk(model_.LoadedFile);
-    }
+    if (unsaved && choice_ == QMessageBox::Save && !ModelSave()) return;
+    if (diskAsked_) Fail("asked about the change on disk without saving");
     ModelLoad(file, true);
     CheckBoxes();
   }
@@ -803,31 +1135,33 @@ class TWalk {
   void ModelLoad(const std::string& file, bool mayAsk) {
     model_.CodePage = model_.PageFor(file);
     expectedBoxes_ = 0;
-    const auto bytes = model_.Disk.find(file);
-    if (bytes != model_.Disk.end()) {
-      model_.Lines = SplitFileLines(bytes->second);
-      const size_t first = bytes->second.find_first_of("\r\n");
-      model_.LineBreak = first != std::string::npos && bytes->second[first] == '\n' ? "\n" : "\r\n";
+    const auto bytes = model_.OnDisk(file);
+    std::vector<std::string> before = model_.Lines;
+    if (bytes) {
       if (keepAsked_) Fail("asked to keep translations for a file that exists");
     } else {
-      model_.LineBreak = "\r\n";
       const int kept = model_.TranslationLines();
       if (kept == 0) {
         expectedBoxes_ = 1;  // the file will be created on save
+        before.clear();
       } else {
         if (!mayAsk || keepAsked_ != 1 || keepCount_ != kept) Fail("the question about keeping translations was off");
-        if (!keep_) model_.Lines.clear();
+        if (!keep_) before.clear();
       }
     }
-    const bool kept = bytes == model_.Disk.end() && !model_.Lines.empty();
-    model_.History = {TStep{kept ? std::vector<std::string>{} : model_.Lines, {}, {}, {}}};
-    model_.Index = 0;
-    model_.Clean = 0;
-    // Translations kept for a new file are one unsaved step, taken back by undo.
-    if (kept) model_.History.push_back(TStep{model_.Lines, {}, {}, {}, true}), model_.Index = 1;
-    model_.Normalize();
     model_.LoadedFile = file;
+    model_.Read(bytes);
+    model_.StartHistory(false);
     model_.SavedText = model_.Text();
+    // Translations kept for a new file are one unsaved step, taken back by undo.
+    if (!bytes && !before.empty()) {
+      model_.Lines = NormalizedLines(before);
+      TEdits added;
+      for (const std::string& line : model_.Lines) added.push_back({std::nullopt, line});
+      model_.History.push_back(TStep{model_.Lines, {}, {}, {}, true, added});
+      model_.Index = 1;
+      model_.Record(added);
+    }
     model_.ShowAll(Texts());  // a load builds the previews anew
   }
 
@@ -866,16 +1200,17 @@ class TWalk {
   void Close(const TAction& action) {
     choice_ = ChoiceOf(action.B);
     asksOnClose_ = 0;
+    BeginSave(action.C);
     Note(std::string("close (") + ChoiceName(choice_) + ")");
     const bool unsaved = model_.Unsaved();
     const bool closed = Form().close();
     if (asksOnClose_ != (unsaved ? 1 : 0)) Fail("asked " + std::to_string(asksOnClose_) + " times before closing");
-    if (closed != (!unsaved || choice_ != QMessageBox::Cancel)) return Fail("the window closed against the answer");
+    bool closes = !unsaved || choice_ == QMessageBox::Discard;
+    if (unsaved && choice_ == QMessageBox::Save) closes = ModelSave();
+    if (diskAsked_) Fail("asked about the change on disk without saving");
+    if (closed != closes) return Fail("the window closed against the answer");
     if (!closed) return;
-    if (unsaved && choice_ == QMessageBox::Save) {
-      model_.Save(model_.LoadedFile);
-      CheckDisk(model_.LoadedFile);
-    }
+    model_.Journal.clear();  // the work was saved or given up
     form_.reset();
     SetDisplayCodePage(kWesternCodePage);  // a new process
     OpenWindow();
@@ -988,6 +1323,12 @@ class TWalk {
   int asksOnClose_ = 0;
   int keepAsked_ = 0;
   int keepCount_ = 0;
+  TMainForm::TDiskChoice diskChoice_ = TMainForm::TDiskChoice::Cancel;
+  int diskAsked_ = 0;
+  bool restore_ = true;
+  int restoreAsked_ = 0;
+  int restoreCount_ = 0;
+  int externWrites_ = 0;
 };
 
 std::optional<TFailure> RunWalk(const TFixture& fixture, const std::vector<TAction>& actions,
@@ -1041,10 +1382,10 @@ void Report(uint32_t seed, const TFixture& fixture, const std::vector<TAction>& 
   std::fflush(stdout);
 }
 
-bool Walk(uint32_t seed, int steps, const std::vector<size_t>& only) {
+bool Walk(uint32_t seed, int steps, const std::vector<size_t>& only, TMix mix = TMix::WithCrashes) {
   const std::vector<TFixture> fixtures = Fixtures();
   const TFixture& fixture = fixtures[seed % fixtures.size()];
-  std::vector<TAction> actions = ActionsOf(seed, steps);
+  std::vector<TAction> actions = ActionsOf(seed, steps, mix);
   if (!only.empty()) {
     std::vector<TAction> subset;
     for (size_t i : only) {
@@ -1077,6 +1418,7 @@ struct TReplay {
   uint32_t Seed;
   int Steps;
   std::vector<size_t> Only;
+  TMix Mix = TMix::Answers;
 };
 const std::vector<TReplay> kReplays = {
     // OK on a caption whose table line spells the original in another letter case.
@@ -1085,6 +1427,10 @@ const std::vector<TReplay> kReplays = {
     {1, 27, {8, 9, 15, 24, 26}},
     // The same after a single-byte page folded two Japanese originals into one.
     {6, 12, {3, 10, 11}},
+    // An answer that changed nothing dropped the undone steps, Redo still offered.
+    {11, 49, {43, 44, 46, 47, 48}, TMix::WithCrashes},
+    // A restore merged with a changed file left the next load of it unsaved.
+    {13, 288, {278, 281, 282, 287}, TMix::WithCrashes},
 };
 
 // The offscreen platform's notes on what it cannot do would bury the findings.
@@ -1098,6 +1444,8 @@ void QuietPlatformNotes(QtMsgType type, const QMessageLogContext& context, const
 int main(int argc, char** argv) {
   qInstallMessageHandler(QuietPlatformNotes);
   QApplication application(argc, argv);
+  // Recovery journals go to the test's own data folder, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
   std::optional<uint32_t> seed;
   int steps = kFixedSteps;
   std::vector<size_t> only;
@@ -1114,7 +1462,7 @@ int main(int argc, char** argv) {
     passed = Walk(*seed, steps, only);
   } else {
     for (uint32_t fixed : kFixedSeeds) passed &= Walk(fixed, steps, {});
-    for (const TReplay& replay : kReplays) passed &= Walk(replay.Seed, replay.Steps, replay.Only);
+    for (const TReplay& replay : kReplays) passed &= Walk(replay.Seed, replay.Steps, replay.Only, replay.Mix);
   }
   return passed ? 0 : 1;
 }

@@ -60,6 +60,7 @@ class WorkbenchTest : public QObject {
   void undoAndRedoEachKindOfAnswer_data();
   void undoAndRedoEachKindOfAnswer();
   void undoBackToTheSavedStateIsClean();
+  void anAnswerThatChangesNothingKeepsTheUndoneSteps();
   void sameAsOriginalCountsAsTranslated();
   void loadWithUnsavedChangesAsksFirst_data();
   void loadWithUnsavedChangesAsksFirst();
@@ -125,6 +126,18 @@ void WorkbenchTest::undoBackToTheSavedStateIsClean() {
   QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(f.Read("language.cfg"), std::string("Open=Öffnen\r\n"));
   QVERIFY(f.Boxes.empty());
+}
+
+void WorkbenchTest::anAnswerThatChangesNothingKeepsTheUndoneSteps() {
+  Loaded f;
+  f.Answer("New", "Neu");
+  QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);
+  QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
+  f.Answer("Downloads", "");  // it has no translation to remove
+  QVERIFY(f.Form.RedoAction->isEnabled());
+  QTest::keyClick(&f.Form, Qt::Key_Y, Qt::ControlModifier);
+  QCOMPARE(f.Table(), std::string("Open=Öffnen\nNew=Neu\n"));
+  QVERIFY(!f.Form.isWindowModified());  // back at the saved state
 }
 
 void WorkbenchTest::sameAsOriginalCountsAsTranslated() {

@@ -13,8 +13,8 @@
 
 namespace glossmith {
 
-// One step of the history, made on the table already: its first redo()
-// announces the lines changed, later ones put them back, undo() takes them out.
+// One step of the history: redo() puts its lines in, the first time too,
+// undo() takes them out; each is journaled, then announced.
 class TTableCommand : public QUndoCommand {
  public:
   TTableCommand(TTranslationDocument& document, const QString& text, std::vector<TTableEdit> edits,
@@ -26,9 +26,7 @@ class TTableCommand : public QUndoCommand {
         edits_(std::move(edits)) {}
 
   void redo() override {
-    if (redone_) {
-      for (const TTableEdit& edit : edits_) document_.table_.ReapplyEdit(edit);
-    }
+    for (const TTableEdit& edit : edits_) document_.table_.ReapplyEdit(edit);
     document_.Commit(redone_++ ? "redo" : kind_, edits_, original_, shownAfter_);
   }
 
@@ -140,10 +138,12 @@ bool TTranslationDocument::Answer(const std::string& original, const TAnswer& an
 bool TTranslationDocument::Push(const QString& text, const char* kind, TTableChange change,
                                 std::optional<std::string> original, std::string shown) {
   std::string shownBefore = original ? table_.GetTranslation(*original) : std::string();
+  // Tried first, and taken back: a step that changes nothing is no step
+  // (pushed, it would drop the steps undone before it, which Redo still
+  // offers); one that does is made by the history's redo().
   std::vector<TTableEdit> edits = change(table_);
-  // A step that changes nothing is no step; pushed, it would drop the steps
-  // undone before it, which Redo still offers.
   if (edits.empty()) return false;
+  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) table_.RevertEdit(*edit);
   auto* command = new TTableCommand(*this, text, std::move(edits), std::move(original), std::move(shownBefore));
   command->SetKind(kind);
   command->SetShownAfter(std::move(shown));

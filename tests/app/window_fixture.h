@@ -65,6 +65,7 @@ struct WindowFixture {
     };
   }
   ~WindowFixture() {
+    Form.Document->Close();  // no journal left behind in the test's data folder
     SetMessageBoxHook({});
     QDir::setCurrent(OldCurrent);
   }

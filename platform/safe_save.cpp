@@ -1,5 +1,6 @@
 #include "platform/safe_save.h"
 
+#include <cerrno>
 #include <random>
 
 #include "platform/errors.h"
@@ -10,8 +11,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
 #endif
 
 namespace glossmith {

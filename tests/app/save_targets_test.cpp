@@ -2,8 +2,9 @@
 // loaded, never into a name merely typed, never over another file without
 // asking, never into something that is not a file; and never over a change
 // another program made without asking what to do with it.
+#ifndef _WIN32
 #include <sys/stat.h>
-#include <unistd.h>
+#endif
 
 #include <QAction>
 #include <QStatusBar>
@@ -107,15 +108,19 @@ void SaveTargetsTest::saveAsAsksBeforeReplacing() {
 void SaveTargetsTest::namesThatAreNoFilesAreRefused_data() {
   QTest::addColumn<QString>("name");
   QTest::newRow("folder") << "folder";
+#ifndef _WIN32
   QTest::newRow("device") << "/dev/zero";
   QTest::newRow("pipe") << "pipe";
+#endif
 }
 
 void SaveTargetsTest::namesThatAreNoFilesAreRefused() {
   QFETCH(QString, name);
   Answered f;
   QDir().mkdir(QStringLiteral("folder"));
+#ifndef _WIN32
   QCOMPARE(mkfifo("pipe", 0600), 0);
+#endif
   f.SaveNames = {name};
   f.Form.SaveAsClick();
   QCOMPARE(f.Boxes.size(), size_t(1));
@@ -141,7 +146,9 @@ void SaveTargetsTest::changeOnDiskIsSettledBeforeSaving() {
   QFETCH(bool, modified);
   Answered f;
   f.Write("language.cfg", "Open=Auf\r\nPrint=EXTERN\r\n");
+#ifndef _WIN32  // Wine's change notifications are not to be relied on; the check before writing is
   QTRY_VERIFY(f.Status().contains(QStringLiteral("changed by another program")));  // told at once
+#endif
   f.DiskChoice = static_cast<TMainForm::TDiskChoice>(choice);
   f.Form.SaveButtonClick();
   QCOMPARE(f.DiskAsked, 1);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 
 #include "platform/files.h"
@@ -50,20 +51,44 @@ int TStringList::Add(std::string line) {
   return Count() - 1;
 }
 
+// The index key of a line, or none for a line without '='.
+std::optional<std::string> TStringList::KeyOfLine(const std::string& line) const {
+  std::string_view name;
+  if (!LineName(line, name)) return std::nullopt;
+  return KeyOfName(name);
+}
+
 void TStringList::Put(int i, std::string line) {
-  lines_[CheckedIndex(i, lines_.size())] = std::move(line);
-  indexValid_ = false;
+  const size_t at = CheckedIndex(i, lines_.size());
+  // A line replaced by one of the same name (a translation changed in place)
+  // leaves every lookup as it was.
+  if (indexValid_ && KeyOfLine(lines_[at]) != KeyOfLine(line)) indexValid_ = false;
+  lines_[at] = std::move(line);
   version_ = NextVersion();
 }
 
 void TStringList::Delete(int i) {
-  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(CheckedIndex(i, lines_.size())));
-  indexValid_ = false;
+  const size_t at = CheckedIndex(i, lines_.size());
+  // The last line goes from the index alone: no line after it moves, and an
+  // earlier line of its name would be the one indexed.
+  if (indexValid_ && at + 1 == lines_.size()) {
+    if (const auto key = KeyOfLine(lines_[at])) {
+      const auto found = index_.find(*key);
+      if (found != index_.end() && found->second == at) index_.erase(found);
+    }
+  } else {
+    indexValid_ = false;
+  }
+  lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(at));
   version_ = NextVersion();
 }
 
 void TStringList::Insert(int i, std::string line) {
   if (i < 0 || i > Count()) throw std::out_of_range("TStringList index out of range");
+  if (i == Count()) {
+    Add(std::move(line));
+    return;
+  }
   lines_.insert(lines_.begin() + i, std::move(line));
   indexValid_ = false;
   version_ = NextVersion();

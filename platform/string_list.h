@@ -5,6 +5,7 @@
 // without '=' are never found. A hash index keeps lookups O(1) on large lists;
 // it is rebuilt lazily after edits that may change which line comes first.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -62,6 +63,7 @@ class TStringList {
  private:
   std::string_view MatchPart(std::string_view name) const;
   std::string KeyOfName(std::string_view name) const;
+  std::optional<std::string> KeyOfLine(const std::string& line) const;
   bool NamesMatch(std::string_view lineName, std::string_view asked) const;
   int ScanForName(std::string_view name) const;
   void IndexLine(size_t i) const;

@@ -128,7 +128,7 @@ TEST(TranslationIndex, AgreesWithAFirstMatchScanThroughRandomEdits) {
     ScanTable scan;
     for (int step = 0; step < 300; ++step) {
       SCOPED_TRACE("seed " + std::to_string(seed) + ", step " + std::to_string(step));
-      const int op = random.Below(20);
+      const int op = random.Below(24);
       if (op < 8) {
         const std::string original = random.Pick(kOriginals);
         const std::string translation = random.Pick(kTranslations);
@@ -155,10 +155,24 @@ TEST(TranslationIndex, AgreesWithAFirstMatchScanThroughRandomEdits) {
         const std::string line = random.Line();
         table.ReapplyEdit({i, scan.lines[static_cast<size_t>(i)], line});
         scan.lines[static_cast<size_t>(i)] = line;
-      } else if (!scan.lines.empty()) {
+      } else if (op < 20 && !scan.lines.empty()) {
         const int i = random.Below(static_cast<int>(scan.lines.size()));
         table.RevertEdit({i, std::nullopt, scan.lines[static_cast<size_t>(i)]});
         scan.lines.erase(scan.lines.begin() + i);
+      } else if (op < 22 && !scan.lines.empty()) {
+        // An answer changed in place, and its trial taken back: the line keeps its name.
+        const int i = random.Below(static_cast<int>(scan.lines.size()));
+        std::string& line = scan.lines[static_cast<size_t>(i)];
+        const size_t eq = line.find('=');
+        const std::string changed =
+            (eq == std::string::npos ? line : line.substr(0, eq + 1)) + random.Pick(kTranslations);
+        table.ReapplyEdit({i, line, changed});
+        line = changed;
+      } else if (!scan.lines.empty()) {
+        // The last line taken back, as undoing an appended answer does.
+        const int last = static_cast<int>(scan.lines.size()) - 1;
+        table.RevertEdit({last, std::nullopt, scan.lines.back()});
+        scan.lines.pop_back();
       }
       // Skipping some checks lets edits pile up on a stale index.
       if (random.Below(2) == 0) ExpectSameLookups(table, scan);

@@ -65,4 +65,13 @@ void RegisterPairs(const TPair (&pairs)[N], int repetitions, bool manualTime = f
   }
 }
 
+// The whole of a benchmark program's main: its rows registered, then run.
+inline int RunBenchmarks(int argc, char** argv, void (*registerRows)()) {
+  benchmark::Initialize(&argc, argv);
+  registerRows();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
 }  // namespace glossmith::bench

@@ -69,10 +69,4 @@ void Register() {
 }  // namespace
 }  // namespace glossmith::bench
 
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  glossmith::bench::Register();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return glossmith::bench::RunBenchmarks(argc, argv, glossmith::bench::Register); }

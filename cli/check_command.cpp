@@ -29,15 +29,9 @@ std::string ProgressJson(const TProgress& result) {
 }
 
 TProgress CountTranslated(const std::string& menuFile, const std::string& languageFile, int codePage) {
-  TVPMenu menus;
-  TPluginEngine engine;
-  LoadMenuFile(menuFile, menus, engine);
-  // As the window reads it: a missing file leaves the table empty.
-  TTranslationTable table;
-  table.SetCodePage(codePage);
-  table.LoadTranslations(languageFile);
-  table.NormalizeTranslations();
-  return CountProgress(ReachableTexts(menus), table);
+  TReadFiles files;
+  ReadMenusAndTranslations(menuFile, languageFile, codePage, files);
+  return CountProgress(ReachableTexts(files.Menus), files.Table);
 }
 
 }  // namespace

@@ -20,15 +20,9 @@ int ExportTranslations(const TCommandOptions& options) {
   RequireFile(options.MenuFile, "Menus file does not exist. Check the file name and try again.");
   const TExchangeFormat format = ExchangeFormatNamed(options.Format);
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
-  TVPMenu menus;
-  TPluginEngine engine;
-  LoadMenuFile(options.MenuFile, menus, engine);
-  // As check reads it: a missing file leaves the table empty.
-  TTranslationTable table;
-  table.SetCodePage(codePage);
-  table.LoadTranslations(options.LanguageFile);
-  table.NormalizeTranslations();
-  const std::vector<TExchangeMessage> messages = ExportMessages(menus, table, codePage);
+  TReadFiles files;
+  ReadMenusAndTranslations(options.MenuFile, options.LanguageFile, codePage, files);
+  const std::vector<TExchangeMessage> messages = ExportMessages(files.Menus, files.Table, codePage);
   const std::string menuName = std::filesystem::path(options.MenuFile).filename().string();
   const std::string text = ExchangeFileText(format, menuName, codePage, messages);
   if (options.Output.empty()) {

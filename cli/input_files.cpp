@@ -1,6 +1,7 @@
 #include "cli/input_files.h"
 
 #include "cli/exit_status.h"
+#include "definitions/menu_reader.h"
 #include "platform/code_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -24,6 +25,14 @@ int OutputCodePage(const std::optional<std::string>& encodingName, const std::st
     throw EUsageError("glossmith-cli: unknown encoding '" + *encodingName + "'; accepted: " + AcceptedCodePageNames());
   }
   return *page;
+}
+
+void ReadMenusAndTranslations(const std::string& menuFile, const std::string& languageFile, int codePage,
+                              TReadFiles& files) {
+  LoadMenuFile(menuFile, files.Menus, files.Engine);
+  files.Table.SetCodePage(codePage);
+  files.Table.LoadTranslations(languageFile);
+  files.Table.NormalizeTranslations();
 }
 
 }  // namespace glossmith::cli

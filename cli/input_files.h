@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "definitions/menu_model.h"
+#include "definitions/plugin_engine.h"
+#include "translations/translation_table.h"
+
 namespace glossmith::cli {
 
 // Throws ENotRegularFileError ("NAME is not a regular file.") when one of the
@@ -20,5 +24,15 @@ void RequireFile(const std::string& fileName, const std::string& messageIfMissin
 // UTF-8 byte order mark, else windows-1252; the same on every system).
 // Throws EUsageError, listing the accepted names, for an unknown name.
 int OutputCodePage(const std::optional<std::string>& encodingName, const std::string& languageFile);
+
+// The menu file and the language file, read as check, export and suggest
+// read them: a missing language file leaves the table empty.
+struct TReadFiles {
+  TVPMenu Menus;
+  TPluginEngine Engine;
+  TTranslationTable Table;
+};
+void ReadMenusAndTranslations(const std::string& menuFile, const std::string& languageFile, int codePage,
+                              TReadFiles& files);
 
 }  // namespace glossmith::cli

@@ -58,14 +58,9 @@ std::string SuggestionsText(const std::vector<TSuggestion>& suggestions, int cod
 }
 
 std::vector<TSuggestion> SuggestFromFiles(const TCommandOptions& options, const std::string& text, int codePage) {
-  TVPMenu menus;
-  TPluginEngine engine;
-  LoadMenuFile(options.MenuFile, menus, engine);
-  TTranslationTable table;
-  table.SetCodePage(codePage);
-  table.LoadTranslations(options.LanguageFile);
-  table.NormalizeTranslations();
-  return TSuggestionIndex(table, ReachableTexts(menus), codePage).Suggest(text);
+  TReadFiles files;
+  ReadMenusAndTranslations(options.MenuFile, options.LanguageFile, codePage, files);
+  return TSuggestionIndex(files.Table, ReachableTexts(files.Menus), codePage).Suggest(text);
 }
 
 }  // namespace

@@ -1055,17 +1055,12 @@ class TWalk {
     model_.Disk[file] = text;
   }
 
-  // The program ends without closing (a crash, a power cut) and is started
-  // again; it opens the files of the last run and offers the unsaved answers
-  // the journal kept.
-  void Kill(const TAction& action) {
-    restore_ = action.A % 4 != 0;
-    Note("killed, started again");
-    const std::vector<TRecord> journal = model_.Journal;
-    const std::string base = model_.AsReadBytes;
-    const std::vector<std::string> linesBefore = model_.Lines;
+  // The window gone (closed or killed) and the program started anew, as a new
+  // process, on the files it remembers: the file loaded last, by its full
+  // name, not the box's text.
+  void StartAgain() {
     form_.reset();
-    SetDisplayCodePage(kWesternCodePage);  // a new process
+    SetDisplayCodePage(kWesternCodePage);
     OpenWindow();
     keepAsked_ = 0;
     restoreAsked_ = 0;
@@ -1077,6 +1072,18 @@ class TWalk {
     model_.Lines.clear();
     ModelLoad(model_.LoadedFile, false);
     CheckBoxes();
+  }
+
+  // The program ends without closing (a crash, a power cut) and is started
+  // again; it opens the files of the last run and offers the unsaved answers
+  // the journal kept.
+  void Kill(const TAction& action) {
+    restore_ = action.A % 4 != 0;
+    Note("killed, started again");
+    const std::vector<TRecord> journal = model_.Journal;
+    const std::string base = model_.AsReadBytes;
+    const std::vector<std::string> linesBefore = model_.Lines;
+    StartAgain();
     if (restoreAsked_ != (journal.empty() ? 0 : 1)) {
       return Fail("asked " + std::to_string(restoreAsked_) + " times to restore " + std::to_string(journal.size()) +
                   " journaled steps");
@@ -1211,19 +1218,7 @@ class TWalk {
     if (closed != closes) return Fail("the window closed against the answer");
     if (!closed) return;
     model_.Journal.clear();  // the work was saved or given up
-    form_.reset();
-    SetDisplayCodePage(kWesternCodePage);  // a new process
-    OpenWindow();
-    keepAsked_ = 0;
-    Form().OpenAtStart({}, std::nullopt);
-    // The file loaded last is remembered, by its full name, not the box's text.
-    if (Form().LanguageFileEdit->text().toStdString() != CanonicalFileName(model_.LoadedFile)) {
-      Fail("the language file was not remembered");
-    }
-    model_.BoxFile = model_.LoadedFile;
-    model_.Lines.clear();
-    ModelLoad(model_.LoadedFile, false);
-    CheckBoxes();
+    StartAgain();
   }
 
   // ---------------------------------------------------------------- invariants

@@ -62,7 +62,9 @@ std::string References(std::string_view fileName, const std::vector<int>& lines)
 std::string Entry(std::string_view fileName, const TExchangeMessage& message) {
   std::string out;
   if (message.Obsolete) {
-    return "#~ msgid " + Quoted(message.Original) + "\n#~ msgstr " + Quoted(message.Translation) + "\n";
+    // gettext keeps the flags of an obsolete entry as plain comments above it.
+    return std::string(message.Fuzzy ? "#, fuzzy\n" : "") + "#~ msgid " + Quoted(message.Original) + "\n#~ msgstr " +
+           Quoted(message.Translation) + "\n";
   }
   for (const std::string& path : message.MenuPaths) out += "#. " + path + "\n";
   for (const std::string& shortCut : message.ShortCuts) out += "#. Shortcut: " + shortCut + "\n";

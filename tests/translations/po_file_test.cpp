@@ -36,6 +36,7 @@ std::vector<TExchangeMessage> TrickyMessages() {
               "fe mich",
               true),
       Message("Old text", "Alter Text", false, true),
+      Message("Old guess", "Alte Vermutung", true, true),
   };
   messages[0].MenuPaths = {"Main \xE2\x80\xBA File \xE2\x80\xBA Open...", "DocumentPopup \xE2\x80\xBA Open..."};
   messages[0].ShortCuts = {"Ctrl+O"};

@@ -57,6 +57,16 @@ void TChecksPane::ShowProblems(std::vector<TMenuProblem> problems, int codePage)
 
 int TChecksPane::ProblemCount() const { return problems_->rowCount(); }
 
+void TChecksPane::ChooseNext(bool forward) {
+  const int count = ProblemCount();
+  if (count == 0) return;
+  const int current = list_->currentIndex().isValid() ? list_->currentIndex().row() : (forward ? -1 : count);
+  const int next = ((forward ? current + 1 : current - 1) % count + count) % count;  // round the list
+  const QModelIndex line = problems_->index(next);
+  list_->setCurrentIndex(line);
+  Choose(line);
+}
+
 void TChecksPane::Choose(const QModelIndex& line) {
   if (!line.isValid() || line.row() >= ProblemCount()) return;
   // A copy: the receiver may show new problems, replacing this list.

@@ -23,6 +23,8 @@ class TChecksPane : public QWidget {
   // Replaces the list; captions are shown through `codePage`.
   void ShowProblems(std::vector<TMenuProblem> problems, int codePage = kWesternCodePage);
   int ProblemCount() const;
+  // Makes the problem after (or before) the current one current and chooses it.
+  void ChooseNext(bool forward);
   QListView* List() const { return list_; }
 
  signals:

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
 #include <algorithm>
@@ -164,10 +165,18 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateNavigation();
   CreateChecks();
   CreateCodePageChoice();
-  SetTabOrder();
   ConnectHandlers();
   ConnectDocument();
   FormCreate();
+  SetTabOrder();
+  FocusPreviews();
+}
+
+// Where the work is, never on a button a stray Space would press.
+void TMainForm::FocusPreviews() {
+  for (int i = 0; i < Popups->Count(); ++i) {
+    if (QWidget* panel = (*Popups)[i]->Panel) return panel->setFocus(Qt::OtherFocusReason);
+  }
 }
 
 TMainForm::~TMainForm() {
@@ -176,10 +185,13 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::ConnectHandlers() {
-  connect(LoadButton, &QPushButton::clicked, this, &TMainForm::LoadButtonClick);
-  connect(RefreshButton, &QPushButton::clicked, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
-  connect(SaveButton, &QPushButton::clicked, this, &TMainForm::SaveButtonClick);
-  connect(AboutButton, &QPushButton::clicked, this, &TMainForm::AboutButtonClick);
+  // Each button runs its command's one action and is enabled with it.
+  const std::pair<QPushButton*, QAction*> commands[] = {
+      {LoadButton, LoadAction}, {RefreshButton, RefreshAction}, {SaveButton, SaveAction}, {AboutButton, AboutAction}};
+  for (const auto& [button, action] : commands) {
+    connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
+  }
   connect(SelectMenuButton, &QPushButton::clicked, this, &TMainForm::SelectMenuButtonClick);
   connect(SelectLanguageButton, &QPushButton::clicked, this, &TMainForm::SelectLanguageButtonClick);
   connect(PluginCheckList, &QListWidget::itemChanged, this, [this] {
@@ -188,6 +200,8 @@ void TMainForm::ConnectHandlers() {
   connect(&hooks_, &TPreviewHooks::CommandClicked, this, &TMainForm::menuClick);
   connect(&hooks_, &TPreviewHooks::HintChanged, this, &TMainForm::ApplicationHint);
   connect(&hooks_, &TPreviewHooks::F2Pressed, this, &TMainForm::TranslateSubmenu);
+  connect(&hooks_, &TPreviewHooks::HostKeyPressed, this, &TMainForm::RunKeyFromMenu);
+  hooks_.SetHostKeys(OwnShortcuts());
   hooks_.AttachMenu(TestMainMenu);
   hooks_.ShowTipsFrom(&problemTips_);
 }
@@ -313,6 +327,7 @@ void TMainForm::LoadFiles() {
   OpenLanguageFile(typedLanguageFile);
   RememberFiles();
   UpdateTitle();
+  shortcuts_.ForgetNotes();
   RefreshButtonClick();
   OfferRecovery();
 }
@@ -331,7 +346,9 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
     SetCodePage(previousPage);
     throw;
   }
-  if (runCodePage_) RememberCodePage(languageFile);
+  // --encoding names the page of the file opened at start, never of the next one.
+  if (runCodePage_ && !languageFile.empty()) RememberCodePage(languageFile);
+  runCodePage_.reset();
   if (languageFile.empty() || FileKindOf(languageFile) != TFileKind::Missing) return;
   TStringList kept;
   kept.Assign(before);
@@ -462,26 +479,40 @@ void TMainForm::AboutButtonClick() {
 void TMainForm::menuClick(TPreviewItem* item) {
   if (!item || !item->Tag) return;
   lastVisited_ = item;  // Next untranslated goes on from here
-  AskAndAnswer(*item);
+  if (AskAndAnswer(*item)) StayInMenuOf(item);
 }
 
 void TMainForm::TranslateSubmenu(TPreviewItem* highlighted) {
   if (!highlighted || !highlighted->Tag || highlighted->Tag->ItemType != itMenu) return;
   lastVisited_ = highlighted;
-  AskAndAnswer(*highlighted);
+  if (AskAndAnswer(*highlighted)) StayInMenuOf(highlighted);
 }
 
-void TMainForm::AskAndAnswer(TPreviewItem& item) {
+bool TMainForm::AskAndAnswer(TPreviewItem& item) {
   const std::string original = item.Tag->Text;
   const std::string caption = item.Caption();
   const TAnswer answer = AskTranslation
                              ? AskTranslation(original, caption)
                              : AskTranslationBox(this, original, caption, PlaceOfItem(&item), FactsAbout(item));
-  // Cancel, or OK on the text as shown, changes nothing, even when the caption
-  // is older than the table (another spelling of the original answered since).
-  if (!answer.SameAsOriginal && answer.Text == caption) return;
+  if (answer.Cancelled) return false;
+  // OK on the text as shown changes nothing, even when the caption is older
+  // than the table (another spelling of the original answered since).
+  if (!answer.SameAsOriginal && answer.Text == caption) {
+    statusBar()->showMessage(QStringLiteral("No change."), 3000);
+    return true;
+  }
   if (!Document->IsOpen()) Document->StartNameless();
   Document->Answer(original, answer);
+  return true;
+}
+
+// The next item of the same menu is usually next to translate: the menu
+// opens again where the user was, once the answered one has closed.
+void TMainForm::StayInMenuOf(TPreviewItem* item) {
+  if (!StayInMenuAction->isChecked() || !isVisible()) return;
+  QTimer::singleShot(0, this, [this, item = QPointer<TPreviewItem>(item)] {
+    if (item && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()) Reveal(item);
+  });
 }
 
 void TMainForm::ShowChangedTranslation(const std::string& original, const std::string& translation) {
@@ -531,12 +562,18 @@ void TMainForm::PluginCheckListClickCheck() {
 
 bool TMainForm::HasUnsavedChanges() const { return Document->IsModified(); }
 
-void TMainForm::UpdateTitle() { setWindowModified(HasUnsavedChanges()); }
+void TMainForm::UpdateTitle() {
+  const std::string& file = Document->FileName();
+  const QString program = QStringLiteral("Glossmith");
+  const QString name = file.empty() ? QString() : QFileInfo(FileNameText(file)).fileName();
+  // "[*]" is where Qt shows the unsaved mark.
+  setWindowTitle(name.isEmpty() ? program + QStringLiteral("[*]") : QStringLiteral("%1[*] — %2").arg(name, program));
+  setWindowModified(HasUnsavedChanges());
+}
 
 void TMainForm::UpdateSaveCommands() {
   const bool open = Document->IsOpen();
   for (QAction* action : {SaveAction, SaveAsAction}) action->setEnabled(open);
-  SaveButton->setEnabled(open);
   saveUnavailable_->setEnabled(!open);
 }
 

@@ -36,6 +36,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
+class QMenu;
 class QMenuBar;
 class QPushButton;
 class QCompleter;
@@ -120,6 +121,10 @@ class TMainForm : public QMainWindow {
   QAction* ImportAction;
   QAction* RemoveUnusedAction;
   QAction* TranslateSameTextAction;
+  QAction* NextProblemAction;
+  QAction* PreviousProblemAction;
+  QAction* AboutAction;
+  QAction* StayInMenuAction;  // ticked: an answer in an open menu opens it again
 
   // Commands and handlers.
   void FormCreate();
@@ -210,6 +215,7 @@ class TMainForm : public QMainWindow {
   std::set<std::string> PluginTicksToKeep();
   void CreatePanel1Components();
   void SetTabOrder();
+  void FocusPreviews();
   void ConnectHandlers();
   TPreviewContext Context();
   void ShowBox(const std::string& text, const std::string& caption, QMessageBox::Icon icon);
@@ -229,11 +235,14 @@ class TMainForm : public QMainWindow {
   void LoadFiles();
   void CreateCommands();
   void CreateWindowMenu();
+  void FillViewMenu();
   void CreateExchangeCommands();
   void CreateCodePageChoice();
   void UpdateProgress();
   // Asks for the translation of the item's text and gives the answer to the document.
-  void AskAndAnswer(TPreviewItem& item);
+  // False when the question was dismissed.
+  bool AskAndAnswer(TPreviewItem& item);
+  void StayInMenuOf(TPreviewItem* item);
   void ShowChangedTranslation(const std::string& original, const std::string& translation);
   void ShowDocumentAnew();
   // Settles a change on disk before a save; false: cancelled.
@@ -259,6 +268,7 @@ class TMainForm : public QMainWindow {
   void ShowTranslationsAsMatchedNow();
   // The key combinations of the window's own commands, which previews leave alone.
   std::set<int> OwnShortcuts() const;
+  void RunKeyFromMenu(int key);
   void FollowFocus(QWidget* now);
   void CreateNavigation();
   void CreateChecks();
@@ -278,6 +288,7 @@ class TMainForm : public QMainWindow {
   // Opens the preview `item` lives in with the item highlighted.
   void Reveal(TPreviewItem* item);
   void FindTextChanged(const QString& text);
+  void ShowFindResults(const QStringList& entries);
   void ChooseFound(int row);
   // Chosen for this run, remembered for the file, or guessed from its bytes.
   int CodePageFor(const std::string& languageFile) const;
@@ -293,10 +304,11 @@ class TMainForm : public QMainWindow {
   // previews still refer to its entries.
   std::unique_ptr<TVPMenu> retiredMenus_;
   bool fillingPluginList_ = false;
-  std::optional<int> runCodePage_;  // --encoding, until the user chooses another
+  std::optional<int> runCodePage_;  // --encoding, for the language file opened at start
   TProgressCounter progress_;
-  QTimer* geometryTimer_ = nullptr;       // stores the geometry once a move or resize settles
-  QShortcut* saveUnavailable_ = nullptr;  // Ctrl+S while there is nothing to save: says so
+  QTimer* geometryTimer_ = nullptr;  // stores the geometry once a move or resize settles
+  QShortcut* saveUnavailable_ = nullptr;
+  QMenu* viewMenu_ = nullptr;  // the panes, each shown or hidden  // Ctrl+S while there is nothing to save: says so
   bool checksScheduled_ = false;
   bool recountScheduled_ = false;
   QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from

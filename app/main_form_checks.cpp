@@ -15,6 +15,7 @@ namespace glossmith {
 void TMainForm::CreateChecks() {
   ChecksPane = new TChecksPane(this);
   ChecksPane->setObjectName(QStringLiteral("ChecksPane"));
+  ChecksPane->setWindowTitle(QStringLiteral("Checks"));
   AddPane(ChecksPane, 1);
   ProblemsLabel = new QLabel(this);
   ProblemsLabel->setObjectName(QStringLiteral("ProblemsLabel"));

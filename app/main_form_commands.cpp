@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTextEdit>
 #include <QToolBar>
@@ -17,6 +18,7 @@
 #include <QUndoStack>
 #include <map>
 
+#include "app/checks_pane.h"
 #include "app/debug_memo.h"
 #include "app/main_form.h"
 #include "app/window_settings.h"
@@ -70,6 +72,14 @@ void TMainForm::CreateCommands() {
   CreateExchangeCommands();
   RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", "Remove unused translations...", {});
   TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", "Translate all same-text matches", {});
+  NextProblemAction = NewCommand(this, "NextProblemAction", "Next problem", {QKeySequence(Qt::Key_F8)});
+  PreviousProblemAction =
+      NewCommand(this, "PreviousProblemAction", "Previous problem", {QKeySequence(Qt::SHIFT | Qt::Key_F8)});
+  AboutAction = NewCommand(this, "AboutAction", "About Glossmith", {});
+  StayInMenuAction = NewCommand(this, "StayInMenuAction", "Stay in the menu after an answer", {});
+  StayInMenuAction->setCheckable(true);
+  StayInMenuAction->setChecked(TWindowSettings().StayInMenu());
+  connect(StayInMenuAction, &QAction::toggled, this, [](bool stay) { TWindowSettings().SetStayInMenu(stay); });
 
   FindEdit = new QLineEdit(CommandBar);
   FindEdit->setObjectName(QStringLiteral("FindEdit"));
@@ -90,6 +100,9 @@ void TMainForm::CreateCommands() {
   statusBar()->addPermanentWidget(ProgressLabel);
 
   connect(LoadAction, &QAction::triggered, this, &TMainForm::LoadButtonClick);
+  connect(AboutAction, &QAction::triggered, this, &TMainForm::AboutButtonClick);
+  connect(NextProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(true); });
+  connect(PreviousProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(false); });
   connect(SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
   connect(SaveAsAction, &QAction::triggered, this, &TMainForm::SaveAsClick);
   connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
@@ -122,16 +135,46 @@ void TMainForm::CreateWindowMenu() {
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
   for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
+  edit->addSeparator();
+  edit->addAction(StayInMenuAction);
   QMenu* go = menu->addMenu(QStringLiteral("&Go"));
   for (QAction* action : {NextUntranslatedAction, PreviousUntranslatedAction}) go->addAction(action);
+  go->addSeparator();
+  for (QAction* action : {NextProblemAction, PreviousProblemAction}) go->addAction(action);
+  viewMenu_ = menu->addMenu(QStringLiteral("&View"));
+  viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+  connect(viewMenu_, &QMenu::aboutToShow, this, &TMainForm::FillViewMenu);
+  menu->addMenu(QStringLiteral("&Help"))->addAction(AboutAction);
   auto* button = new QToolButton(CommandBar);
   button->setObjectName(QStringLiteral("WindowMenuButton"));
   button->setText(QStringLiteral("Menu"));
   button->setToolTip(QStringLiteral("Glossmith's own commands"));
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
+  button->setFocusPolicy(Qt::TabFocus);
   CommandBar->addWidget(button);
   CommandBar->addSeparator();
+  // The usual keys for a window's menu, since its menu bar is the preview's.
+  // Alt+F10 anywhere; the Menu key only on the tool bar, since elsewhere it
+  // opens the focused widget's own context menu (a panel's preview).
+  auto* anywhere = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F10), this);
+  connect(anywhere, &QShortcut::activated, button, &QToolButton::showMenu);
+  auto* onToolBar = new QShortcut(QKeySequence(Qt::Key_Menu), CommandBar);
+  onToolBar->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(onToolBar, &QShortcut::activated, button, &QToolButton::showMenu);
+}
+
+// One entry per pane (its window title), ticked while the pane shows.
+void TMainForm::FillViewMenu() {
+  viewMenu_->clear();
+  for (int i = 0; i < PaneSplitter->count(); ++i) {
+    QWidget* pane = PaneSplitter->widget(i);
+    QAction* entry = viewMenu_->addAction(pane->windowTitle());
+    entry->setObjectName(pane->objectName() + QStringLiteral("ViewAction"));
+    entry->setCheckable(true);
+    entry->setChecked(!pane->isHidden());
+    connect(entry, &QAction::toggled, pane, &QWidget::setVisible);
+  }
 }
 
 std::set<int> TMainForm::OwnShortcuts() const {
@@ -140,6 +183,19 @@ std::set<int> TMainForm::OwnShortcuts() const {
     for (const QKeySequence& sequence : action->shortcuts()) keys.insert(sequence[0].toCombined());
   }
   return keys;
+}
+
+// An open menu holds the keyboard, so the window's keys reach it there: the
+// menus close first, as a click elsewhere would close them.
+void TMainForm::RunKeyFromMenu(int key) {
+  for (int open = 0; open < 16 && QApplication::activePopupWidget(); ++open) QApplication::activePopupWidget()->close();
+  for (QAction* action : actions()) {
+    for (const QKeySequence& sequence : action->shortcuts()) {
+      if (sequence[0].toCombined() != key) continue;
+      if (action->isEnabled()) return action->trigger();
+      if (action == SaveAction) return void(SaveTranslation());  // says there is nothing to save
+    }
+  }
 }
 
 void TMainForm::FollowFocus(QWidget* now) {

@@ -2,6 +2,7 @@
 // panels, the plugin list and the debug pane side by side in a splitter, the
 // file boxes and command buttons below. Everything sits in layouts, so no text
 // is cut at any font size or scale factor.
+#include <QAbstractButton>
 #include <QFileDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QToolBar>
 #include <QVBoxLayout>
 
 #include "app/debug_memo.h"
@@ -40,7 +42,11 @@ QLabel* NewLabel(QWidget* parent, const char* name, const char* text) {
 QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
   auto* button = new QPushButton(QString::fromLatin1(text), parent);
   button->setObjectName(QString::fromLatin1(name));
+  // Never a default button, and a click leaves the focus where the user was:
+  // a Space or Enter meant for a menu or a box must never run a button.
   button->setAutoDefault(false);
+  button->setDefault(false);
+  button->setFocusPolicy(Qt::TabFocus);
   return button;
 }
 
@@ -145,6 +151,7 @@ void TMainForm::CreatePreviewPane() {
   scroll->setWidgetResizable(true);
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWindowTitle(QStringLiteral("Context menus"));
   PreviewPane = NewPane(scroll, "PreviewPane");
   auto* grid = new QGridLayout(PreviewPane);
   grid->setContentsMargins(4, 8, 4, 4);
@@ -156,6 +163,7 @@ void TMainForm::CreatePreviewPane() {
 
 void TMainForm::CreatePluginPane() {
   QWidget* pane = NewPane(PaneSplitter, "PluginPane");
+  pane->setWindowTitle(QStringLiteral("Plugins"));
   auto* layout = new QVBoxLayout(pane);
   layout->setContentsMargins(4, 8, 4, 0);
   Label1 = NewLabel(pane, "Label1", "Plugins:");
@@ -170,6 +178,7 @@ void TMainForm::CreatePluginPane() {
 
 void TMainForm::CreateDebugPane() {
   QWidget* pane = NewPane(PaneSplitter, "DebugPane");
+  pane->setWindowTitle(QStringLiteral("Debug"));
   auto* row = new QHBoxLayout(pane);
   row->setContentsMargins(0, 8, 0, 0);
   Bevel2 = NewBevel(pane, "Bevel2", QFrame::VLine);
@@ -179,6 +188,9 @@ void TMainForm::CreateDebugPane() {
   layout->addWidget(Label2);
   DebugMemo = new TDebugMemo(pane);
   DebugMemo->setObjectName(QStringLiteral("DebugMemo"));
+  // A log to read and copy from; Tab moves on rather than typing into it.
+  DebugMemo->setReadOnly(true);
+  DebugMemo->setTabChangesFocus(true);
   Label2->setBuddy(DebugMemo);
   layout->addWidget(DebugMemo, 1);
   row->addLayout(layout, 1);
@@ -238,10 +250,32 @@ QSize TMainForm::InitialSize() const {
   return wanted.expandedTo(minimumSize());
 }
 
+namespace {
+
+enum class TStops { All, Fields, Buttons };
+
+void AddTabStops(QWidget* within, QList<QWidget*>& order, TStops which = TStops::All) {
+  for (QWidget* widget : within->findChildren<QWidget*>()) {
+    const bool button = qobject_cast<QAbstractButton*>(widget) != nullptr;
+    if (!(widget->focusPolicy() & Qt::TabFocus) || (which == TStops::Fields && button) ||
+        (which == TStops::Buttons && !button)) {
+      continue;
+    }
+    order.push_back(widget);
+  }
+}
+
+}  // namespace
+
+// As the eye reads the window: the tool bar, then the panes from left to
+// right (panels, plugins, lists, logs, checks), then the file boxes and the
+// buttons last.
 void TMainForm::SetTabOrder() {
-  const QList<QWidget*> order = {LoadButton,    RefreshButton,    SaveButton,       AboutButton,
-                                 MenusFileEdit, LanguageFileEdit, SelectMenuButton, SelectLanguageButton,
-                                 DebugMemo,     PluginCheckList};
+  QList<QWidget*> order;
+  AddTabStops(CommandBar, order);
+  for (int i = 0; i < PaneSplitter->count(); ++i) AddTabStops(PaneSplitter->widget(i), order);
+  AddTabStops(Panel1, order, TStops::Fields);
+  AddTabStops(Panel1, order, TStops::Buttons);
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

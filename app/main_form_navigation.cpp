@@ -6,12 +6,18 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QStringListModel>
+#include <algorithm>
 
 #include "app/main_form.h"
+#include "platform/code_pages.h"
+#include "preview/codepage.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
+#include "translations/same_text.h"
 
 namespace glossmith {
 
@@ -46,7 +52,31 @@ class TRevealedSubmenuKeys : public QObject {
   TMainForm* form_;
 };
 
+// A line edit takes Ctrl+Z for itself even with nothing to undo; then the
+// key belongs to the window, which undoes the last answer.
+class TFieldUndoFirst : public QObject {
+ public:
+  explicit TFieldUndoFirst(QLineEdit* field) : QObject(field), field_(field) { field->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool undo = key->matches(QKeySequence::Undo) && !field_->isUndoAvailable();
+    const bool redo = key->matches(QKeySequence::Redo) && !field_->isRedoAvailable();
+    if (undo || redo) {
+      event->ignore();
+      return true;
+    }
+    return false;
+  }
+
+ private:
+  QLineEdit* field_;
+};
+
 void TMainForm::CreateNavigation() {
+  new TFieldUndoFirst(FindEdit);
   revealedKeys_ = new TRevealedSubmenuKeys(this);
   connect(NextUntranslatedAction, &QAction::triggered, this, [this] { GoToUntranslated(true); });
   connect(PreviousUntranslatedAction, &QAction::triggered, this, [this] { GoToUntranslated(false); });
@@ -86,21 +116,50 @@ void TMainForm::Reveal(TPreviewItem* item) {
   RevealItem(Roots(), item);
 }
 
+namespace {
+
+// "Öffnen — Open  ·  Main › Datei › Öffnen": what the item shows, the text it
+// translates and where it lives, as a reader sees them (no access-key "&").
+QString FoundEntry(const TPreviewItem& item, const QString& path) {
+  const QString shown = ToDisplay(CaptionText(item.Caption()));
+  const QString original = ToDisplay(CaptionText(item.Tag->Text));
+  // The path's captions are shown already; the same rule for their "&".
+  const QString plainPath = ToDisplay(CaptionText(path.toStdString()), kUtf8CodePage);
+  const QString texts = shown == original ? original : QStringLiteral("%1 \u2014 %2").arg(shown, original);
+  return QStringLiteral("%1  \u00B7  %2").arg(texts, plainPath);
+}
+
+}  // namespace
+
 void TMainForm::FindTextChanged(const QString& text) {
   found_.clear();
-  QStringList paths;
+  QStringList entries;
   for (const TFoundItem& found : findIndex_.Find(Roots(), Document->Table(), text)) {
     found_.emplace_back(found.Item);
-    paths.append(found.Path);
+    entries.append(FoundEntry(*found.Item, found.Path));
   }
-  findModel_->setStringList(paths);
-  if (!paths.isEmpty()) FindResults->complete();
-  if (!text.isEmpty() && paths.isEmpty()) statusBar()->showMessage(QStringLiteral("Nothing found."), 3000);
+  findModel_->setStringList(entries);
+  if (!entries.isEmpty()) ShowFindResults(entries);
+  if (!text.isEmpty() && entries.isEmpty()) statusBar()->showMessage(QStringLiteral("Nothing found."), 3000);
+}
+
+// As wide as the longest entry, so that no two read alike, within the screen.
+void TMainForm::ShowFindResults(const QStringList& entries) {
+  QAbstractItemView* list = FindResults->popup();
+  int widest = FindEdit->width();
+  for (const QString& entry : entries) widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
+  widest += list->verticalScrollBar()->sizeHint().width() + 4 * list->frameWidth() + 16;
+  if (const QScreen* screen = FindEdit->screen()) {
+    widest = std::min(widest, screen->availableGeometry().right() - FindEdit->mapToGlobal(QPoint()).x());
+  }
+  FindResults->complete(QRect(0, 0, std::max(widest, FindEdit->width()), FindEdit->height()));
 }
 
 void TMainForm::ChooseFound(int row) {
   if (row < 0 || static_cast<size_t>(row) >= found_.size() || !found_[static_cast<size_t>(row)]) return;
   const QString typed = FindEdit->text();
+  // The answer that follows belongs to the previews: back there, not in the field.
+  FocusPreviews();
   Reveal(found_[static_cast<size_t>(row)]);
   // Choosing puts the path into the field; the search text is the user's.
   QMetaObject::invokeMethod(

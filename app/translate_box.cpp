@@ -47,6 +47,7 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   AddFacts(layout, facts);
   edit_->setText(ToDisplay(caption));
   edit_->installEventFilter(this);
+  connect(edit_, &QLineEdit::textChanged, this, &TTranslateBox::CheckAsTyped);
   edit_->setValidator(new TTypedLengthValidator(edit_, kMaxTyped));
   edit_->selectAll();
   edit_->setMinimumWidth(300);
@@ -139,22 +140,53 @@ bool TTranslateBox::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
+namespace {
+
+// A line edit shows a pasted line break as a blank; the mark shows it is there.
+const QChar kLineBreakMark(0x23CE);
+
+}  // namespace
+
+// Line breaks become visible marks as they arrive, and a refusal goes as soon
+// as the text is one the file can take.
+void TTranslateBox::CheckAsTyped(const QString& text) {
+  if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
+    QString marked = text;
+    marked.replace(QStringLiteral("\r\n"), kLineBreakMark).replace(QLatin1Char('\n'), kLineBreakMark);
+    marked.replace(QLatin1Char('\r'), kLineBreakMark);
+    const int cursor = edit_->cursorPosition();
+    edit_->setText(marked);  // comes back here once, without breaks
+    edit_->setCursorPosition(std::min(cursor, static_cast<int>(marked.size())));
+    return;
+  }
+  const QString refusal = RefusalOf(text);
+  refusal_->setText(refusal);
+  refusal_->setVisible(!refusal.isEmpty() && (refusal_->isVisible() || text.contains(kLineBreakMark)));
+}
+
+QString TTranslateBox::RefusalOf(const QString& typed) const {
+  if (typed.contains(kLineBreakMark)) {
+    return QStringLiteral("A translation cannot contain a line break: remove the %1 marks.").arg(kLineBreakMark);
+  }
+  if (typed == ToDisplay(caption_)) return QString();
+  return TypedToBytes(typed, DisplayCodePage()).Refusal;
+}
+
 void TTranslateBox::AcceptTyped() {
   const QString typed = edit_->text();
+  if (const QString refusal = RefusalOf(typed); !refusal.isEmpty()) {
+    refusal_->setText(refusal);
+    refusal_->show();
+    edit_->setFocus();
+    return;
+  }
   // Untouched, the caption keeps its exact bytes, even ones the page cannot show.
   if (typed == ToDisplay(caption_)) {
     answer_ = TAnswer(caption_);
     accept();
     return;
   }
-  TTypedBytes bytes = TypedToBytes(typed, DisplayCodePage());
-  if (!bytes.Refusal.isEmpty()) {
-    refusal_->setText(bytes.Refusal);
-    refusal_->show();
-    edit_->setFocus();
-    return;
-  }
-  answer_ = TAnswer(std::move(bytes.Bytes));
+  answer_ = TAnswer(TypedToBytes(typed, DisplayCodePage()).Bytes);
   accept();
 }
 
@@ -177,7 +209,11 @@ TAnswer AskTranslationBox(QWidget* parent, const std::string& prompt, const std:
                           const TItemPlace& place, const TTextFacts& facts) {
   TTranslateBox box(parent, prompt, caption, facts);
   MoveBeside(&box, place);
-  if (box.exec() != QDialog::Accepted) return TAnswer(caption);
+  if (box.exec() != QDialog::Accepted) {
+    TAnswer cancelled(caption);
+    cancelled.Cancelled = true;
+    return cancelled;
+  }
   return box.Answer();
 }
 

@@ -58,6 +58,9 @@ class TTranslateBox : public QDialog {
   // True when `event` was Alt and a suggestion's number (used, if there is one).
   bool TakeSuggestionKey(const QKeyEvent* event);
   void AcceptTyped();
+  void CheckAsTyped(const QString& text);
+  // Why the file cannot take `typed`; empty when it can.
+  QString RefusalOf(const QString& typed) const;
   void AcceptSameAsOriginal();
 
   std::string caption_;

@@ -60,4 +60,8 @@ void TWindowSettings::SetTickedPlugins(const QString& menusFile, const std::set<
   SetFileValue(QStringLiteral("plugins"), menusFile, list.isEmpty() ? QVariant(QStringList()) : QVariant(list));
 }
 
+bool TWindowSettings::StayInMenu() const { return settings_.value(QStringLiteral("stayInMenu"), true).toBool(); }
+
+void TWindowSettings::SetStayInMenu(bool stay) { settings_.setValue(QStringLiteral("stayInMenu"), stay); }
+
 }  // namespace glossmith

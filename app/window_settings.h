@@ -24,6 +24,9 @@ class TWindowSettings {
   QString MenusFile() const;
   QString LanguageFile() const;
   void SetFiles(const QString& menusFile, const QString& languageFile);
+  // Whether an answer in an open menu opens that menu again (on unless turned off).
+  bool StayInMenu() const;
+  void SetStayInMenu(bool stay);
 
   // A value kept for one file, under `group` ("plugins", "codepages", ...);
   // the file is known by its absolute path.

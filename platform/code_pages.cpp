@@ -94,13 +94,16 @@ int GuessCodePage(std::string_view bytes) {
   return kWesternCodePage;
 }
 
+// UTF-8 shows itself in the bytes; a single-byte page does not, so the
+// system's own page is the best guess where there is one.
 int DefaultCodePageFor(std::string_view languageFileBytes) {
+  const int guessed = GuessCodePage(languageFileBytes);
 #ifdef _WIN32
-  (void)languageFileBytes;
+  if (guessed == kUtf8CodePage) return guessed;
   const int ansi = static_cast<int>(GetACP());
   return FindCodePage(ansi) ? ansi : kWesternCodePage;
 #else
-  return GuessCodePage(languageFileBytes);
+  return guessed;
 #endif
 }
 

@@ -9,6 +9,7 @@
 #include "platform/string_list.h"
 #include "platform/text.h"
 #include "preview/reachable_texts.h"
+#include "translations/same_text.h"
 
 namespace glossmith {
 
@@ -72,21 +73,6 @@ class TPlaceCollector {
   std::unordered_set<const TVPMenuItem*> walked_;
   std::vector<TPlace> places_;
 };
-
-// A caption as a path shows it: "&&" is an ampersand, a single "&" marks the
-// access key and goes.
-std::string WithoutAccessKeys(std::string_view caption) {
-  std::string out;
-  for (size_t i = 0; i < caption.size(); ++i) {
-    if (caption[i] != '&') {
-      out += caption[i];
-    } else if (i + 1 < caption.size() && caption[i + 1] == '&') {
-      out += '&';
-      ++i;
-    }
-  }
-  return out;
-}
 
 template <typename T>
 void AddOnce(std::vector<T>& list, T value) {
@@ -165,8 +151,8 @@ class TExport {
 
   std::string PathText(const TPath& path, const std::string& text) const {
     std::string out;
-    for (const std::string& caption : path) out += Utf8(WithoutAccessKeys(caption)) + " \u203A ";
-    return out + Utf8(WithoutAccessKeys(text));
+    for (const std::string& caption : path) out += Utf8(CaptionText(caption)) + " \u203A ";
+    return out + Utf8(CaptionText(text));
   }
 
   int StartMessage(const std::string& text) {

@@ -29,6 +29,7 @@ struct TPreviewRoots {
 struct TAnswer {
   std::string Text;
   bool SameAsOriginal = false;  // the text stays as it is and counts as translated
+  bool Cancelled = false;       // the question was dismissed: nothing was answered
 
   TAnswer(std::string text = {}) : Text(std::move(text)) {}  // NOLINT: an answer is its text
   TAnswer(const char* text) : Text(text) {}                  // NOLINT

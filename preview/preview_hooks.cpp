@@ -58,11 +58,17 @@ QAction* ActionAt(const QWidget* menu, QPoint pos) {
 bool TPreviewHooks::eventFilter(QObject* watched, QEvent* event) {
   auto* menu = qobject_cast<QWidget*>(watched);
   if (event->type() == QEvent::ToolTip && menu) return ShowTip(menu, *static_cast<QHelpEvent*>(event));
-  if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_F2) {
-    return QObject::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() == Qt::Key_F2) {
+    emit F2Pressed(AsPreviewItem(ItemForF2(menu)));
+    return true;
   }
-  emit F2Pressed(AsPreviewItem(ItemForF2(menu)));
-  return true;
+  if (const int combined = key->keyCombination().toCombined(); hostKeys_.contains(combined)) {
+    emit HostKeyPressed(combined);
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 // Preview items have no tooltip of their own: the one shown is asked for

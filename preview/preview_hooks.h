@@ -4,6 +4,7 @@
 // inside an open preview menu or the menu bar. The host's problem tips show
 // as the items' tooltips.
 #include <QObject>
+#include <set>
 #include <string>
 
 #include "preview/preview_item.h"
@@ -27,6 +28,9 @@ class TPreviewHooks : public QObject {
   // The items' tooltips come from `tips` (null: none), which must stay while
   // the menus do.
   void ShowTipsFrom(const TProblemTips* tips) { tips_ = tips; }
+  // Keys that belong to the host, not to an open menu: an open menu hands
+  // them on as HostKeyPressed instead of swallowing them.
+  void SetHostKeys(std::set<int> keys) { hostKeys_ = std::move(keys); }
 
  signals:
   void CommandClicked(glossmith::TPreviewItem* item);
@@ -35,6 +39,8 @@ class TPreviewHooks : public QObject {
   void HintChanged(const std::string& hint);
   // F2 in an open preview menu; `highlighted` may be null.
   void F2Pressed(glossmith::TPreviewItem* highlighted);
+  // One of the host's keys (as QKeyCombination::toCombined()) in an open menu.
+  void HostKeyPressed(int key);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -43,6 +49,7 @@ class TPreviewHooks : public QObject {
   bool ShowTip(QWidget* menu, const QHelpEvent& help) const;
 
   const TProblemTips* tips_ = nullptr;
+  std::set<int> hostKeys_;
 };
 
 // The item F2 acts on when pressed in `menu`: its highlighted item, or, with

@@ -33,10 +33,9 @@ void TShortcutBinder::Bind(QWidget* window, QMenuBar* mainMenu, const Click& cli
     if (IsNeverAShortcut(keys[0])) return;
     if (!bound.insert(keys[0].toCombined()).second) return;
     if (reserved.count(keys[0].toCombined())) {
-      if (log) {
-        log("NOTE: shortcut " + ShortCutToText(*item.ShortCut()) + " of \"" + item.Caption() +
-            "\" is not bound: Glossmith uses it for a command of its own");
-      }
+      const std::string note = "NOTE: shortcut " + ShortCutToText(*item.ShortCut()) + " of \"" + item.Caption() +
+                               "\" is not bound: Glossmith uses it for a command of its own";
+      if (log && noted_.insert(note).second) log(note);
       return;
     }
     auto shortcut = std::make_unique<QShortcut>(keys, window);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/debug_log.h"
@@ -30,6 +31,8 @@ class TShortcutBinder {
   void Bind(QWidget* window, QMenuBar* mainMenu, const Click& click, const std::set<int>& reserved,
             const TDebugLog& log);
   void Clear() { shortcuts_.clear(); }
+  // Each note is logged once until this is called (at a load), not at every refresh.
+  void ForgetNotes() { noted_.clear(); }
   // Off while a text field has the focus, so keys there do what they do in
   // any text field.
   void SetEnabled(bool enabled);
@@ -37,6 +40,7 @@ class TShortcutBinder {
  private:
   std::vector<std::unique_ptr<QShortcut>> shortcuts_;
   bool enabled_ = true;
+  std::set<std::string> noted_;
 };
 
 // Esc, Enter, Tab and Space, alone or with Shift.

@@ -161,6 +161,8 @@ std::string WithoutAccessKey(std::string_view body, int codePage) {
 
 }  // namespace
 
+std::string CaptionText(std::string_view caption) { return WithoutAmpersands(caption, true); }
+
 std::string SameTextKey(std::string_view text, int codePage) {
   std::string_view body = SplitEnding(TrimView(text), codePage).Body;
   const size_t parenthesis = ParenthesisKeyStart(body, codePage);

@@ -33,5 +33,7 @@ std::string AdaptTranslation(std::string_view asked, std::string_view translatio
 bool HasParenthesisKey(std::string_view translation, int codePage);
 // Whether it has a single "&" anywhere ("&&" is a literal ampersand).
 bool HasAccessKey(std::string_view translation);
+// A caption as a reader sees it: each single "&" gone, "&&" one ampersand.
+std::string CaptionText(std::string_view caption);
 
 }  // namespace glossmith

@@ -114,7 +114,7 @@ void CodePageWindowTest::refusedAnswersKeepTheBoxOpen_data() {
   QTest::newRow("outside the page") << "Ж"
                                     << "Ж cannot be written in Western (Windows-1252).";
   QTest::newRow("line break") << "a\nb"
-                              << "A translation cannot contain a line break.";
+                              << QStringLiteral("A translation cannot contain a line break: remove the \u23CE marks.");
   QTest::newRow("control") << QString("a") + QChar(9) + "b"
                            << "A translation cannot contain control characters.";
   QTest::newRow("blank at the end")

@@ -647,6 +647,9 @@ class TWalk {
 
   void OpenWindow() {
     form_ = std::make_unique<TMainForm>();
+    // The model has every menu closed after an answer; staying in the menu
+    // has tests of its own.
+    Form().StayInMenuAction->setChecked(false);
     Form().AskTranslation = [this](const std::string& prompt, const std::string& caption) {
       return Answer(prompt, caption);
     };

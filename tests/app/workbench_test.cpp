@@ -263,7 +263,8 @@ void WorkbenchTest::findListsItemsAndOpensTheChosenOne() {
   QTest::keyClicks(f.Form.FindEdit, QStringLiteral("FFN"));  // letter case ignored, translations too
   const QAbstractItemModel* found = f.Form.FindResults->completionModel();
   QCOMPARE(found->rowCount(), 1);
-  QCOMPARE(found->index(0, 0).data().toString(), QStringLiteral("Main \u203A File \u203A Öffnen"));
+  QCOMPARE(found->index(0, 0).data().toString(),
+           QStringLiteral("Öffnen \u2014 Open  \u00B7  Main \u203A File \u203A Öffnen"));
   QTest::keyClick(f.Form.FindResults->popup(), Qt::Key_Down);
   QTest::keyClick(f.Form.FindResults->popup(), Qt::Key_Return);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -329,7 +330,7 @@ void WorkbenchTest::windowCommandsWinOverPreviewShortcuts() {
   const auto notes = [&f] { return DebugLines(f.Form).filter(QStringLiteral("is not bound")).size(); };
   QCOMPARE(notes(), 2);  // Ctrl+O and Ctrl+S
   f.Form.RefreshButtonClick();
-  QCOMPARE(notes(), 4);
+  QCOMPARE(notes(), 2);  // once per load, not again at every refresh
 }
 
 void WorkbenchTest::textFieldsKeepTheirKeys() {

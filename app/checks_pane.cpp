@@ -1,9 +1,12 @@
 #include "app/checks_pane.h"
 
 #include <QAbstractListModel>
+#include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
+
+#include "preview/problem_texts.h"
 
 namespace glossmith {
 
@@ -14,11 +17,16 @@ class TProblemList : public QAbstractListModel {
  public:
   explicit TProblemList(QObject* parent) : QAbstractListModel(parent) {}
 
-  void Reset(std::vector<TMenuProblem> problems, int codePage) {
+  void Reset(std::vector<TMenuProblem> problems, int codePage, TTranslationLookup translationOf) {
     beginResetModel();
     problems_ = std::move(problems);
     codePage_ = codePage;
+    translationOf_ = std::move(translationOf);
     endResetModel();
+  }
+  // The sentences are worded anew in the new language.
+  void Reword() {
+    if (!problems_.empty()) emit dataChanged(index(0), index(rowCount() - 1));
   }
   const std::vector<TMenuProblem>& Problems() const { return problems_; }
 
@@ -26,17 +34,19 @@ class TProblemList : public QAbstractListModel {
     return parent.isValid() ? 0 : static_cast<int>(problems_.size());
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-    return QString::fromStdString(DescribeProblem(problems_[static_cast<size_t>(index.row())], codePage_));
+    const bool shown = role == Qt::DisplayRole || role == Qt::ToolTipRole;
+    if (!shown || !index.isValid() || index.row() >= rowCount()) return {};
+    return ProblemText(problems_[static_cast<size_t>(index.row())], translationOf_, codePage_);
   }
 
  private:
   std::vector<TMenuProblem> problems_;
   int codePage_ = kWesternCodePage;
+  TTranslationLookup translationOf_;
 };
 
 TChecksPane::TChecksPane(QWidget* parent)
-    : QWidget(parent), problems_(new TProblemList(this)), list_(new QListView(this)) {
+    : QWidget(parent), problems_(new TProblemList(this)), title_(new QLabel(this)), list_(new QListView(this)) {
   setObjectName(QStringLiteral("ChecksPane"));
   list_->setObjectName(QStringLiteral("ChecksList"));
   list_->setModel(problems_);
@@ -45,14 +55,23 @@ TChecksPane::TChecksPane(QWidget* parent)
   list_->setUniformItemSizes(true);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Checks"), this));
+  title_->setText(tr("Checks"));
+  layout->addWidget(title_);
   layout->addWidget(list_);
   // activated covers both a double click and Enter on the current line.
   connect(list_, &QListView::activated, this, &TChecksPane::Choose);
 }
 
-void TChecksPane::ShowProblems(std::vector<TMenuProblem> problems, int codePage) {
-  problems_->Reset(std::move(problems), codePage);
+void TChecksPane::ShowProblems(std::vector<TMenuProblem> problems, int codePage, TTranslationLookup translationOf) {
+  problems_->Reset(std::move(problems), codePage, std::move(translationOf));
+}
+
+void TChecksPane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    title_->setText(tr("Checks"));
+    problems_->Reword();
+  }
+  QWidget::changeEvent(event);
 }
 
 int TChecksPane::ProblemCount() const { return problems_->rowCount(); }

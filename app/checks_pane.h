@@ -1,13 +1,16 @@
 #pragma once
 // The "Checks" pane: the problems the menu checks found in the previews, one
-// readable line each with its menu path. Choosing a line (double click or
+// sentence each in the interface language (problem_texts.h), whole in its
+// tooltip too. Choosing a line (double click or
 // Enter) hands its problem to the window, which opens the problem's item.
 #include <QWidget>
 #include <vector>
 
 #include "platform/code_pages.h"
 #include "preview/menu_checks.h"
+#include "preview/problem_sentences.h"
 
+class QLabel;
 class QListView;
 class QModelIndex;
 
@@ -20,8 +23,11 @@ class TChecksPane : public QWidget {
  public:
   explicit TChecksPane(QWidget* parent);
 
-  // Replaces the list; captions are shown through `codePage`.
-  void ShowProblems(std::vector<TMenuProblem> problems, int codePage = kWesternCodePage);
+  // Replaces the list; captions are shown through `codePage`. With
+  // `translationOf` the sentences tell translated texts from those not yet
+  // translated (TranslationsIn(document.Table())).
+  void ShowProblems(std::vector<TMenuProblem> problems, int codePage = kWesternCodePage,
+                    TTranslationLookup translationOf = {});
   int ProblemCount() const;
   // Makes the problem after (or before) the current one current and chooses it.
   void ChooseNext(bool forward);
@@ -33,7 +39,10 @@ class TChecksPane : public QWidget {
  private:
   void Choose(const QModelIndex& line);
 
+  void changeEvent(QEvent* event) override;
+
   TProblemList* problems_;
+  QLabel* title_;
   QListView* list_;
 };
 

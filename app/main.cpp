@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "app/interface_language.h"
 #include "app/main_form.h"
 #include "app/program_icon.h"
 #include "glossmith_version.h"
@@ -15,35 +16,39 @@ struct TStartOptions {
   QStringList Files;  // MENUFILE [LANGFILE]
 };
 
-// The options and arguments the program takes.
+// The options and arguments the program takes, described in the interface
+// language: make it once the language is installed.
 class TStartParser {
+  Q_DECLARE_TR_FUNCTIONS(TStartParser)
+
  public:
   TStartParser()
       : encoding_(QStringLiteral("encoding"),
-                  QStringLiteral("The code page of the language file for this run: %1.")
+                  tr("The code page of the language file for this run: %1.")
                       .arg(QString::fromStdString(glossmith::AcceptedCodePageNames())),
-                  QStringLiteral("NAME")) {
-    parser_.setApplicationDescription(QStringLiteral("Translate the menus of the Vesprel web browser."));
+                  tr("NAME", "the value of --encoding")) {
+    parser_.setApplicationDescription(tr("Translate the menus of the Vesprel web browser."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     parser_.addOption(encoding_);
-    parser_.addPositionalArgument(QStringLiteral("MENUFILE"), QStringLiteral("The menu file to load at start."),
+    parser_.addPositionalArgument(QStringLiteral("MENUFILE"), tr("The menu file to load at start."),
                                   QStringLiteral("[MENUFILE"));
-    parser_.addPositionalArgument(QStringLiteral("LANGFILE"), QStringLiteral("The language file to load with it."),
+    parser_.addPositionalArgument(QStringLiteral("LANGFILE"), tr("The language file to load with it."),
                                   QStringLiteral("[LANGFILE]]"));
   }
 
-  // Prints --help or --version and exits, before the window's application
-  // exists: that one cannot start without a display, and these need none.
-  // Anything else, wrong arguments included, is left to Parse.
-  void AnswerHelpOrVersion(int argc, char** argv) {
+  // Whether the arguments ask for --help or --version; anything else, wrong
+  // arguments included, is left to Parse.
+  bool AsksHelpOrVersion(int argc, char** argv) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     parser_.parse(arguments);  // unknown here may be Qt's own options, which the application takes
-    const bool version = parser_.isSet(QStringLiteral("version"));
-    if (!version && !parser_.isSet(QStringLiteral("help"))) return;
-    const QCoreApplication textOnly(argc, argv);
-    if (version) parser_.showVersion();
+    return parser_.isSet(QStringLiteral("version")) || parser_.isSet(QStringLiteral("help"));
+  }
+
+  // Prints --help or --version and exits.
+  [[noreturn]] void AnswerHelpOrVersion() {
+    if (parser_.isSet(QStringLiteral("version"))) parser_.showVersion();
     parser_.showHelp();
   }
 
@@ -53,15 +58,17 @@ class TStartParser {
     TStartOptions options;
     options.Files = parser_.positionalArguments();
     if (options.Files.size() > 2) {
-      std::fprintf(stderr, "glossmith: at most two files: MENUFILE [LANGFILE]\n");
+      std::fprintf(stderr, "glossmith: %s\n", tr("at most two files: MENUFILE [LANGFILE]").toLocal8Bit().constData());
       std::exit(2);
     }
     if (parser_.isSet(encoding_)) {
       const QByteArray name = parser_.value(encoding_).toUtf8();
       options.CodePage = glossmith::CodePageByName(name.toStdString());
       if (!options.CodePage) {
-        std::fprintf(stderr, "glossmith: unknown encoding '%s'. Accepted: %s\n", name.constData(),
-                     glossmith::AcceptedCodePageNames().c_str());
+        const QString message =
+            tr("unknown encoding '%1'. Accepted: %2")
+                .arg(QString::fromUtf8(name), QString::fromStdString(glossmith::AcceptedCodePageNames()));
+        std::fprintf(stderr, "glossmith: %s\n", message.toLocal8Bit().constData());
         std::exit(2);
       }
     }
@@ -79,10 +86,19 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("Glossmith"));
   QCoreApplication::setApplicationVersion(QString::fromUtf8(
       glossmith::kGlossmithVersion.data(), static_cast<qsizetype>(glossmith::kGlossmithVersion.size())));
-  TStartParser parser;
-  parser.AnswerHelpOrVersion(argc, argv);
+  // --help and --version need no display, which the window's application
+  // cannot start without.
+  if (TStartParser().AsksHelpOrVersion(argc, argv)) {
+    const QCoreApplication textOnly(argc, argv);
+    glossmith::InstallInterfaceLanguage();
+    TStartParser parser;
+    parser.AsksHelpOrVersion(argc, argv);
+    parser.AnswerHelpOrVersion();
+  }
   QApplication application(argc, argv);
+  glossmith::InstallInterfaceLanguage();
   QApplication::setWindowIcon(glossmith::ProgramIcon());
+  TStartParser parser;
   const TStartOptions options = parser.Parse(application);
   glossmith::TMainForm form;
   form.show();

@@ -31,6 +31,13 @@ void TWindowSettings::SetPaneState(const QByteArray& state) {
   settings_.setValue(QStringLiteral("window/panes"), state);
 }
 
+QString TWindowSettings::InterfaceLanguage() const {
+  return settings_.value(QStringLiteral("interface/language")).toString();
+}
+void TWindowSettings::SetInterfaceLanguage(const QString& code) {
+  settings_.setValue(QStringLiteral("interface/language"), code);
+}
+
 QString TWindowSettings::MenusFile() const { return settings_.value(QStringLiteral("files/menus")).toString(); }
 QString TWindowSettings::LanguageFile() const { return settings_.value(QStringLiteral("files/language")).toString(); }
 void TWindowSettings::SetFiles(const QString& menusFile, const QString& languageFile) {

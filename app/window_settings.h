@@ -28,6 +28,11 @@ class TWindowSettings {
   bool StayInMenu() const;
   void SetStayInMenu(bool stay);
 
+  // The interface language chosen in the window: a language code, or empty
+  // for the system's (interface_language.h).
+  QString InterfaceLanguage() const;
+  void SetInterfaceLanguage(const QString& code);
+
   // A value kept for one file, under `group` ("plugins", "codepages", ...);
   // the file is known by its absolute path.
   QVariant FileValue(const QString& group, const QString& fileName) const;

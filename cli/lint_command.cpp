@@ -13,6 +13,7 @@
 #include "preview/language_file_checks.h"
 #include "preview/menu_check_levels.h"
 #include "preview/menu_checks.h"
+#include "preview/problem_sentences.h"
 
 namespace glossmith::cli {
 
@@ -34,9 +35,13 @@ std::string ReportJson(const TCheckReport& report) {
   return out + "}\n";
 }
 
-std::string ReportText(const TCheckReport& report, int codePage) {
+// One plain sentence a problem, in English.
+std::string ReportText(const TCheckReport& report, const TTranslationTable& table, int codePage) {
+  const TTranslationLookup translationOf = TranslationsIn(table);
   std::string out;
-  for (const TMenuProblem& problem : report.Problems) out += DescribeProblem(problem, codePage) + "\n";
+  for (const TMenuProblem& problem : report.Problems) {
+    out += EnglishText(ProblemSentence(problem, translationOf, codePage)) + "\n";
+  }
   return out;
 }
 
@@ -64,7 +69,7 @@ int LintPreviews(const TCommandOptions& options) {
   // The report names the previews' texts: it is written while they stand.
   TOffscreenPreviews previews(options.MenuFile, options.LanguageFile, options.Plugins, codePage);
   const TCheckReport report = LintFiles(options, previews, codePage);
-  WriteToStdout(options.Json ? ReportJson(report) : ReportText(report, codePage));
+  WriteToStdout(options.Json ? ReportJson(report) : ReportText(report, previews.Table, codePage));
   return report.Problems.empty() ? kExitDone : kExitReported;
 }
 

@@ -1,6 +1,9 @@
 #include "preview/codepage.h"
 
+#include <QCoreApplication>
+
 #include "platform/code_pages.h"
+#include "preview/code_page_labels.h"
 #include "translations/typed_translation.h"
 
 namespace glossmith {
@@ -10,11 +13,6 @@ namespace {
 int& DisplayPage() {
   static int page = DefaultCodePageFor("");
   return page;
-}
-
-QString PageLabel(int page) {
-  const TCodePageInfo* info = FindCodePage(page);
-  return QString::fromUtf8(info ? info->Label : FindCodePage(kWesternCodePage)->Label);
 }
 
 TTypedBytes Refused(QString why) { return {std::string(), std::move(why)}; }
@@ -39,15 +37,16 @@ TTypedBytes TypedToBytes(const QString& typed, int page) {
     case TTypedFault::None:
       break;
     case TTypedFault::LineBreak:
-      return Refused(QStringLiteral("A translation cannot contain a line break."));
+      return Refused(QCoreApplication::translate("TypedText", "A translation cannot contain a line break."));
     case TTypedFault::ControlCharacter:
-      return Refused(QStringLiteral("A translation cannot contain control characters."));
+      return Refused(QCoreApplication::translate("TypedText", "A translation cannot contain control characters."));
     case TTypedFault::Unwritable:
-      return Refused(QString::fromUcs4(&checked.Character, 1) + QStringLiteral(" cannot be written in ") +
-                     PageLabel(page) + u'.');
+      return Refused(QCoreApplication::translate("TypedText", "%1 cannot be written in %2.")
+                         .arg(QString::fromUcs4(&checked.Character, 1),
+                              CodePageLabel(FindCodePage(page) ? page : kWesternCodePage)));
     case TTypedFault::OuterBlank:
-      return Refused(
-          QStringLiteral("A translation cannot begin or end with a blank; the language file would lose it."));
+      return Refused(QCoreApplication::translate(
+          "TypedText", "A translation cannot begin or end with a blank; the language file would lose it."));
   }
   return {std::move(checked.Bytes), QString()};
 }

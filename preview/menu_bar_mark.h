@@ -3,6 +3,7 @@
 // title is drawn in red instead; hovering a title that F2 translates says so
 // in a tooltip and in the window's status bar.
 #include <QColor>
+#include <QCoreApplication>
 
 class QMenuBar;
 
@@ -11,7 +12,7 @@ namespace glossmith {
 class TPreviewItem;
 
 inline const QColor kUntranslatedTitleColor{0xC0, 0x00, 0x00};
-inline const char* const kBarTitleTip = "F2 translates this title";
+inline const char* const kBarTitleTip = QT_TRANSLATE_NOOP("TPreviewItem", "F2 translates this title");
 
 bool IsUntranslated(const TPreviewItem& item);
 // Gives `bar` the marking style and the title tooltips, for its whole life.

@@ -421,14 +421,4 @@ void MergeReport(TCheckReport& into, const TCheckReport& more) {
   into.Items += more.Items;
 }
 
-std::string DescribeProblem(const TMenuProblem& problem, int codePage) {
-  std::string line;
-  for (size_t i = 0; i < problem.Menu.size(); ++i) line += (i ? " > " : "") + DecodeToUtf8(codePage, problem.Menu[i]);
-  line.append(problem.Menu.empty() ? "" : ": ").append(problem.Check);
-  if (!problem.Key.empty()) line += " \"" + DecodeToUtf8(codePage, problem.Key) + "\"";
-  line += ":";
-  for (size_t i = 0; i < problem.Texts.size(); ++i) line += (i ? ", " : " ") + DecodeToUtf8(codePage, problem.Texts[i]);
-  return line.append(" (").append(problem.Plugins).append(")");
-}
-
 }  // namespace glossmith

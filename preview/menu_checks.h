@@ -147,8 +147,4 @@ TCheckReport JoinTreeChecks(std::vector<TTreeChecks>& parts, std::vector<TMenuPr
 // both plugin states keeps the label of the first run) and the counts.
 void MergeReport(TCheckReport& into, const TCheckReport& more);
 
-// One line for people, UTF-8: "Main > &File: duplicate-access-key "o": &Offline, &Open...";
-// a problem naming no menu starts with its check.
-std::string DescribeProblem(const TMenuProblem& problem, int codePage);
-
 }  // namespace glossmith

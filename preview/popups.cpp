@@ -1,6 +1,7 @@
 #include "preview/popups.h"
 
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -33,8 +34,8 @@ bool OpensMenu(const QKeyEvent& event) {
 
 }  // namespace
 
-const char* const TPopupPanel::kToolTip =
-    "Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu";
+const char* const TPopupPanel::kToolTip = QT_TRANSLATE_NOOP(
+    "TPopupPanel", "Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu");
 
 TPopupPanel::TPopupPanel(const QString& caption, QWidget* parent) : QLabel(caption, parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -44,7 +45,7 @@ TPopupPanel::TPopupPanel(const QString& caption, QWidget* parent) : QLabel(capti
   setMargin(4);
   setAlignment(Qt::AlignCenter);
   setFocusPolicy(Qt::StrongFocus);
-  setToolTip(QString::fromLatin1(kToolTip));
+  setToolTip(QCoreApplication::translate("TPopupPanel", kToolTip));
 }
 
 // At least the designed size, and never narrower than its text.

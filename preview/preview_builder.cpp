@@ -1,5 +1,6 @@
 #include "preview/preview_builder.h"
 
+#include <QCoreApplication>
 #include <QMenuBar>
 #include <memory>
 
@@ -128,7 +129,7 @@ void TPreviewBuilder::BuildCaptioned(QWidget* parentMenu, const TVPMenuItem& ent
     context_.Hooks.AttachCommand(item);
   } else {
     item->Hint = "#menu#" + entry.Text + "$$$" + item->Caption();
-    if (item->OnMenuBar()) item->setStatusTip(QString::fromLatin1(kBarTitleTip));
+    if (item->OnMenuBar()) item->setStatusTip(QCoreApplication::translate("TPreviewItem", kBarTitleTip));
     // A submenu without entries shows as a plain item, so the menu is only
     // handed to the item when something was built into it. It gets its parent
     // at once: moving a finished menu under another costs more than its items.

@@ -3,12 +3,14 @@
 #include <algorithm>
 
 #include "preview/preview_item.h"
+#include "preview/problem_texts.h"
 
 namespace glossmith {
 
-void TProblemTips::Show(std::vector<TMenuProblem> problems, int codePage) {
+void TProblemTips::Show(std::vector<TMenuProblem> problems, int codePage, TTranslationLookup translationOf) {
   problems_ = std::move(problems);
   codePage_ = codePage;
+  translationOf_ = std::move(translationOf);
   byItem_.clear();
   for (size_t i = 0; i < problems_.size(); ++i) {
     for (const void* ref : problems_[i].Refs) byItem_.emplace_back(ref, i);
@@ -23,7 +25,7 @@ QString TProblemTips::TipOf(const QAction* item) const {
   QString tip;
   for (auto it = first; it != byItem_.end() && it->first == ref; ++it) {
     if (!tip.isEmpty()) tip += QLatin1Char('\n');
-    tip += QString::fromStdString(DescribeProblem(problems_[it->second], codePage_));
+    tip += ProblemText(problems_[it->second], translationOf_, codePage_);
   }
   return tip;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/code_pages.h"
 #include "preview/menu_checks.h"
+#include "preview/problem_sentences.h"
 
 class QAction;
 
@@ -17,17 +18,19 @@ namespace glossmith {
 class TProblemTips {
  public:
   // The problems shown from now on, captions through `codePage`; their Refs
-  // are preview items.
-  void Show(std::vector<TMenuProblem> problems, int codePage);
+  // are preview items. With `translationOf` the sentences tell translated
+  // texts from those not yet translated.
+  void Show(std::vector<TMenuProblem> problems, int codePage, TTranslationLookup translationOf = {});
   const std::vector<TMenuProblem>& Problems() const { return problems_; }
 
-  // One line per problem naming `item`, as DescribeProblem words it, in the
-  // problems' order; empty for an item without problems.
+  // One sentence per problem naming `item` (ProblemText), in the problems'
+  // order, in the interface language; empty for an item without problems.
   QString TipOf(const QAction* item) const;
 
  private:
   std::vector<TMenuProblem> problems_;
   int codePage_ = kWesternCodePage;
+  TTranslationLookup translationOf_;
   std::vector<std::pair<const void*, size_t>> byItem_;  // (item, problem), sorted
 };
 

@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "preview/codepage.h"
 #include "preview/document_journal.h"
+#include "preview/error_texts.h"
 #include "translations/content_hash.h"
 
 namespace glossmith {
@@ -207,7 +208,7 @@ void TTranslationDocument::Commit(const char* kind, const std::vector<TTableEdit
     try {
       journal_->Record(kind, edits, asReadHash_);
     } catch (const std::exception& error) {
-      emit JournalFailed(QString::fromLocal8Bit(error.what()));
+      emit JournalFailed(FailureMessage(error));
     }
   }
   if (original) {

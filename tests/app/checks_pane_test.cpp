@@ -35,9 +35,17 @@ void ChecksPaneTest::showsOneReadableLinePerProblem() {
                              {"\xD6"
                               "ffnen..."})});
   QCOMPARE(LinesOf(list),
-           QStringList({QString::fromUtf8("Main > &Bearbeiten: duplicate-access-key \"e\": &Paste, &Redo (all off)"),
-                        QString::fromUtf8("DocumentPopup: ellipsis: \xC3\x96"
-                                          "ffnen... (all off)")}));
+           QStringList({QString::fromUtf8("\u201C"
+                                          "Bearbeiten\u201D menu: \u201C&Paste\u201D and \u201C&Redo\u201D both use "
+                                          "the access key E (&Paste, &Redo). Give one of them another key."),
+                        QString::fromUtf8("\u201C"
+                                          "DocumentPopup\u201D context menu: \u201C\xC3\x96"
+                                          "ffnen...\u201D "
+                                          "lacks the ellipsis (...) its original \u201C\xC3\x96"
+                                          "ffnen...\u201D ends with. "
+                                          "Add it: the command opens a dialog.")}));
+  // The whole sentence is the line's tooltip too, for a narrow pane.
+  QCOMPARE(list->model()->index(0, 0).data(Qt::ToolTipRole), list->model()->index(0, 0).data());
   QCOMPARE(pane.ProblemCount(), 2);
 
   // Each call replaces the list: fixed problems go at once.

@@ -254,9 +254,15 @@ void MainFormTest::problemsNeverOutliveTheModelTheyName() {
   const auto lines = [&f] { return LinesOf(f.Form.ChecksPane->List()); };
   f.Load("one.cfg");
   f.Load("two.cfg", kUnreadable);
-  QTRY_COMPARE(lines(), QStringList({"Main: undefined-menu: Lost (given)"}));
+  QTRY_COMPARE(
+      lines(),
+      QStringList({QString::fromUtf8("Menu file, definition \u201CMain\u201D: The menu \u201CLost\u201D is named "
+                                     "but never defined. Define it in the menu file or correct the name.")}));
   f.Load("three.cfg", kUnreadable);
-  QTRY_COMPARE(lines(), QStringList({"Main: undefined-menu: Nowhere (given)"}));
+  QTRY_COMPARE(
+      lines(),
+      QStringList({QString::fromUtf8("Menu file, definition \u201CMain\u201D: The menu \u201CNowhere\u201D is named "
+                                     "but never defined. Define it in the menu file or correct the name.")}));
 }
 
 void MainFormTest::mainMenuShortcutsClickTheFirstItemBearingThem() {

@@ -129,14 +129,14 @@ const char* const kDisagreeing = "Save=Speichern\r\n&Save=&Sichern\r\n";
 void TranslateInFlowTest::checksPaneShowsTheLanguageFileChecks() {
   Loaded f(std::string(kLanguage) + kDisagreeing + "Gone=Weg\r\n");
   const auto lines = [&f] { return LinesOf(f.Form.ChecksPane->List()).join(QLatin1Char('\n')); };
-  QTRY_VERIFY(lines().contains(QStringLiteral("inconsistent-translation")));
-  QVERIFY(lines().contains(QStringLiteral("&Save, Save")));
-  QVERIFY(lines().contains(QStringLiteral("unused-translation")));
+  QTRY_VERIFY(lines().contains(QStringLiteral("The same text is translated differently")));
+  QVERIFY(lines().contains(QStringLiteral("(&Save, Save)")));
+  QVERIFY(lines().contains(QStringLiteral("No menu shows")));
   QVERIFY(lines().contains(QStringLiteral("Gone")));
   // Removed, the unused line's problem goes with the next check.
   f.Form.AskRemoveLines = [](const QStringList&) { return true; };
   f.Form.RemoveUnusedAction->trigger();
-  QTRY_VERIFY(!lines().contains(QStringLiteral("unused-translation")));
+  QTRY_VERIFY(!lines().contains(QStringLiteral("No menu shows")));
 }
 
 void TranslateInFlowTest::removeUnusedIsOneUndoStep() {

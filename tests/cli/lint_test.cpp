@@ -83,7 +83,12 @@ TEST_F(CliLint, LinesAreReadableInTheChosenPage) {
         "en\r\n");
   const TProgramRun run = Lint({"menus.cfg", "german.cfg", "--encoding", "windows-1252"});
   EXPECT_EQ(run.ExitCode, 1);
-  EXPECT_EQ(run.Out, "Main > &Datei: duplicate-access-key \"f\": &Close, &Open (all off)\n");
+  EXPECT_EQ(run.Out,
+            "\xE2\x80\x9C"
+            "Datei\xE2\x80\x9D menu: \xE2\x80\x9C&Fenster schlie\xC3\x9F"
+            "en\xE2\x80\x9D and "
+            "\xE2\x80\x9C\xC3\x96&ffnen\xE2\x80\x9D both use the access key F (&Close, &Open). "
+            "Give one of them another key.\n");
 
   // Shift-JIS: a double-byte key shows whole, as UTF-8.
   Write("japanese.cfg", "&File=&\x83\x74\x83\x40\x83\x43\x83\x8B\r\n&Open=&\x83\x41\r\n&Close=&\x83\x41\x82\xA9\r\n");
@@ -91,7 +96,7 @@ TEST_F(CliLint, LinesAreReadableInTheChosenPage) {
   EXPECT_EQ(japanese.ExitCode, 1);
   EXPECT_NE(japanese.Out.find(R"("key": "\u0083A")"), std::string::npos) << japanese.Out;
   const TProgramRun text = Lint({"menus.cfg", "japanese.cfg", "--encoding", "shift_jis"});
-  EXPECT_NE(text.Out.find("duplicate-access-key \"\xE3\x82\xA2\""), std::string::npos) << text.Out;
+  EXPECT_NE(text.Out.find("use the access key \xE3\x82\xA2 (&Close, &Open)"), std::string::npos) << text.Out;
 }
 
 // The language file's own checks: once per run, no menu, the label of the
@@ -121,10 +126,17 @@ TEST_F(CliLint, LanguageFileChecks) {
 
   // Shown only with the plugin on, &Offline is used all the same.
   const TProgramRun withPlugin = Lint({"menus.cfg", "german.cfg", "--encoding", "windows-1252"});
-  EXPECT_EQ(withPlugin.Out.find("unused-translation: &Offline"), std::string::npos) << withPlugin.Out;
-  EXPECT_NE(withPlugin.Out.find("inconsistent-translation: &Open, Open (all off)\n"), std::string::npos)
+  EXPECT_EQ(withPlugin.Out.find("No menu shows \xE2\x80\x9C&Offline"), std::string::npos) << withPlugin.Out;
+  EXPECT_NE(withPlugin.Out.find("Language file: The same text is translated differently: \xE2\x80\x9C\xC3\x96&ffnen"
+                                "\xE2\x80\x9D and \xE2\x80\x9C"
+                                "Aufmachen\xE2\x80\x9D (&Open, Open)."),
+            std::string::npos)
       << withPlugin.Out;
-  EXPECT_NE(withPlugin.Out.find("unused-translation: Old (all off)\n"), std::string::npos) << withPlugin.Out;
+  EXPECT_NE(withPlugin.Out.find("Language file: No menu shows \xE2\x80\x9COld\xE2\x80\x9D, so its translation "
+                                "\xE2\x80\x9C"
+                                "Alt\xE2\x80\x9D is never used."),
+            std::string::npos)
+      << withPlugin.Out;
 }
 
 TEST_F(CliLint, TheFixtureFilesHoldEveryCheck) {

@@ -9,6 +9,7 @@
 
 #include "definitions/menu_reader.h"
 #include "definitions/plugin_engine.h"
+#include "preview/problem_sentences.h"
 
 namespace glossmith {
 namespace {
@@ -57,7 +58,10 @@ TEST(LanguageFileChecks, ReportBothChecksWithoutMenuOrItems) {
   problems.clear();
   f.Table.ClearTranslations();
   EXPECT_EQ(TextsOf(kept), (std::vector<std::string>{"&Close tab", "Close &tab"}));
-  EXPECT_EQ(DescribeProblem(kept, kWesternCodePage), "inconsistent-translation: &Close tab, Close &tab (all off)");
+  EXPECT_EQ(EnglishText(ProblemSentence(kept, {}, kWesternCodePage)),
+            "Language file: The same text is translated differently: \xE2\x80\x9C&Close tab\xE2\x80\x9D and "
+            "\xE2\x80\x9C"
+            "Close &tab\xE2\x80\x9D (&Close tab, Close &tab). Give them one translation.");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "definitions/menu_reader.h"
+#include "preview/problem_sentences.h"
 
 namespace glossmith {
 namespace {
@@ -261,12 +262,15 @@ TEST(UndefinedMenu, SubmenuAndIncludeLinesNamingNoDefinition) {
   EXPECT_EQ(report.Problems[1].Texts, Views{"Nowhere"});
 }
 
-TEST(DescribeProblem, ReadableWithItsPath) {
+TEST(ProblemSentence, ReadableWithItsMenuInThePage) {
   // The check name is a view of the constant itself, as the checks hand it out.
   const TMenuProblem problem{kDuplicateAccessKey,     {"Main", "&Datei"},         "\xF6",
                              {"&Open", "\xD6&ffnen"}, std::string(kAllPluginsOn), {}};
-  EXPECT_EQ(DescribeProblem(problem, 1252),
-            "Main > &Datei: duplicate-access-key \"\xC3\xB6\": &Open, \xC3\x96&ffnen (all on)");
+  EXPECT_EQ(EnglishText(ProblemSentence(problem, {}, 1252)),
+            "With all plugins on: \xE2\x80\x9C"
+            "Datei\xE2\x80\x9D menu: \xE2\x80\x9C&Open\xE2\x80\x9D and "
+            "\xE2\x80\x9C\xC3\x96&ffnen\xE2\x80\x9D both use the access key \xC3\xB6 (&Open, \xC3\x96&ffnen). "
+            "Give one of them another key.");
 }
 
 }  // namespace

@@ -1,0 +1,406 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Western (Windows-1252)</source>
+        <translation>Westeuropäisch (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Kyrillisch (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Mitteleuropäisch (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Griechisch (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Türkisch (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation>Hebräisch (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation>Arabisch (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation>Baltisch (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows-1258)</source>
+        <translation>Vietnamesisch (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation>Thailändisch (Windows-874)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift_JIS, 932)</source>
+        <translation>Japanisch (Shift_JIS, 932)</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese (GBK, 936)</source>
+        <translation>Chinesisch vereinfacht (GBK, 936)</translation>
+    </message>
+    <message>
+        <source>Korean (949)</source>
+        <translation>Koreanisch (949)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese (Big5, 950)</source>
+        <translation>Chinesisch traditionell (Big5, 950)</translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Unicode (UTF-8)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Keine Berechtigung</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Das Dateisystem ist nur lesbar</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>Auf dem Gerät ist kein Speicherplatz mehr verfügbar</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Datei oder Verzeichnis nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Ist ein Verzeichnis</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 ist keine reguläre Datei.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Die Datei %1 kann nicht erstellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Glossmith window.</source>
+        <translation>%1 ist in einem anderen Glossmith-Fenster geöffnet.</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Die Datei konnte nicht vollständig geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The recovery journal is no journal this version can read.</source>
+        <translation>Das Wiederherstellungsjournal hat ein Format, das diese Version nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>The recovery journal holds a damaged record.</source>
+        <translation>Das Wiederherstellungsjournal enthält einen beschädigten Eintrag.</translation>
+    </message>
+    <message>
+        <source>The recovery journal does not match the language file.</source>
+        <translation>Das Wiederherstellungsjournal passt nicht zur Sprachdatei.</translation>
+    </message>
+    <message>
+        <source>Record %1.</source>
+        <translation>Eintrag %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the journal.</source>
+        <translation>Zeile %1 des Journals.</translation>
+    </message>
+    <message>
+        <source>Line %1 has plural forms, which menus do not use.</source>
+        <translation>Zeile %1 enthält Pluralformen, die in Menüs nicht vorkommen.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8 text.</source>
+        <translation>Zeile %1 ist kein UTF-8-Text.</translation>
+    </message>
+    <message>
+        <source>The file is in %1. Convert it to UTF-8 first.</source>
+        <translation>Die Datei ist in %1 kodiert. Wandeln Sie sie zuerst in UTF-8 um.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not valid PO or XLIFF.</source>
+        <translation>Zeile %1 ist kein gültiges PO oder XLIFF.</translation>
+    </message>
+    <message>
+        <source>The translation has a line break.</source>
+        <translation>Die Übersetzung enthält einen Zeilenumbruch.</translation>
+    </message>
+    <message>
+        <source>The translation has a control character.</source>
+        <translation>Die Übersetzung enthält ein Steuerzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in %2.</source>
+        <translation>%1 lässt sich in %2 nicht darstellen.</translation>
+    </message>
+    <message>
+        <source>The translation begins or ends with a blank.</source>
+        <translation>Die Übersetzung beginnt oder endet mit einem Leerzeichen.</translation>
+    </message>
+    <message>
+        <source>The original&apos;s %1 cannot be written in %2.</source>
+        <translation>Das Zeichen %1 des Originals lässt sich in %2 nicht darstellen.</translation>
+    </message>
+    <message>
+        <source>No language file line can name this original.</source>
+        <translation>Dieses Original lässt sich in keiner Zeile einer Sprachdatei angeben.</translation>
+    </message>
+    <message>
+        <source>Line %1 gives this text another translation.</source>
+        <translation>Zeile %1 übersetzt diesen Text anders.</translation>
+    </message>
+    <message>
+        <source>Refused.</source>
+        <translation>Abgelehnt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The translation is longer than %n characters.</source>
+        <translation>
+            <numerusform>Die Übersetzung ist länger als %n Zeichen.</numerusform>
+            <numerusform>Die Übersetzung ist länger als %n Zeichen.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLanguage</name>
+    <message>
+        <source>System default</source>
+        <translation>Systemstandard</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemSentence</name>
+    <message>
+        <source>“%1”</source>
+        <comment>a menu text as the translator sees it</comment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>“%1” (not yet translated)</source>
+        <comment>a menu text shown in the original</comment>
+        <translation>„%1“ (noch nicht übersetzt)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of menu texts</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two neighbours in a list of texts</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <comment>where a problem is: the main menu bar</comment>
+        <translation>Menüleiste</translation>
+    </message>
+    <message>
+        <source>“%1” menu</source>
+        <comment>where a problem is: a submenu, by its caption</comment>
+        <translation>Menü „%1“</translation>
+    </message>
+    <message>
+        <source>“%1” context menu</source>
+        <comment>where a problem is: a context menu, by its name</comment>
+        <translation>Kontextmenü „%1“</translation>
+    </message>
+    <message>
+        <source>Menu file, definition “%1”</source>
+        <comment>where a problem is: in the menu file</comment>
+        <translation>Menüdatei, Definition „%1“</translation>
+    </message>
+    <message>
+        <source>Language file</source>
+        <comment>where a problem is: the language file as a whole</comment>
+        <translation>Sprachdatei</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>%1 where the problem is, %2 the problem</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>With all plugins on: %1</source>
+        <comment>a problem seen only with every plugin on</comment>
+        <translation>Mit allen Plug-ins: %1</translation>
+    </message>
+    <message>
+        <source>%1 both use the access key %2 (%3). Give one of them another key.</source>
+        <comment>%1 two menu texts, %2 a letter, %3 their originals</comment>
+        <translation>%1 verwenden beide die Zugriffstaste %2 (%3). Geben Sie einem der beiden eine andere Taste.</translation>
+    </message>
+    <message>
+        <source>%1 all use the access key %2 (%3). Give each of them its own key.</source>
+        <comment>%1 three or more menu texts, %2 a letter, %3 their originals</comment>
+        <translation>%1 verwenden alle die Zugriffstaste %2 (%3). Geben Sie jedem eine eigene Taste.</translation>
+    </message>
+    <message>
+        <source>%1 both have the shortcut %2 (%3). Only one of them can answer to it; tell the menu file&apos;s authors.</source>
+        <comment>%1 two menu texts, %2 a key combination such as Ctrl+O, %3 their originals</comment>
+        <translation>%1 haben beide die Tastenkombination %2 (%3). Nur einer der beiden kann darauf reagieren; teilen Sie das den Autoren der Menüdatei mit.</translation>
+    </message>
+    <message>
+        <source>%1 all have the shortcut %2 (%3). Only one of them can answer to it; tell the menu file&apos;s authors.</source>
+        <comment>%1 three or more menu texts, %2 a key combination such as Ctrl+O, %3 their originals</comment>
+        <translation>%1 haben alle die Tastenkombination %2 (%3). Nur einer davon kann darauf reagieren; teilen Sie das den Autoren der Menüdatei mit.</translation>
+    </message>
+    <message>
+        <source>%1 has no access key, though its original %2 has one. Mark a letter with &amp;.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>%1 hat keine Zugriffstaste, das Original %2 aber schon. Markieren Sie einen Buchstaben mit &amp;.</translation>
+    </message>
+    <message>
+        <source>%1 marks more than one access key (%2). Keep one &amp; and write &amp;&amp; for an ampersand.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>%1 markiert mehr als eine Zugriffstaste (%2). Lassen Sie nur ein &amp; stehen und schreiben Sie &amp;&amp; für ein kaufmännisches Und.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the ellipsis (...) its original %2 ends with. Add it: the command opens a dialog.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>%1 fehlen die Auslassungspunkte (...), mit denen das Original %2 endet. Fügen Sie sie hinzu: Der Befehl öffnet einen Dialog.</translation>
+    </message>
+    <message>
+        <source>%1 ends with an ellipsis (...), its original %2 does not. Remove it: the command opens no dialog.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>%1 endet mit Auslassungspunkten (...), das Original %2 nicht. Entfernen Sie sie: Der Befehl öffnet keinen Dialog.</translation>
+    </message>
+    <message>
+        <source>%1 has an &amp; before a blank or at its end, which marks no key (%2). Put it before a letter, or write &amp;&amp; for an ampersand.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>%1 hat ein &amp; vor einem Leerzeichen oder am Ende, das keine Taste markiert (%2). Setzen Sie es vor einen Buchstaben oder schreiben Sie &amp;&amp; für ein kaufmännisches Und.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n characters long (%2); the Translate box takes at most %3. Shorten it.</source>
+        <comment>%1 the translation, %2 the original, %3 the most characters a translation may have</comment>
+        <translation>
+            <numerusform>%1 ist %n Zeichen lang (%2); das Übersetzungsfenster nimmt höchstens %3 auf. Kürzen Sie den Text.</numerusform>
+            <numerusform>%1 ist %n Zeichen lang (%2); das Übersetzungsfenster nimmt höchstens %3 auf. Kürzen Sie den Text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The menu “%1” is named but never defined. Define it in the menu file or correct the name.</source>
+        <comment>%1 the name of a submenu or include</comment>
+        <translation>Das Menü „%1“ wird verwendet, aber nirgends definiert. Definieren Sie es in der Menüdatei oder korrigieren Sie den Namen.</translation>
+    </message>
+    <message>
+        <source>The same text is translated differently: %1 (%2). Give them one translation.</source>
+        <comment>%1 the translations, %2 their originals</comment>
+        <translation>Derselbe Text ist unterschiedlich übersetzt: %1 (%2). Verwenden Sie eine einheitliche Übersetzung.</translation>
+    </message>
+    <message>
+        <source>No menu shows %1, so its translation %2 is never used. Remove the line unless another version of the menus needs it.</source>
+        <comment>%1 the original, %2 its translation</comment>
+        <translation>Kein Menü zeigt %1, die Übersetzung %2 wird also nie verwendet. Entfernen Sie die Zeile, sofern keine andere Version der Menüs sie braucht.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a check&apos;s name, then the menu texts</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupPanel</name>
+    <message>
+        <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
+        <translation>Ein Klick (links oder rechts), die Leertaste, die Eingabetaste, die Menütaste oder Umschalt+F10 öffnet dieses Kontextmenü</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewItem</name>
+    <message>
+        <source>F2 translates this title</source>
+        <translation>F2 übersetzt diesen Titel</translation>
+    </message>
+</context>
+<context>
+    <name>TStartParser</name>
+    <message>
+        <source>The code page of the language file for this run: %1.</source>
+        <translation>Die Codepage der Sprachdatei für diesen Aufruf: %1.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>the value of --encoding</comment>
+        <translation>NAME</translation>
+    </message>
+    <message>
+        <source>Translate the menus of the Vesprel web browser.</source>
+        <translation>Übersetzt die Menüs des Webbrowsers Vesprel.</translation>
+    </message>
+    <message>
+        <source>The menu file to load at start.</source>
+        <translation>Die Menüdatei, die beim Start geladen wird.</translation>
+    </message>
+    <message>
+        <source>The language file to load with it.</source>
+        <translation>Die Sprachdatei, die dazu geladen wird.</translation>
+    </message>
+    <message>
+        <source>at most two files: MENUFILE [LANGFILE]</source>
+        <translation>höchstens zwei Dateien: MENUFILE [LANGFILE]</translation>
+    </message>
+    <message>
+        <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
+        <translation>unbekannte Kodierung „%1“. Möglich sind: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TypedText</name>
+    <message>
+        <source>A translation cannot contain a line break.</source>
+        <translation>Eine Übersetzung darf keinen Zeilenumbruch enthalten.</translation>
+    </message>
+    <message>
+        <source>A translation cannot contain control characters.</source>
+        <translation>Eine Übersetzung darf keine Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in %2.</source>
+        <translation>%1 lässt sich in %2 nicht darstellen.</translation>
+    </message>
+    <message>
+        <source>A translation cannot begin or end with a blank; the language file would lose it.</source>
+        <translation>Eine Übersetzung darf nicht mit einem Leerzeichen beginnen oder enden; die Sprachdatei würde es verlieren.</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TChecksPane</name>
+    <message>
+        <source>Checks</source>
+        <translation>Prüfungen</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TTranslationDocument</name>
+    <message>
+        <source>Keep translations</source>
+        <translation>Übersetzungen behalten</translation>
+    </message>
+    <message>
+        <source>Restored change</source>
+        <translation>Wiederhergestellte Änderung</translation>
+    </message>
+</context>
+</TS>

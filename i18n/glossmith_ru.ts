@@ -1,0 +1,408 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>Western (Windows-1252)</source>
+        <translation>Западноевропейская (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>Cyrillic (Windows-1251)</source>
+        <translation>Кириллица (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>Central European (Windows-1250)</source>
+        <translation>Центральноевропейская (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>Greek (Windows-1253)</source>
+        <translation>Греческая (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>Turkish (Windows-1254)</source>
+        <translation>Турецкая (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>Hebrew (Windows-1255)</source>
+        <translation>Иврит (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>Arabic (Windows-1256)</source>
+        <translation>Арабская (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>Baltic (Windows-1257)</source>
+        <translation>Балтийская (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>Vietnamese (Windows-1258)</source>
+        <translation>Вьетнамская (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>Thai (Windows-874)</source>
+        <translation>Тайская (Windows-874)</translation>
+    </message>
+    <message>
+        <source>Japanese (Shift_JIS, 932)</source>
+        <translation>Японская (Shift_JIS, 932)</translation>
+    </message>
+    <message>
+        <source>Simplified Chinese (GBK, 936)</source>
+        <translation>Китайская упрощённая (GBK, 936)</translation>
+    </message>
+    <message>
+        <source>Korean (949)</source>
+        <translation>Корейская (949)</translation>
+    </message>
+    <message>
+        <source>Traditional Chinese (Big5, 950)</source>
+        <translation>Китайская традиционная (Big5, 950)</translation>
+    </message>
+    <message>
+        <source>Unicode (UTF-8)</source>
+        <translation>Юникод (UTF-8)</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorTexts</name>
+    <message>
+        <source>Permission denied</source>
+        <translation>Отказано в доступе</translation>
+    </message>
+    <message>
+        <source>Read-only file system</source>
+        <translation>Файловая система доступна только для чтения</translation>
+    </message>
+    <message>
+        <source>No space left on device</source>
+        <translation>На устройстве не осталось свободного места</translation>
+    </message>
+    <message>
+        <source>No such file or directory</source>
+        <translation>Нет такого файла или каталога</translation>
+    </message>
+    <message>
+        <source>Is a directory</source>
+        <translation>Это каталог</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1.</source>
+        <translation>Не удаётся открыть файл %1.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file.</source>
+        <translation>%1 не является обычным файлом.</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1.</source>
+        <translation>Не удаётся создать файл %1.</translation>
+    </message>
+    <message>
+        <source>%1 is open in another Glossmith window.</source>
+        <translation>Файл %1 открыт в другом окне Glossmith.</translation>
+    </message>
+    <message>
+        <source>The file could not be written completely.</source>
+        <translation>Не удалось полностью записать файл.</translation>
+    </message>
+    <message>
+        <source>The recovery journal is no journal this version can read.</source>
+        <translation>Журнал восстановления записан в формате, который эта версия программы не читает.</translation>
+    </message>
+    <message>
+        <source>The recovery journal holds a damaged record.</source>
+        <translation>Журнал восстановления содержит повреждённую запись.</translation>
+    </message>
+    <message>
+        <source>The recovery journal does not match the language file.</source>
+        <translation>Журнал восстановления не соответствует языковому файлу.</translation>
+    </message>
+    <message>
+        <source>Record %1.</source>
+        <translation>Запись %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 of the journal.</source>
+        <translation>Строка журнала %1.</translation>
+    </message>
+    <message>
+        <source>Line %1 has plural forms, which menus do not use.</source>
+        <translation>В строке %1 есть формы множественного числа, а в меню они не используются.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not UTF-8 text.</source>
+        <translation>Строка %1 — не текст в кодировке UTF-8.</translation>
+    </message>
+    <message>
+        <source>The file is in %1. Convert it to UTF-8 first.</source>
+        <translation>Файл записан в кодировке %1. Сначала преобразуйте его в UTF-8.</translation>
+    </message>
+    <message>
+        <source>Line %1 is not valid PO or XLIFF.</source>
+        <translation>Строка %1 не соответствует формату PO или XLIFF.</translation>
+    </message>
+    <message>
+        <source>The translation has a line break.</source>
+        <translation>В переводе есть разрыв строки.</translation>
+    </message>
+    <message>
+        <source>The translation has a control character.</source>
+        <translation>В переводе есть управляющий символ.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in %2.</source>
+        <translation>Символ %1 нельзя записать в кодировке %2.</translation>
+    </message>
+    <message>
+        <source>The translation begins or ends with a blank.</source>
+        <translation>Перевод начинается или заканчивается пробелом.</translation>
+    </message>
+    <message>
+        <source>The original&apos;s %1 cannot be written in %2.</source>
+        <translation>Символ оригинала %1 нельзя записать в кодировке %2.</translation>
+    </message>
+    <message>
+        <source>No language file line can name this original.</source>
+        <translation>Этот оригинал нельзя записать ни в одной строке языкового файла.</translation>
+    </message>
+    <message>
+        <source>Line %1 gives this text another translation.</source>
+        <translation>В строке %1 этот текст переведён иначе.</translation>
+    </message>
+    <message>
+        <source>Refused.</source>
+        <translation>Отклонено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The translation is longer than %n characters.</source>
+        <translation>
+            <numerusform>Перевод длиннее %n символа.</numerusform>
+            <numerusform>Перевод длиннее %n символов.</numerusform>
+            <numerusform>Перевод длиннее %n символов.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>InterfaceLanguage</name>
+    <message>
+        <source>System default</source>
+        <translation>Как в системе</translation>
+    </message>
+</context>
+<context>
+    <name>ProblemSentence</name>
+    <message>
+        <source>“%1”</source>
+        <comment>a menu text as the translator sees it</comment>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <source>“%1” (not yet translated)</source>
+        <comment>a menu text shown in the original</comment>
+        <translation>«%1» (ещё не переведено)</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list of menu texts</comment>
+        <translation>%1 и %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>two neighbours in a list of texts</comment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Menu bar</source>
+        <comment>where a problem is: the main menu bar</comment>
+        <translation>Строка меню</translation>
+    </message>
+    <message>
+        <source>“%1” menu</source>
+        <comment>where a problem is: a submenu, by its caption</comment>
+        <translation>Меню «%1»</translation>
+    </message>
+    <message>
+        <source>“%1” context menu</source>
+        <comment>where a problem is: a context menu, by its name</comment>
+        <translation>Контекстное меню «%1»</translation>
+    </message>
+    <message>
+        <source>Menu file, definition “%1”</source>
+        <comment>where a problem is: in the menu file</comment>
+        <translation>Файл меню, определение «%1»</translation>
+    </message>
+    <message>
+        <source>Language file</source>
+        <comment>where a problem is: the language file as a whole</comment>
+        <translation>Языковой файл</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>%1 where the problem is, %2 the problem</comment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>With all plugins on: %1</source>
+        <comment>a problem seen only with every plugin on</comment>
+        <translation>Со всеми включёнными плагинами: %1</translation>
+    </message>
+    <message>
+        <source>%1 both use the access key %2 (%3). Give one of them another key.</source>
+        <comment>%1 two menu texts, %2 a letter, %3 their originals</comment>
+        <translation>Клавиша доступа %2 используется сразу в двух пунктах: %1 (%3). Назначьте одному из них другую клавишу.</translation>
+    </message>
+    <message>
+        <source>%1 all use the access key %2 (%3). Give each of them its own key.</source>
+        <comment>%1 three or more menu texts, %2 a letter, %3 their originals</comment>
+        <translation>Клавиша доступа %2 используется сразу в нескольких пунктах: %1 (%3). Назначьте каждому свою клавишу.</translation>
+    </message>
+    <message>
+        <source>%1 both have the shortcut %2 (%3). Only one of them can answer to it; tell the menu file&apos;s authors.</source>
+        <comment>%1 two menu texts, %2 a key combination such as Ctrl+O, %3 their originals</comment>
+        <translation>Сочетание клавиш %2 назначено сразу двум командам: %1 (%3). Сработает только одна из них; сообщите об этом авторам файла меню.</translation>
+    </message>
+    <message>
+        <source>%1 all have the shortcut %2 (%3). Only one of them can answer to it; tell the menu file&apos;s authors.</source>
+        <comment>%1 three or more menu texts, %2 a key combination such as Ctrl+O, %3 their originals</comment>
+        <translation>Сочетание клавиш %2 назначено сразу нескольким командам: %1 (%3). Сработает только одна из них; сообщите об этом авторам файла меню.</translation>
+    </message>
+    <message>
+        <source>%1 has no access key, though its original %2 has one. Mark a letter with &amp;.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>У перевода %1 нет клавиши доступа, хотя у оригинала %2 она есть. Отметьте одну из букв знаком &amp;.</translation>
+    </message>
+    <message>
+        <source>%1 marks more than one access key (%2). Keep one &amp; and write &amp;&amp; for an ampersand.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>В переводе %1 отмечено больше одной клавиши доступа (%2). Оставьте один знак &amp;, а сам амперсанд записывайте как &amp;&amp;.</translation>
+    </message>
+    <message>
+        <source>%1 lacks the ellipsis (...) its original %2 ends with. Add it: the command opens a dialog.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>В переводе %1 нет многоточия (...), которым заканчивается оригинал %2. Добавьте его: команда открывает диалоговое окно.</translation>
+    </message>
+    <message>
+        <source>%1 ends with an ellipsis (...), its original %2 does not. Remove it: the command opens no dialog.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>Перевод %1 заканчивается многоточием (...), а оригинал %2 — нет. Уберите его: команда не открывает диалоговое окно.</translation>
+    </message>
+    <message>
+        <source>%1 has an &amp; before a blank or at its end, which marks no key (%2). Put it before a letter, or write &amp;&amp; for an ampersand.</source>
+        <comment>%1 the translation, %2 the original</comment>
+        <translation>В переводе %1 знак &amp; стоит перед пробелом или в конце и не отмечает никакой клавиши (%2). Поставьте его перед буквой или запишите амперсанд как &amp;&amp;.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 is %n characters long (%2); the Translate box takes at most %3. Shorten it.</source>
+        <comment>%1 the translation, %2 the original, %3 the most characters a translation may have</comment>
+        <translation>
+            <numerusform>Перевод %1 длиной %n символ (%2), а окно перевода принимает не больше %3. Сократите его.</numerusform>
+            <numerusform>Перевод %1 длиной %n символа (%2), а окно перевода принимает не больше %3. Сократите его.</numerusform>
+            <numerusform>Перевод %1 длиной %n символов (%2), а окно перевода принимает не больше %3. Сократите его.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The menu “%1” is named but never defined. Define it in the menu file or correct the name.</source>
+        <comment>%1 the name of a submenu or include</comment>
+        <translation>Меню «%1» упоминается, но нигде не определено. Определите его в файле меню или исправьте имя.</translation>
+    </message>
+    <message>
+        <source>The same text is translated differently: %1 (%2). Give them one translation.</source>
+        <comment>%1 the translations, %2 their originals</comment>
+        <translation>Один и тот же текст переведён по-разному: %1 (%2). Приведите переводы к одному варианту.</translation>
+    </message>
+    <message>
+        <source>No menu shows %1, so its translation %2 is never used. Remove the line unless another version of the menus needs it.</source>
+        <comment>%1 the original, %2 its translation</comment>
+        <translation>Текст %1 не встречается ни в одном меню, поэтому его перевод %2 не используется. Удалите строку, если она не нужна для другой версии меню.</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a check&apos;s name, then the menu texts</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TPopupPanel</name>
+    <message>
+        <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
+        <translation>Это контекстное меню открывается щелчком (левой или правой кнопкой), клавишей «Пробел», Enter, клавишей меню или сочетанием Shift+F10</translation>
+    </message>
+</context>
+<context>
+    <name>TPreviewItem</name>
+    <message>
+        <source>F2 translates this title</source>
+        <translation>F2 — перевести этот заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>TStartParser</name>
+    <message>
+        <source>The code page of the language file for this run: %1.</source>
+        <translation>Кодировка языкового файла для этого запуска: %1.</translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <comment>the value of --encoding</comment>
+        <translation>ИМЯ</translation>
+    </message>
+    <message>
+        <source>Translate the menus of the Vesprel web browser.</source>
+        <translation>Перевод меню веб-браузера Vesprel.</translation>
+    </message>
+    <message>
+        <source>The menu file to load at start.</source>
+        <translation>Файл меню, загружаемый при запуске.</translation>
+    </message>
+    <message>
+        <source>The language file to load with it.</source>
+        <translation>Языковой файл, загружаемый вместе с ним.</translation>
+    </message>
+    <message>
+        <source>at most two files: MENUFILE [LANGFILE]</source>
+        <translation>не больше двух файлов: MENUFILE [LANGFILE]</translation>
+    </message>
+    <message>
+        <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
+        <translation>неизвестная кодировка «%1». Допустимые: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TypedText</name>
+    <message>
+        <source>A translation cannot contain a line break.</source>
+        <translation>Перевод не может содержать разрыв строки.</translation>
+    </message>
+    <message>
+        <source>A translation cannot contain control characters.</source>
+        <translation>Перевод не может содержать управляющие символы.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written in %2.</source>
+        <translation>Символ %1 нельзя записать в кодировке %2.</translation>
+    </message>
+    <message>
+        <source>A translation cannot begin or end with a blank; the language file would lose it.</source>
+        <translation>Перевод не может начинаться или заканчиваться пробелом: в языковом файле он потеряется.</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TChecksPane</name>
+    <message>
+        <source>Checks</source>
+        <translation>Проверки</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TTranslationDocument</name>
+    <message>
+        <source>Keep translations</source>
+        <translation>сохранение переводов</translation>
+    </message>
+    <message>
+        <source>Restored change</source>
+        <translation>восстановленное изменение</translation>
+    </message>
+</context>
+</TS>

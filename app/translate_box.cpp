@@ -8,32 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <algorithm>
 
+#include "app/typed_answer.h"
 #include "preview/codepage.h"
 
 namespace glossmith {
-
-namespace {
-
-// Typing may not make the text longer than the limit, but a longer text that
-// is already there is kept (QLineEdit::setMaxLength would cut it).
-class TTypedLengthValidator : public QValidator {
- public:
-  TTypedLengthValidator(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), accepted_(edit->text().size()) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
-  }
-  State validate(QString& input, int&) const override {
-    return input.size() <= limit_ || input.size() <= accepted_ ? Acceptable : Invalid;
-  }
-
- private:
-  int limit_;
-  qsizetype accepted_;  // length of the text as it stands before this edit
-};
-
-}  // namespace
 
 TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const std::string& caption,
                              const TTextFacts& facts)
@@ -47,7 +27,7 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   AddFacts(layout, facts);
   edit_->setText(ToDisplay(caption));
   edit_->installEventFilter(this);
-  edit_->setValidator(new TTypedLengthValidator(edit_, kMaxTyped));
+  LimitTypedLength(edit_);
   edit_->selectAll();
   edit_->setMinimumWidth(300);
   layout->addWidget(edit_);
@@ -140,21 +120,14 @@ bool TTranslateBox::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TTranslateBox::AcceptTyped() {
-  const QString typed = edit_->text();
-  // Untouched, the caption keeps its exact bytes, even ones the page cannot show.
-  if (typed == ToDisplay(caption_)) {
-    answer_ = TAnswer(caption_);
-    accept();
-    return;
-  }
-  TTypedBytes bytes = TypedToBytes(typed, DisplayCodePage());
-  if (!bytes.Refusal.isEmpty()) {
-    refusal_->setText(bytes.Refusal);
+  TTypedAnswer typed = TypedAnswer(edit_->text(), caption_);
+  if (!typed.Refusal.isEmpty()) {
+    refusal_->setText(typed.Refusal);
     refusal_->show();
     edit_->setFocus();
     return;
   }
-  answer_ = TAnswer(std::move(bytes.Bytes));
+  answer_ = std::move(typed.Answer);
   accept();
 }
 

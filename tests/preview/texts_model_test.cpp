@@ -4,7 +4,6 @@
 // the rows concerned.
 #include "preview/texts_model.h"
 
-#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
@@ -14,63 +13,13 @@
 #include "preview/menu_checks.h"
 #include "preview/navigation.h"
 #include "preview/reachable_texts.h"
-#include "preview/translation_document.h"
-#include "preview_fixture.h"
+#include "texts_fixture.h"
 
 using namespace glossmith;
 
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// "Open" stands three times (once in a submenu), "Write &mail" only with the
-// mailer plugin on, "old text" in no menu at all.
-constexpr std::string_view kMenus =
-    "Main {\n:&File\n}\n"
-    "&File {\n&Open...\\tCtrl+O = a\nOpen\n%ifplugin mailer\nWrite &mail = b\n%endif\n:&Recent\n}\n"
-    "&Recent {\nOpen\n}\n"
-    "DocumentPopup {\nOpen\nOpen &link = c\n}\n";
-
-// Previews built from the document's table, kept current by its answers as
-// the window keeps them, and the model over both, checked by Qt's tester.
-struct TextsFixture {
-  PreviewFixture Previews{kMenus};
-  TTranslationDocument Document;
-  TTextsModel Model{Document, [this] { return TTextSources{&Previews.Menus, Previews.Roots()}; }};
-  QAbstractItemModelTester Tester{&Model, QAbstractItemModelTester::FailureReportingMode::QtTest};
-
-  explicit TextsFixture(const Texts& lines = {}) {
-    QObject::connect(&Document, &TTranslationDocument::TranslationChanged,
-                     [this](const std::string& original, const std::string& shown) {
-                       ShowTranslation(Previews.Roots(), original, shown);
-                     });
-    Document.StartNameless();
-    if (!lines.empty()) Document.AddLines(lines);
-    Refresh();
-  }
-
-  void Refresh() {
-    const TPreviewContext context{Previews.Menus,  Document.Table(), Previews.Engine,
-                                  Previews.Images, Previews.Hooks,   {}};
-    RefreshPreviews(context, &Previews.Bar, Previews.Popups);
-    Model.Reset();
-  }
-  void Tick(const std::string& plugin, bool on) {
-    PluginCheckListClickCheck(Previews.Engine, {{plugin, on}}, Previews.Roots());
-    Model.Reset();
-  }
-
-  Texts Originals() const {
-    Texts texts;
-    for (int row = 0; row < Model.rowCount(); ++row) texts.push_back(Model.OriginalAt(row));
-    return texts;
-  }
-  QString Cell(const std::string& original, int column, int role = Qt::DisplayRole) const {
-    const int row = Model.RowOf(original);
-    return row < 0 ? QStringLiteral("(no row)") : Model.data(Model.index(row, column), role).toString();
-  }
-  QString State(const std::string& original) const { return Cell(original, TTextsModel::StateColumn); }
-};
 
 // The rows a dataChanged spy saw, each signal's first and last row.
 std::vector<std::pair<int, int>> ChangedRows(const QSignalSpy& spy) {

@@ -8,32 +8,12 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
-#include <QValidator>
 #include <algorithm>
 
+#include "app/typed_answer.h"
 #include "preview/codepage.h"
 
 namespace glossmith {
-
-namespace {
-
-// Typing may not make the text longer than the limit, but a longer text that
-// is already there is kept (QLineEdit::setMaxLength would cut it).
-class TTypedLengthValidator : public QValidator {
- public:
-  TTypedLengthValidator(QLineEdit* edit, int limit) : QValidator(edit), limit_(limit), accepted_(edit->text().size()) {
-    connect(edit, &QLineEdit::textChanged, this, [this](const QString& text) { accepted_ = text.size(); });
-  }
-  State validate(QString& input, int&) const override {
-    return input.size() <= limit_ || input.size() <= accepted_ ? Acceptable : Invalid;
-  }
-
- private:
-  int limit_;
-  qsizetype accepted_;  // length of the text as it stands before this edit
-};
-
-}  // namespace
 
 TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const std::string& caption,
                              const TTextFacts& facts)
@@ -48,7 +28,7 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   edit_->setText(ToDisplay(caption));
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textChanged, this, &TTranslateBox::CheckAsTyped);
-  edit_->setValidator(new TTypedLengthValidator(edit_, kMaxTyped));
+  LimitTypedLength(edit_);
   edit_->selectAll();
   edit_->setMinimumWidth(300);
   layout->addWidget(edit_);
@@ -140,13 +120,6 @@ bool TTranslateBox::eventFilter(QObject* watched, QEvent* event) {
   return QDialog::eventFilter(watched, event);
 }
 
-namespace {
-
-// A line edit shows a pasted line break as a blank; the mark shows it is there.
-const QChar kLineBreakMark(0x23CE);
-
-}  // namespace
-
 // Line breaks become visible marks as they arrive, and a refusal goes as soon
 // as the text is one the file can take.
 void TTranslateBox::CheckAsTyped(const QString& text) {
@@ -159,34 +132,20 @@ void TTranslateBox::CheckAsTyped(const QString& text) {
     edit_->setCursorPosition(std::min(cursor, static_cast<int>(marked.size())));
     return;
   }
-  const QString refusal = RefusalOf(text);
+  const QString refusal = TypedAnswer(text, caption_).Refusal;
   refusal_->setText(refusal);
   refusal_->setVisible(!refusal.isEmpty() && (refusal_->isVisible() || text.contains(kLineBreakMark)));
 }
 
-QString TTranslateBox::RefusalOf(const QString& typed) const {
-  if (typed.contains(kLineBreakMark)) {
-    return QStringLiteral("A translation cannot contain a line break: remove the %1 marks.").arg(kLineBreakMark);
-  }
-  if (typed == ToDisplay(caption_)) return QString();
-  return TypedToBytes(typed, DisplayCodePage()).Refusal;
-}
-
 void TTranslateBox::AcceptTyped() {
-  const QString typed = edit_->text();
-  if (const QString refusal = RefusalOf(typed); !refusal.isEmpty()) {
-    refusal_->setText(refusal);
+  TTypedAnswer typed = TypedAnswer(edit_->text(), caption_);
+  if (!typed.Refusal.isEmpty()) {
+    refusal_->setText(typed.Refusal);
     refusal_->show();
     edit_->setFocus();
     return;
   }
-  // Untouched, the caption keeps its exact bytes, even ones the page cannot show.
-  if (typed == ToDisplay(caption_)) {
-    answer_ = TAnswer(caption_);
-    accept();
-    return;
-  }
-  answer_ = TAnswer(TypedToBytes(typed, DisplayCodePage()).Bytes);
+  answer_ = std::move(typed.Answer);
   accept();
 }
 

@@ -59,8 +59,6 @@ class TTranslateBox : public QDialog {
   bool TakeSuggestionKey(const QKeyEvent* event);
   void AcceptTyped();
   void CheckAsTyped(const QString& text);
-  // Why the file cannot take `typed`; empty when it can.
-  QString RefusalOf(const QString& typed) const;
   void AcceptSameAsOriginal();
 
   std::string caption_;

@@ -1,0 +1,236 @@
+#include "app/texts_pane.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QStyledItemDelegate>
+#include <QTableView>
+#include <QVBoxLayout>
+
+#include "app/typed_answer.h"
+#include "preview/texts_model.h"
+#include "preview/translation_document.h"
+
+namespace glossmith {
+
+namespace {
+
+bool IsEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+}  // namespace
+
+// A line edit over the translation. It stores nothing itself: Enter and
+// Ctrl+Enter go to the pane, which answers through the document.
+class TTranslationEditDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const override {
+    auto* editor = new QLineEdit(parent);
+    editor->setObjectName(QStringLiteral("TranslationEditor"));
+    editor->setFrame(false);
+    return editor;
+  }
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    auto* edit = static_cast<QLineEdit*>(editor);
+    edit->setText(index.data(Qt::EditRole).toString());
+    LimitTypedLength(edit);  // after the caption is in: a longer one stays
+    edit->selectAll();
+  }
+  void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
+
+  void Close(QWidget* editor) { emit closeEditor(editor, NoHint); }
+
+ signals:
+  void Submitted(QLineEdit* editor, bool sameAsOriginal);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* editor = qobject_cast<QLineEdit*>(watched);
+    if (editor && event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
+      emit Submitted(editor, static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier);
+      return true;
+    }
+    return QStyledItemDelegate::eventFilter(watched, event);
+  }
+};
+
+TTextsPane::TTextsPane(TTranslationDocument& document, TTextsModel& model, QWidget* parent)
+    : QWidget(parent),
+      document_(document),
+      model_(model),
+      filter_(new QComboBox(this)),
+      textFilter_(new QLineEdit(this)),
+      ignoreConditions_(new QCheckBox(QStringLiteral("Ignore plugin conditions"), this)),
+      view_(new QTableView(this)),
+      delegate_(new TTranslationEditDelegate(this)),
+      refusal_(new QLabel(this)) {
+  setObjectName(QStringLiteral("TextsPane"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(new QLabel(QStringLiteral("Texts"), this));
+  CreateFilters();
+  CreateView();
+  refusal_->setObjectName(QStringLiteral("TextsRefusalLabel"));
+  refusal_->setTextFormat(Qt::PlainText);
+  refusal_->setWordWrap(true);
+  refusal_->setStyleSheet(QStringLiteral("color: #b00000"));
+  refusal_->hide();
+  layout->addWidget(refusal_);
+  CreateContextMenu();
+}
+
+void TTextsPane::CreateFilters() {
+  filter_->setObjectName(QStringLiteral("TextsFilter"));
+  filter_->addItem(QStringLiteral("All"), static_cast<int>(TTextsFilter::All));
+  filter_->addItem(QStringLiteral("Untranslated"), static_cast<int>(TTextsFilter::Untranslated));
+  filter_->addItem(QStringLiteral("With problems"), static_cast<int>(TTextsFilter::WithProblems));
+  filter_->addItem(QStringLiteral("Unused"), static_cast<int>(TTextsFilter::Unused));
+  filter_->setCurrentIndex(filter_->findData(static_cast<int>(model_.Filter())));
+  connect(filter_, &QComboBox::currentIndexChanged, this,
+          [this] { model_.SetFilter(static_cast<TTextsFilter>(filter_->currentData().toInt())); });
+  textFilter_->setObjectName(QStringLiteral("TextsTextFilter"));
+  textFilter_->setPlaceholderText(QStringLiteral("Filter texts"));
+  textFilter_->setClearButtonEnabled(true);
+  connect(textFilter_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.SetTextFilter(text); });
+  ignoreConditions_->setObjectName(QStringLiteral("TextsIgnoreConditions"));
+  ignoreConditions_->setToolTip(QStringLiteral("List every text of the menus, as glossmith-cli check counts them"));
+  ignoreConditions_->setChecked(model_.ConditionsIgnored());
+  connect(ignoreConditions_, &QCheckBox::toggled, this, [this](bool on) { model_.SetConditionsIgnored(on); });
+  auto* row = new QHBoxLayout;
+  row->addWidget(filter_);
+  row->addWidget(textFilter_, 1);
+  row->addWidget(ignoreConditions_);
+  static_cast<QVBoxLayout*>(layout())->addLayout(row);
+}
+
+void TTextsPane::CreateView() {
+  view_->setObjectName(QStringLiteral("TextsView"));
+  view_->setModel(&model_);
+  view_->setItemDelegateForColumn(TTextsModel::TranslationColumn, delegate_);
+  // Editing starts by F2 or Enter here, so a double click can open the item.
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setWordWrap(false);
+  view_->verticalHeader()->hide();
+  // One height for every row: the view then asks only for the rows it shows.
+  view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  view_->horizontalHeader()->setStretchLastSection(true);
+  view_->installEventFilter(this);
+  static_cast<QVBoxLayout*>(layout())->addWidget(view_, 1);
+  connect(view_, &QTableView::doubleClicked, this, &TTextsPane::OpenCurrent);
+  connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TTextsPane::CurrentRowChanged);
+  connect(delegate_, &TTranslationEditDelegate::Submitted, this, &TTextsPane::Submit);
+  connect(delegate_, &QAbstractItemDelegate::closeEditor, this, [this] {
+    refusal_->hide();
+    editedRow_ = -1;
+  });
+  connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, &TTextsPane::RememberCurrent);
+  connect(&model_, &QAbstractItemModel::modelReset, this, &TTextsPane::RestoreCurrent);
+}
+
+void TTextsPane::CreateContextMenu() {
+  contextMenu_ = new QMenu(this);
+  QAction* sameText = contextMenu_->addAction(QStringLiteral("Translate all same-text matches"));
+  sameText->setObjectName(QStringLiteral("TextsTranslateSameTextAction"));
+  connect(sameText, &QAction::triggered, this, &TTextsPane::TranslateAllSameTextRequested);
+  view_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(view_, &QWidget::customContextMenuRequested, this,
+          [this](const QPoint& at) { contextMenu_->popup(view_->viewport()->mapToGlobal(at)); });
+}
+
+QLineEdit* TTextsPane::Editor() const { return view_->findChild<QLineEdit*>(QStringLiteral("TranslationEditor")); }
+
+bool TTextsPane::EditCurrent() {
+  const int row = view_->currentIndex().row();
+  if (row < 0 || row >= model_.rowCount()) return false;
+  const QModelIndex cell = model_.index(row, TTextsModel::TranslationColumn);
+  view_->setCurrentIndex(cell);
+  editedRow_ = row;
+  view_->edit(cell);
+  return true;
+}
+
+bool TTextsPane::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == view_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (IsEnter(key) && (key->modifiers() & Qt::ControlModifier)) {
+      OpenCurrent();
+      return true;
+    }
+    if ((IsEnter(key) || key->key() == Qt::Key_F2) && editedRow_ < 0) {
+      EditCurrent();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TTextsPane::Submit(QLineEdit* editor, bool sameAsOriginal) {
+  const int row = editedRow_;
+  if (row < 0 || row >= model_.rowCount()) return;
+  const std::string original = model_.OriginalAt(row);
+  const std::string caption = model_.CaptionAt(row);
+  TTypedAnswer typed = sameAsOriginal ? TTypedAnswer{TAnswer::Same(), QString()} : TypedAnswer(editor->text(), caption);
+  if (!typed.Refusal.isEmpty()) {
+    ShowRefusal(typed.Refusal);
+    return;
+  }
+  delegate_->Close(editor);
+  // The caption stored again is no change, as in the Translate box.
+  if (typed.Answer.SameAsOriginal || typed.Answer.Text != caption) {
+    if (!document_.IsOpen()) document_.StartNameless();
+    document_.Answer(original, typed.Answer);
+  }
+  MoveOn(original, row);
+  view_->setFocus();
+}
+
+// The row after the one answered, in the filter as it is now: where the
+// answered row left the filter, the next one took its place.
+void TTextsPane::MoveOn(const std::string& original, int row) {
+  const int count = model_.rowCount();
+  if (count == 0) return;
+  const int stayed = model_.RowOf(original);
+  const int next = std::min(stayed >= 0 ? stayed + 1 : row, count - 1);
+  view_->setCurrentIndex(model_.index(next, TTextsModel::TranslationColumn));
+}
+
+void TTextsPane::ShowRefusal(const QString& reason) {
+  refusal_->setText(reason);
+  refusal_->show();
+}
+
+void TTextsPane::CurrentRowChanged(const QModelIndex& current) {
+  if (!current.isValid()) return;
+  const std::vector<QString> paths = model_.PathsAt(current.row());
+  emit PlaceChosen(paths.empty() ? QString() : paths.front(), model_.FirstItemAt(current.row()));
+}
+
+void TTextsPane::OpenCurrent() {
+  const int row = view_->currentIndex().row();
+  if (row < 0 || row >= model_.rowCount()) return;
+  if (TPreviewItem* item = model_.FirstItemAt(row)) emit OpenRequested(item);
+}
+
+void TTextsPane::RememberCurrent() {
+  const int row = view_->currentIndex().row();
+  currentOriginal_ = row >= 0 && row < model_.rowCount() ? model_.OriginalAt(row) : std::string();
+}
+
+// The same text stays current over a new filter or a refresh, if it is still listed.
+void TTextsPane::RestoreCurrent() {
+  const int row = currentOriginal_.empty() ? -1 : model_.RowOf(currentOriginal_);
+  if (row >= 0) view_->setCurrentIndex(model_.index(row, TTextsModel::TranslationColumn));
+}
+
+}  // namespace glossmith
+
+#include "texts_pane.moc"

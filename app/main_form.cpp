@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoStack>
@@ -21,6 +22,7 @@
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
 #include "app/message_box.h"
+#include "app/texts_pane.h"
 #include "app/translate_box.h"
 #include "app/window_settings.h"
 #include "definitions/menu_reader.h"
@@ -164,6 +166,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateCommands();
   CreateNavigation();
   CreateChecks();
+  CreateTextsPane();
   CreateCodePageChoice();
   ConnectHandlers();
   ConnectDocument();
@@ -172,8 +175,10 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   FocusPreviews();
 }
 
-// Where the work is, never on a button a stray Space would press.
+// Where the work is, never on a button a stray Space would press: the texts
+// list, else the first panel.
 void TMainForm::FocusPreviews() {
+  if (TextsPane && TextsPane->isVisible()) return TextsPane->View()->setFocus(Qt::OtherFocusReason);
   for (int i = 0; i < Popups->Count(); ++i) {
     if (QWidget* panel = (*Popups)[i]->Panel) return panel->setFocus(Qt::OtherFocusReason);
   }
@@ -378,6 +383,7 @@ void TMainForm::RefreshButtonClick() {
   ShowCounts();
   findIndex_.Invalidate();
   ScheduleChecks();
+  ShowTextsAnew();
 }
 
 void TMainForm::SaveButtonClick() { SaveTranslation(); }
@@ -558,6 +564,7 @@ void TMainForm::PluginCheckListClickCheck() {
   if (!loadedMenusFile_.isEmpty()) TWindowSettings().SetTickedPlugins(loadedMenusFile_, TickedPlugins());
   findIndex_.Invalidate();  // the find lists only items the user can reach now
   ScheduleChecks();         // the count takes hidden items too, so only the checks change
+  ShowTextsAnew();
 }
 
 bool TMainForm::HasUnsavedChanges() const { return Document->IsModified(); }

@@ -52,6 +52,8 @@ namespace glossmith {
 class TDebugMemo;
 class TRevealedSubmenuKeys;
 class TChecksPane;
+class TTextsModel;
+class TTextsPane;
 struct TTextFacts;
 
 class TMainForm : public QMainWindow {
@@ -99,6 +101,8 @@ class TMainForm : public QMainWindow {
   QLabel* ProgressLabel;    // in the status bar
   QLabel* ProblemsLabel;    // in the status bar, beside the progress
   TChecksPane* ChecksPane;
+  TTextsModel* TextsModel;  // every text the previews can show, as a list
+  TTextsPane* TextsPane;
   // The panes side by side (context-menu panels, plugins, debug log), which
   // the user resizes; AddPane puts one more at the right.
   QSplitter* PaneSplitter;
@@ -272,6 +276,8 @@ class TMainForm : public QMainWindow {
   void FollowFocus(QWidget* now);
   void CreateNavigation();
   void CreateChecks();
+  void CreateTextsPane();
+  void ShowTextsAnew();
   // Runs the checks on the previews as they stand and shows the problems.
   void UpdateChecks();
   // In the Checks pane, the status bar and the items' tooltips.

@@ -9,6 +9,8 @@
 #include "app/main_form.h"
 #include "preview/language_file_checks.h"
 #include "preview/menu_check_levels.h"
+#include "preview/problem_sentences.h"
+#include "preview/texts_model.h"
 
 namespace glossmith {
 
@@ -59,8 +61,9 @@ void TMainForm::UpdateChecks() {
 }
 
 void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {
-  ChecksPane->ShowProblems(problems, CodePage());
-  problemTips_.Show(std::move(problems), CodePage());
+  TextsModel->SetProblems(problems);
+  ChecksPane->ShowProblems(problems, CodePage(), TranslationsIn(Document->Table()));
+  problemTips_.Show(std::move(problems), CodePage(), TranslationsIn(Document->Table()));
   const size_t count = problemTips_.Problems().size();
   ProblemsLabel->setText(count == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(count));
 }

@@ -282,6 +282,7 @@ void TMainForm::RedisplayTexts() {
   }
   DebugMemo->Redisplay();
   UpdateProgress();
+  ShowTextsAnew();
 }
 
 // A double-byte page tells apart originals that a single-byte one folds

@@ -29,7 +29,9 @@ const char* const kMenus =
     "File {\nOpen\nSave as\nStop\nDownloads\nNew\n}\n";
 
 struct Window : WindowFixture {
-  explicit Window(const std::string& language = "File=Datei\r\nOpen=\xC3\x96" "ffnen\r\n") {
+  explicit Window(const std::string& language =
+                      "File=Datei\r\nOpen=\xC3\x96"
+                      "ffnen\r\n") {
     Write("menus.cfg", kMenus);
     Write("language.cfg", language);
     Load("menus.cfg");
@@ -117,14 +119,10 @@ void KeysAndFocusTest::debugPaneIsReadOnlyAndTabLeavesIt() {
 void KeysAndFocusTest::tabOrderFollowsTheLayout() {
   Window f;
   const QList<QWidget*> chain = FocusChain(f.Form.FindEdit);
-  const QList<QWidget*> expected = {f.Form.FindEdit,
-                                    f.Form.findChild<QWidget*>(QStringLiteral("PluginCheckList")),
-                                    f.Form.DebugMemo,
-                                    f.Form.findChild<QWidget*>(QStringLiteral("ChecksList")),
-                                    f.Form.MenusFileEdit,
-                                    f.Form.LanguageFileEdit,
-                                    f.Form.LoadButton,
-                                    f.Form.SaveButton,
+  const QList<QWidget*> expected = {f.Form.FindEdit,      f.Form.findChild<QWidget*>(QStringLiteral("PluginCheckList")),
+                                    f.Form.DebugMemo,     f.Form.findChild<QWidget*>(QStringLiteral("ChecksList")),
+                                    f.Form.MenusFileEdit, f.Form.LanguageFileEdit,
+                                    f.Form.LoadButton,    f.Form.SaveButton,
                                     f.Form.AboutButton};
   qsizetype last = -1;
   for (QWidget* widget : expected) {
@@ -181,7 +179,8 @@ void KeysAndFocusTest::answersInAMenuStayInIt() {
 }
 
 void KeysAndFocusTest::findListsBothTextsWholeAndWide() {
-  Window f("File=\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB\r\nOpen=\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C\r\n");
+  Window f(
+      "File=\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB\r\nOpen=\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C\r\n");
   f.Form.FindAction->trigger();
   QTest::keyClicks(f.Form.FindEdit, QStringLiteral("open"));
   const QAbstractItemModel* found = f.Form.FindResults->completionModel();
@@ -232,9 +231,9 @@ void KeysAndFocusTest::titleNamesTheFileAndMarksUnsavedWork() {
 void KeysAndFocusTest::aNewFileGetsItsCodePageFromItsBytes() {
   WindowFixture f;
   f.Write("menus.cfg", kMenus);
-  f.Write("ru.cfg", "File=\xD4\xE0\xE9\xEB\r\n");     // Windows-1251
-  f.Write("de.cfg", "File=D\xC3\xA4tei\r\n");         // UTF-8
-  f.Write("plain.cfg", "File=D\xE4tei\r\n");          // Windows-1252
+  f.Write("ru.cfg", "File=\xD4\xE0\xE9\xEB\r\n");  // Windows-1251
+  f.Write("de.cfg", "File=D\xC3\xA4tei\r\n");      // UTF-8
+  f.Write("plain.cfg", "File=D\xE4tei\r\n");       // Windows-1252
   f.Form.OpenAtStart({QStringLiteral("menus.cfg"), QStringLiteral("ru.cfg")}, 1251);
   QCOMPARE(f.Form.CodePage(), 1251);
   f.Load("menus.cfg", "de.cfg");
@@ -249,8 +248,13 @@ void KeysAndFocusTest::aNewFileGetsItsCodePageFromItsBytes() {
 
 void KeysAndFocusTest::anUnchangedAnswerSaysSo() {
   Window f;
-  f.Answers = {"\xC3\x96" "ffnen"};
-  ItemAt(f.Form.TestMainMenu, {"Datei", "\xC3\x96" "ffnen"})->trigger();
+  f.Answers = {
+      "\xC3\x96"
+      "ffnen"};
+  ItemAt(f.Form.TestMainMenu, {"Datei",
+                               "\xC3\x96"
+                               "ffnen"})
+      ->trigger();
   f.CloseMenus();
   QCOMPARE(f.Form.statusBar()->currentMessage(), QStringLiteral("No change."));
   QVERIFY(!f.Form.isWindowModified());

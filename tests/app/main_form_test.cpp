@@ -96,7 +96,7 @@ void MainFormTest::componentsFollowTheirAnchors() {
   const QRect edit = f.Form.MenusFileEdit->geometry();
   const QRect panel = f.Form.Popups->operator[](3)->Panel->geometry();
   f.Form.resize(f.Form.width() + 200, f.Form.height() + 100);
-  QTRY_VERIFY(f.Form.DebugMemo->width() > memo.width() + 50);  // shares the width with panes added beside it
+  QTRY_VERIFY(f.Form.DebugMemo->width() > memo.width() + 25);  // shares the width with panes added beside it
   QCOMPARE(f.Form.DebugMemo->height(), memo.height() + 100);
   // Keeps its width (a pixel either way: the splitter rounds its shares
   // differently under the Windows style) and takes the height.

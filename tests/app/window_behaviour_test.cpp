@@ -154,8 +154,10 @@ void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
 void WindowBehaviourTest::panesFollowTheWindowAndTheSplitter() {
   Loaded f;
   f.Show();
-  f.Form.resize(f.Form.minimumSize().expandedTo(QSize(900, 600)));  // not squeezed by a small test screen
-  QTRY_COMPARE(f.Form.width(), f.Form.minimumSize().expandedTo(QSize(900, 600)).width());
+  // Every pane with the room it asks for: growing then only hands out room.
+  const QSize roomy = f.Form.minimumSize().expandedTo(f.Form.sizeHint()).expandedTo(QSize(900, 600));
+  f.Form.resize(roomy);
+  QTRY_COMPARE(f.Form.width(), roomy.width());
   const QSize memo = f.Form.DebugMemo->size();
   const QSize plugins = f.Form.PluginCheckList->size();
   const QSize panel = (*f.Form.Popups)[0]->Panel->size();

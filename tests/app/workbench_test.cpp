@@ -295,7 +295,7 @@ void WorkbenchTest::checksFollowAnAnswerThatFixesACollision() {
   Loaded f("Open=&Öffnen\r\nNew=&Öffnen neu\r\n");
   QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
   QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("1 problem"));
-  QVERIFY(ShownToolTip(f.Item("&Öffnen neu")).contains(QStringLiteral("duplicate-access-key")));
+  QVERIFY(ShownToolTip(f.Item("&Öffnen neu")).contains(QStringLiteral("access key")));
   f.Answer("&Öffnen neu", "&Neu");  // the checks follow once the window is idle
   QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 0);
   QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("0 problems"));

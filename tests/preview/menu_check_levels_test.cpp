@@ -149,7 +149,9 @@ void MenuCheckLevelsTest::problemsShowInTooltips() {
   tips.Show(report.Problems, 1252);
   QMenu* file = f.Bar.actions()[0]->menu();
   const std::vector<TPreviewItem*> items = ItemsOf(file);
-  const QString collision("Main > &File: duplicate-access-key \"p\": &Print, &Print setup (given)");
+  const QString collision(
+      "\u201CFile\u201D menu: \u201C&Print\u201D and \u201C&Print setup\u201D both use the access key P (&Print, "
+      "&Print setup). Give one of them another key.");
   QCOMPARE(ShownToolTip(items[1]), collision);
   QCOMPARE(FirstItemOf(*Find(report, kDuplicateAccessKey, "&Print")), items[1]);
 
@@ -157,7 +159,9 @@ void MenuCheckLevelsTest::problemsShowInTooltips() {
   TMenuProblem other = *Find(report, kDuplicateAccessKey, "&Print");
   other.Check = kEllipsis;
   tips.Show({*Find(report, kDuplicateAccessKey, "&Print"), other}, 1252);
-  QCOMPARE(ShownToolTip(items[1]), collision + "\nMain > &File: ellipsis \"p\": &Print, &Print setup (given)");
+  const QString both = ShownToolTip(items[1]);
+  QVERIFY2(both.startsWith(collision + "\n\u201CFile\u201D menu: \u201C&Print\u201D ends with an ellipsis"),
+           qPrintable(both));
 
   // Fixed problems leave no tooltip behind.
   tips.Show({}, 1252);

@@ -173,19 +173,19 @@ const char* const kExitStatus =
 std::string EncodingsText() {
   constexpr size_t kWidth = 78;
   std::string text = "Encodings (--encoding NAME, letter case aside):\n";
-  std::string line = " ";
+  std::string line;
   const std::string names = AcceptedCodePageNames();
   for (size_t start = 0; start < names.size();) {
     const size_t end = std::min(names.find(' ', start), names.size());
-    const std::string name = names.substr(start, end - start);
-    if (line.size() + 1 + name.size() > kWidth) {
-      text += line + "\n";
-      line = " ";
+    const std::string_view name = std::string_view(names).substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + name.size() > kWidth) {
+      text.append(line).append("\n");
+      line.clear();
     }
-    line += " " + name;
+    line.append(line.empty() ? "  " : " ").append(name);
     start = end + 1;
   }
-  return text + line + "\n";
+  return text.append(line).append("\n");
 }
 
 bool TakesEncoding(const TCommandText& text) { return text.Usage.find("--encoding") != std::string_view::npos; }

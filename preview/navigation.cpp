@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/case_folding.h"
 #include "preview/codepage.h"
 #include "preview/popups.h"
 #include "preview/preview_item.h"
@@ -68,22 +69,15 @@ bool Untranslated(const TPreviewItem& item, const TTranslationTable& table) {
   return MarkedUntranslated(item) && table.GetTranslation(item.Tag->Text).empty();
 }
 
-// Qt's case-insensitive search compares code points folded one by one;
-// folding the texts and the needle that way once lets every later search
-// compare exactly. The "&" go first, as the find ignores them.
+// Folding the texts and the needle once, as the menu checks fold access
+// keys, lets every later search compare exactly. The "&" go first, as the
+// find ignores them.
 void AppendSearchable(QStringView text, QString& into) {
   QString plain = text.toString();
   plain.remove(QLatin1Char('&'));
-  for (qsizetype i = 0; i < plain.size(); ++i) {
-    const QChar c = plain[i];
-    if (c.isHighSurrogate() && i + 1 < plain.size() && plain[i + 1].isLowSurrogate()) {
-      const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, plain[++i]));
-      into += QChar(QChar::highSurrogate(folded));
-      into += QChar(QChar::lowSurrogate(folded));
-    } else {
-      into += QChar(QChar::toCaseFolded(c.unicode()));
-    }
-  }
+  const std::u16string folded = FoldCase(
+      std::u16string_view(reinterpret_cast<const char16_t*>(plain.utf16()), static_cast<size_t>(plain.size())));
+  into.append(reinterpret_cast<const QChar*>(folded.data()), static_cast<qsizetype>(folded.size()));
 }
 
 QString Searchable(QStringView text) {

@@ -93,12 +93,15 @@ int GuessCodePage(std::string_view bytes) {
 }
 
 int DefaultCodePageFor(std::string_view languageFileBytes) {
+  const int guessed = GuessCodePage(languageFileBytes);
 #ifdef _WIN32
-  (void)languageFileBytes;
+  // A file that is UTF-8 by its bytes reads as UTF-8 there too; any other
+  // was most likely written by a Windows program in the system's page.
+  if (guessed == kUtf8CodePage) return guessed;
   const int ansi = static_cast<int>(GetACP());
   return FindCodePage(ansi) ? ansi : kWesternCodePage;
 #else
-  return GuessCodePage(languageFileBytes);
+  return guessed;
 #endif
 }
 

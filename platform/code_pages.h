@@ -36,9 +36,9 @@ bool IsDoubleByte(int number);
 // sequence in UTF-8; a broken sequence counts byte by byte.
 size_t CharLengthAt(int number, std::string_view text, size_t pos);
 
-// The page a language file opens in when nothing was chosen: on Windows the
-// system's ANSI code page; elsewhere UTF-8 for a file that starts with a
-// UTF-8 byte order mark or is valid UTF-8 with non-ASCII bytes, else 1252.
+// The page a language file opens in when nothing was chosen: UTF-8 for a file
+// that starts with a UTF-8 byte order mark or is valid UTF-8 with non-ASCII
+// bytes; else on Windows the system's ANSI code page, elsewhere 1252.
 int DefaultCodePageFor(std::string_view languageFileBytes);
 // The rule for files alone, on every system (glossmith-cli uses it so that
 // both builds print the same): UTF-8 for a file that starts with a UTF-8 byte

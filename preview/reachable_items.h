@@ -28,7 +28,7 @@ inline bool Reachable(const TPreviewItem& item) { return item.Tag && item.Visibl
 
 // The submenu a reachable item opens. Only submenu entries have one; asking
 // Qt costs more than asking the entry.
-inline QMenu* SubmenuOf(const TPreviewItem& item) { return item.Tag->ItemType == itMenu ? item.menu() : nullptr; }
+inline QMenu* SubmenuOf(const TPreviewItem& item) { return OpensSubmenu(*item.Tag) ? item.menu() : nullptr; }
 
 // Visits the reachable items below `menu` in order, each with its place,
 // until visit returns false; false then.

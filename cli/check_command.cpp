@@ -38,7 +38,7 @@ TProgress CountTranslated(const std::string& menuFile, const std::string& langua
 
 int CheckTranslations(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile, options.LanguageFile});
-  RequireFile(options.MenuFile, "Menus file does not exist. Check the file name and try again.");
+  RequireFile(options.MenuFile);
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
   const TProgress result = CountTranslated(options.MenuFile, options.LanguageFile, codePage);
   WriteToStdout(options.Json ? ProgressJson(result) : ProgressText(result, codePage));

@@ -76,7 +76,7 @@ void WriteDump(JsonOut& out, const TVPMenu& menus, const TPluginEngine& engine, 
 
 int DumpMenuFile(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile});
-  RequireFile(options.MenuFile, "glossmith-cli: no such file: " + options.MenuFile);
+  RequireFile(options.MenuFile);
   std::vector<std::string> log;
   TVPMenu menus;
   TPluginEngine engine([&log](std::string_view line) { log.emplace_back(line); });

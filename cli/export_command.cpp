@@ -17,7 +17,7 @@ namespace glossmith::cli {
 
 int ExportTranslations(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile, options.LanguageFile});
-  RequireFile(options.MenuFile, "Menus file does not exist. Check the file name and try again.");
+  RequireFile(options.MenuFile);
   const TExchangeFormat format = ExchangeFormatNamed(options.Format);
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
   TReadFiles files;

@@ -37,7 +37,7 @@ std::string ChangesText(const std::string& fileName, const TTranslationTable& ta
     const bool exists = table.Translations().IndexOfName(change.Original) >= 0;
     const char* kind = !change.Translation ? "remove" : exists ? "change" : "add";
     out += fileName + ":" + std::to_string(change.Line) + ": " + kind + " " + DecodeToUtf8(codePage, change.Original);
-    if (change.Translation) out += "=" + DecodeToUtf8(codePage, *change.Translation);
+    if (change.Translation) out.append("=").append(DecodeToUtf8(codePage, *change.Translation));
     out += "\n";
   }
   return out;
@@ -58,8 +58,8 @@ std::string ChangesText(const std::string& fileName, const TTranslationTable& ta
 
 int ImportTranslations(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile, options.LanguageFile, options.ExchangeFile});
-  RequireFile(options.MenuFile, "Menus file does not exist. Check the file name and try again.");
-  RequireFile(options.ExchangeFile, "glossmith-cli: no file " + options.ExchangeFile);
+  RequireFile(options.MenuFile);
+  RequireFile(options.ExchangeFile);
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
   const std::vector<TExchangeMessage> messages = ReadMessages(options.ExchangeFile);
   TVPMenu menus;

@@ -14,8 +14,8 @@ void RefuseNotRegularFiles(const std::vector<std::string>& fileNames) {
   }
 }
 
-void RequireFile(const std::string& fileName, const std::string& messageIfMissing) {
-  if (!FileExists(fileName)) throw EMissingFileError(messageIfMissing);
+void RequireFile(const std::string& fileName) {
+  if (!FileExists(fileName)) throw EMissingFileError("glossmith-cli: no such file: " + fileName);
 }
 
 int OutputCodePage(const std::optional<std::string>& encodingName, const std::string& languageFile) {

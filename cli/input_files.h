@@ -16,8 +16,9 @@ namespace glossmith::cli {
 // read (a pipe could keep the command waiting, /dev/zero would never end).
 void RefuseNotRegularFiles(const std::vector<std::string>& fileNames);
 
-// Throws EMissingFileError(messageIfMissing) unless the file exists.
-void RequireFile(const std::string& fileName, const std::string& messageIfMissing);
+// Throws EMissingFileError ("glossmith-cli: no such file: NAME") unless the
+// file exists.
+void RequireFile(const std::string& fileName);
 
 // The code page that --encoding names or, without it, the language file's own
 // (UTF-8 for a file that is valid UTF-8 with non-ASCII bytes or starts with a

@@ -61,9 +61,7 @@ TCheckReport LintFiles(const TCommandOptions& options, TOffscreenPreviews& previ
 
 int LintPreviews(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile, options.LanguageFile});
-  for (const std::string& file : {options.MenuFile, options.LanguageFile}) {
-    RequireFile(file, "glossmith-cli lint: no file " + file);
-  }
+  RequireFile(options.MenuFile);  // a missing language file counts as empty, as for check
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
   const TOffscreenApplication application;
   // The report names the previews' texts: it is written while they stand.

@@ -9,7 +9,7 @@ namespace glossmith::cli {
 int NormalizeLanguageFile(const TCommandOptions& options) {
   const std::string& languageFile = options.LanguageFile;
   RefuseNotRegularFiles({languageFile});
-  RequireFile(languageFile, "Language file does not exist: " + languageFile);
+  RequireFile(languageFile);
   TTranslationTable table;
   table.LoadTranslations(languageFile);
   table.SaveTranslations(languageFile);  // normalises first

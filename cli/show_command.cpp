@@ -118,7 +118,7 @@ std::string ShowFiles(const TCommandOptions& options, int codePage) {
 
 int ShowPreviews(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile, options.LanguageFile});
-  RequireFile(options.MenuFile, "glossmith-cli: no menu file " + options.MenuFile);
+  RequireFile(options.MenuFile);
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
   const TOffscreenApplication application;
   WriteToStdout(ShowFiles(options, codePage));

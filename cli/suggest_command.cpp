@@ -68,7 +68,7 @@ std::vector<TSuggestion> SuggestFromFiles(const TCommandOptions& options, const 
 int SuggestTranslations(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile, options.LanguageFile});
   for (const std::string& file : {options.MenuFile, options.LanguageFile}) {
-    RequireFile(file, "glossmith-cli suggest: no file " + file);
+    RequireFile(file);
   }
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
   const std::string text = TextInCodePage(options.Text, codePage);

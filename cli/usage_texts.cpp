@@ -1,8 +1,10 @@
 #include "cli/usage_texts.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "glossmith_version.h"
+#include "platform/code_pages.h"
 
 namespace glossmith::cli {
 
@@ -35,8 +37,7 @@ const TCommandText kCommandTexts[] = {
      "\n"
      "Prints \"N of M texts translated (P%)\", then each untranslated text on a\n"
      "line of its own, as UTF-8: the files' bytes are read in the code page NAME\n"
-     "(windows-1250 ... windows-1258, windows-874, shift_jis, gbk, cp949, big5,\n"
-     "utf-8; also cp1250 ...). Without --encoding: utf-8 for a language file\n"
+     "(see Encodings below). Without --encoding: utf-8 for a language file\n"
      "that is valid UTF-8 with non-ASCII bytes or starts with a UTF-8 byte order\n"
      "mark, else windows-1252. With --json: {\"texts\": M, \"translated\": N,\n"
      "\"untranslated\": [...]}, each text as a JSON string of its bytes, whatever\n"
@@ -55,8 +56,7 @@ const TCommandText kCommandTexts[] = {
      "then the twelve context menus. The text form leaves hidden items out and\n"
      "reduces separators; its marks are '>' not translated, 'P' plugin call,\n"
      "'P>' both. It is UTF-8: the files' bytes are read in the code page that\n"
-     "--encoding names (windows-1250 ... windows-1258, windows-874, shift_jis,\n"
-     "gbk, cp949, big5, utf-8; also cp1250 ...). Without it: utf-8 for a language\n"
+     "--encoding names (see Encodings below). Without it: utf-8 for a language\n"
      "file that is valid UTF-8 with non-ASCII bytes or starts with a UTF-8 byte\n"
      "order mark, else windows-1252. A folder, device or pipe is refused.\n"
      "--json prints every built item, hidden ones too, whatever the encoding:\n"
@@ -84,13 +84,14 @@ const TCommandText kCommandTexts[] = {
      "                        shows, whatever the plugins\n"
      "Text checks are reported once per text, at the first level showing it; the\n"
      "last two check the language file as a whole, once per run, and name no menu.\n"
+     "A language file that does not exist counts as empty: every text is\n"
+     "untranslated. A folder, device or pipe is refused.\n"
      "\n"
      "Without --plugin the checks run with every plugin off and with every plugin\n"
      "on; each problem says \"all off\" or \"all on\" (\"all off\" when found under\n"
      "both). --plugin NAME (repeatable) checks exactly the state with those\n"
      "plugins on (\"given\"). --encoding NAME names the language file's code page\n"
-     "(windows-1250..1258, windows-874, shift_jis, gbk, cp949, big5, utf-8); by\n"
-     "default it is guessed from the file.\n"
+     "(see Encodings below); by default it is guessed from the file.\n"
      "\n"
      "Prints one problem a line: menu path, check, key, the original texts and\n"
      "the plugin state. With --json:\n"
@@ -112,10 +113,9 @@ const TCommandText kCommandTexts[] = {
      "similar texts (sharing at least half of their words) as they stand. TEXT's\n"
      "own line is never suggested. MENUFILE gives the order of ties.\n"
      "\n"
-     "TEXT is taken as UTF-8 and looked up in the files' code page: NAME\n"
-     "(windows-1250 ... windows-1258, windows-874, shift_jis, gbk, cp949, big5,\n"
-     "utf-8; also cp1250 ...), by default guessed from the language file as\n"
-     "check does; a TEXT that is not UTF-8 is taken as the files' own bytes.\n"
+     "TEXT is taken as UTF-8 and looked up in the files' code page: NAME (see\n"
+     "Encodings below), by default guessed from the language file as check\n"
+     "does; a TEXT that is not UTF-8 is taken as the files' own bytes.\n"
      "Prints one suggestion a line, as UTF-8, with where it comes from. With\n"
      "--json:\n"
      "  {\"text\": TEXT, \"suggestions\": [{\"translation\": T, \"from\": ORIGINAL,\n"
@@ -164,8 +164,31 @@ const char* const kExitStatus =
     "Exit status, the same for every command:\n"
     "  0  done; for check and lint: nothing to report\n"
     "  1  something to report (check: untranslated texts, lint: problems),\n"
-    "     or a file that exists but cannot be read or written\n"
+    "     or a file that exists but cannot be read or written; check and lint\n"
+    "     take a missing language file as an empty translation\n"
     "  2  usage error, no such file, or a folder, device or pipe given as a file\n";
+
+// The names --encoding takes, from the code page table itself, wrapped after
+// the help's other lines.
+std::string EncodingsText() {
+  constexpr size_t kWidth = 78;
+  std::string text = "Encodings (--encoding NAME, letter case aside):\n";
+  std::string line;
+  const std::string names = AcceptedCodePageNames();
+  for (size_t start = 0; start < names.size();) {
+    const size_t end = std::min(names.find(' ', start), names.size());
+    const std::string_view name = std::string_view(names).substr(start, end - start);
+    if (!line.empty() && line.size() + 1 + name.size() > kWidth) {
+      text.append(line).append("\n");
+      line.clear();
+    }
+    line.append(line.empty() ? "  " : " ").append(name);
+    start = end + 1;
+  }
+  return text.append(line).append("\n");
+}
+
+bool TakesEncoding(const TCommandText& text) { return text.Usage.find("--encoding") != std::string_view::npos; }
 
 const TCommandText& TextOf(TCommand command) {
   for (const TCommandText& text : kCommandTexts) {
@@ -213,7 +236,9 @@ std::string CommandUsage(TCommand command) {
 }
 
 std::string CommandHelp(TCommand command) {
-  return CommandUsage(command) + "\n" + std::string(TextOf(command).About) + "\n" + kExitStatus;
+  const TCommandText& text = TextOf(command);
+  const std::string encodings = TakesEncoding(text) ? EncodingsText() + "\n" : "";
+  return CommandUsage(command) + "\n" + std::string(text.About) + "\n" + encodings + kExitStatus;
 }
 
 std::string VersionText() { return "Glossmith " + std::string(kGlossmithVersion) + "\n"; }

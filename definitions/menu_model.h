@@ -51,6 +51,11 @@ class TVPMenuItem {
   TVPMenuItems Items;             // definitions only
 };
 
+// The one rule for a submenu, in the model and the previews alike: a submenu
+// entry opens the definition it names (an include splices that definition's
+// entries in where it stands, making no item).
+inline bool OpensSubmenu(const TVPMenuItem& entry) { return entry.ItemType == itMenu; }
+
 class TVPMenu {
  public:
   TVPMenuItems Items;  // definitions in file order; the model only grows

@@ -62,7 +62,7 @@ class MenuFileReading {
     entry->Line = line_;
     if (line == "-") {
       entry->ItemType = itSeparator;
-      entry->Text = "-";
+      entry->Text.push_back('-');  // not "= \"-\"": GCC 12 at -O3 warns wrongly (-Wrestrict) about that copy
     } else if (line.front() == '!') {
       entry->ItemType = itInclude;
       entry->Text = ParseItemName(line.substr(1));

@@ -10,6 +10,7 @@
 
 #include "platform/code_pages.h"
 #include "platform/system_codec.h"
+#include "platform/text.h"
 
 namespace glossmith {
 
@@ -120,13 +121,6 @@ size_t Utf8LengthAt(std::string_view text, size_t pos) {
   if (wanted == 1 || pos + wanted > text.size()) return 1;
   std::u16string decoded;
   return SystemDecode(kUtf8CodePage, text.substr(pos, wanted), decoded) ? wanted : 1;
-}
-
-bool IsAscii(std::string_view bytes) {
-  for (const char c : bytes) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
 }
 
 size_t DecodeUtf8To(std::string_view bytes, char16_t* out) {

@@ -1,9 +1,10 @@
 #include "platform/code_pages.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "platform/case_folding.h"
 #include "platform/system_codec.h"
+#include "platform/text.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -29,14 +30,11 @@ constexpr TPageName kNames[] = {
     {"cp949", 949},         {"big5", 950},    {"cp950", 950},         {"utf-8", kUtf8CodePage},
 };
 
+// Whatever the user's locale (a Turkish one lowers "I" to a dotless i).
 bool SameLetters(std::string_view a, std::string_view b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    return FoldCase(static_cast<unsigned char>(x)) == FoldCase(static_cast<unsigned char>(y));
   });
-}
-
-bool IsAscii(std::string_view bytes) {
-  return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 }  // namespace
@@ -99,6 +97,8 @@ int GuessCodePage(std::string_view bytes) {
 int DefaultCodePageFor(std::string_view languageFileBytes) {
   const int guessed = GuessCodePage(languageFileBytes);
 #ifdef _WIN32
+  // A file that is UTF-8 by its bytes reads as UTF-8 there too; any other
+  // was most likely written by a Windows program in the system's page.
   if (guessed == kUtf8CodePage) return guessed;
   const int ansi = static_cast<int>(GetACP());
   return FindCodePage(ansi) ? ansi : kWesternCodePage;

@@ -38,7 +38,7 @@ size_t CharLengthAt(int number, std::string_view text, size_t pos);
 
 // The page a language file opens in when nothing was chosen: UTF-8 for a file
 // that starts with a UTF-8 byte order mark or is valid UTF-8 with non-ASCII
-// bytes, else the system's ANSI code page on Windows and 1252 elsewhere.
+// bytes; else on Windows the system's ANSI code page, elsewhere 1252.
 int DefaultCodePageFor(std::string_view languageFileBytes);
 // The rule for files alone, on every system (glossmith-cli uses it so that
 // both builds print the same): UTF-8 for a file that starts with a UTF-8 byte

@@ -2,6 +2,13 @@
 
 namespace glossmith {
 
+bool IsAscii(std::string_view bytes) {
+  for (const char c : bytes) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 std::string CopyText(std::string_view text, long long start, long long count) {
   if (start < 1) start = 1;
   const auto size = static_cast<long long>(text.size());

@@ -19,6 +19,9 @@ inline std::string_view TrimView(std::string_view text) {
   return text.substr(begin, end - begin);
 }
 
+// No byte above 0x7F: the same text in every offered code page.
+bool IsAscii(std::string_view bytes);
+
 // Substring by 1-based position and count: a start below 1 counts as 1 without
 // shortening the count; a start past the end or a count <= 0 gives "".
 std::string CopyText(std::string_view text, long long start, long long count);

@@ -17,62 +17,6 @@ namespace {
 
 using TPath = std::vector<std::string>;  // in the page's bytes
 
-// Where one entry stands.
-struct TPlace {
-  const TVPMenuItem* Entry;
-  TPath Path;  // the root's name and the submenus' captions above the entry
-};
-
-// Walks the previews as ReachableTexts does (each definition once, in the
-// same order), keeping the path to each definition where it is first reached.
-class TPlaceCollector {
- public:
-  explicit TPlaceCollector(const TVPMenu& menus) : menus_(menus) {}
-
-  void Walk(std::string_view rootName) {
-    Enter(rootName, TPath{std::string(rootName)});
-    while (!stack_.empty()) {
-      TFrame& frame = stack_.back();
-      if (frame.Next >= frame.Definition->Items.Count()) {
-        stack_.pop_back();
-        continue;
-      }
-      const TVPMenuItem& entry = *frame.Definition->Items[frame.Next++];
-      const TPath path = frame.Path;  // Enter may move the frame
-      Visit(entry, path);
-    }
-  }
-
-  std::vector<TPlace> TakePlaces() { return std::move(places_); }
-
- private:
-  struct TFrame {
-    const TVPMenuItem* Definition;
-    int Next;
-    TPath Path;
-  };
-
-  void Visit(const TVPMenuItem& entry, const TPath& path) {
-    if (entry.ItemType == itCommand || entry.ItemType == itMenu) places_.push_back({&entry, path});
-    if (entry.ItemType == itMenu) {
-      TPath below = path;
-      below.push_back(entry.Text);
-      Enter(entry.Text, std::move(below));
-    } else if (entry.ItemType == itInclude) {
-      Enter(entry.Text, path);
-    }
-  }
-
-  void Enter(std::string_view name, TPath path) {
-    const TVPMenuItem* definition = menus_.FindMenu(name);
-    if (definition && walked_.insert(definition).second) stack_.push_back({definition, 0, std::move(path)});
-  }
-
-  const TVPMenu& menus_;
-  std::vector<TFrame> stack_;
-  std::unordered_set<const TVPMenuItem*> walked_;
-  std::vector<TPlace> places_;
-};
 
 template <typename T>
 void AddOnce(std::vector<T>& list, T value) {
@@ -110,8 +54,10 @@ class TExport {
  public:
   TExport(const TTranslationTable& table, int codePage) : table_(table), codePage_(codePage), groups_(codePage) {}
 
-  void AddPlace(const TPlace& place) {
-    const std::string& text = place.Entry->Text;
+  // An entry where the walk meets it; `path` is the root's name and the
+  // submenus' captions above it.
+  void AddPlace(const TVPMenuItem& entry, const TPath& path) {
+    const std::string& text = entry.Text;
     if (TrimView(text).empty()) return;
     int group = groups_.Find(text);
     if (group < 0) {
@@ -121,9 +67,9 @@ class TExport {
     const int message = messageOf_[static_cast<size_t>(group)];
     if (message < 0) return;  // its UTF-8 form names an earlier message
     TExchangeMessage& exchange = messages_[static_cast<size_t>(message)];
-    AddOnce(exchange.MenuPaths, PathText(place.Path, text));
-    if (!place.Entry->ShortCutText.empty()) AddOnce(exchange.ShortCuts, Utf8(place.Entry->ShortCutText));
-    AddOnce(exchange.MenuLines, place.Entry->Line);
+    AddOnce(exchange.MenuPaths, PathText(path, text));
+    if (!entry.ShortCutText.empty()) AddOnce(exchange.ShortCuts, Utf8(entry.ShortCutText));
+    AddOnce(exchange.MenuLines, entry.Line);
   }
 
   // The table's lines that name no menu text, once per original.
@@ -177,10 +123,13 @@ class TExport {
 }  // namespace
 
 std::vector<TExchangeMessage> ExportMessages(const TVPMenu& menus, const TTranslationTable& table, int codePage) {
-  TPlaceCollector collector(menus);
-  for (const std::string_view name : kPreviewMenuNames) collector.Walk(name);
   TExport exported(table, codePage);
-  for (const TPlace& place : collector.TakePlaces()) exported.AddPlace(place);
+  TReachableEntries walk(menus);
+  for (const std::string_view name : kPreviewMenuNames) {
+    walk.Walk(name, [&](const TVPMenuItem& entry, TReachableEntries::TPlace place) {
+      exported.AddPlace(entry, walk.PathOf(place));
+    });
+  }
   exported.AddUnused();
   return exported.Take();
 }

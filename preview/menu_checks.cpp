@@ -7,7 +7,9 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/case_folding.h"
 #include "platform/code_pages.h"
+#include "platform/text.h"
 
 namespace glossmith {
 
@@ -40,38 +42,13 @@ TAmpersands FindAmpersands(std::string_view text) {
   return found;
 }
 
-// Lower case for the letters of the offered single-byte pages (Latin, Greek,
-// Cyrillic) and ASCII; other characters have no case here and stay.
-char16_t FoldCase(char16_t c) {
-  if (c < 0x80) return (c >= 'A' && c <= 'Z') ? static_cast<char16_t>(c + 0x20) : c;
-  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return static_cast<char16_t>(c + 0x20);
-  if (c == 0x178) return 0xFF;
-  const bool evenUpper = (c >= 0x100 && c <= 0x12F) || (c >= 0x132 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
-  if (evenUpper) return static_cast<char16_t>(c | 1);
-  const bool oddUpper = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
-  if (oddUpper && (c & 1)) return static_cast<char16_t>(c + 1);
-  if (c == 0x1A0 || c == 0x1AF) return static_cast<char16_t>(c + 1);  // Vietnamese horned O and U
-  if (c == 0x386) return 0x3AC;
-  if (c >= 0x388 && c <= 0x38A) return static_cast<char16_t>(c + 0x25);
-  if (c == 0x38C) return 0x3CC;
-  if (c == 0x38E || c == 0x38F) return static_cast<char16_t>(c + 0x3F);
-  if (c >= 0x391 && c <= 0x3AB && c != 0x3A2) return static_cast<char16_t>(c + 0x20);
-  if (c >= 0x400 && c <= 0x40F) return static_cast<char16_t>(c + 0x50);
-  if (c >= 0x410 && c <= 0x42F) return static_cast<char16_t>(c + 0x20);
-  if (c == 0x490) return 0x491;
-  return c;
-}
-
 // The access key in lower case, as bytes of the page: equal keys give equal
 // bytes. ASCII, by far the most common, needs no decoding.
 std::string FoldedKey(std::string_view keyBytes, int codePage) {
-  if (keyBytes.size() == 1 && static_cast<unsigned char>(keyBytes[0]) < 0x80) {
-    const char c = keyBytes[0];
-    return std::string(1, (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 0x20) : c);
+  if (keyBytes.size() == 1 && IsAscii(keyBytes)) {
+    return std::string(1, static_cast<char>(FoldCase(static_cast<char32_t>(keyBytes[0]))));
   }
-  std::u16string folded = DecodeText(codePage, keyBytes);
-  for (char16_t& c : folded) c = FoldCase(c);
-  TEncoded encoded = EncodeText(codePage, folded);
+  TEncoded encoded = EncodeText(codePage, FoldCase(DecodeText(codePage, keyBytes)));
   return encoded.Unwritable ? std::string(keyBytes) : std::move(encoded.Bytes);
 }
 

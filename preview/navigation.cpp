@@ -5,60 +5,16 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/case_folding.h"
 #include "preview/codepage.h"
 #include "preview/popups.h"
 #include "preview/preview_item.h"
+#include "preview/reachable_items.h"
 #include "preview/reachable_texts.h"
 
 namespace glossmith {
 
 namespace {
-
-// Where an item stands: which of the thirteen previews (0 the menu bar, then
-// the popups in panel order) and the submenu items leading to it.
-struct TPlace {
-  int Root = 0;
-  std::vector<TPreviewItem*> Trail;
-};
-
-// What qobject_cast tells, for the one class preview items are: comparing the
-// class alone spares walking the class tree for each of 100,000 actions.
-TPreviewItem* AsItem(QAction* action) {
-  return action->metaObject() == &TPreviewItem::staticMetaObject ? static_cast<TPreviewItem*>(action) : nullptr;
-}
-
-bool Reachable(const TPreviewItem& item) { return item.Tag && item.Visible() && !item.ShowsAsSeparator(); }
-
-// Visits the reachable items below `menu` in order until visit returns false.
-template <typename Visit>
-bool WalkMenu(const QWidget* menu, TPlace& place, const Visit& visit) {
-  const auto actions = menu->actions();
-  for (QAction* action : actions) {
-    TPreviewItem* item = AsItem(action);
-    if (!item || !Reachable(*item)) continue;
-    if (!visit(*item, place)) return false;
-    // Only submenu entries have submenus; asking Qt costs more than the entry.
-    if (const QMenu* submenu = item->Tag->ItemType == itMenu ? item->menu() : nullptr) {
-      place.Trail.push_back(item);
-      const bool goOn = WalkMenu(submenu, place, visit);
-      place.Trail.pop_back();
-      if (!goOn) return false;
-    }
-  }
-  return true;
-}
-
-// The whole order: the menu bar, then the popups.
-template <typename Visit>
-void WalkPreviews(const TPreviewRoots& roots, const Visit& visit) {
-  TPlace place;
-  if (roots.MainMenu && !WalkMenu(roots.MainMenu, place, visit)) return;
-  for (int i = 0; roots.Popups && i < roots.Popups->Count(); ++i) {
-    place.Root = i + 1;
-    const QWidget* popup = (*roots.Popups)[i]->PopupMenu;
-    if (popup && !WalkMenu(popup, place, visit)) return;
-  }
-}
 
 // The red mark, kept current by every build and answer. A lookup costs more
 // than the walk itself, so only marked items are looked up.
@@ -68,22 +24,15 @@ bool Untranslated(const TPreviewItem& item, const TTranslationTable& table) {
   return MarkedUntranslated(item) && table.GetTranslation(item.Tag->Text).empty();
 }
 
-// Qt's case-insensitive search compares code points folded one by one;
-// folding the texts and the needle that way once lets every later search
-// compare exactly. The "&" go first, as the find ignores them.
+// Folding the texts and the needle once, as the menu checks fold access
+// keys, lets every later search compare exactly. The "&" go first, as the
+// find ignores them.
 void AppendSearchable(QStringView text, QString& into) {
   QString plain = text.toString();
   plain.remove(QLatin1Char('&'));
-  for (qsizetype i = 0; i < plain.size(); ++i) {
-    const QChar c = plain[i];
-    if (c.isHighSurrogate() && i + 1 < plain.size() && plain[i + 1].isLowSurrogate()) {
-      const char32_t folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, plain[++i]));
-      into += QChar(QChar::highSurrogate(folded));
-      into += QChar(QChar::lowSurrogate(folded));
-    } else {
-      into += QChar(QChar::toCaseFolded(c.unicode()));
-    }
-  }
+  const std::u16string folded = FoldCase(
+      std::u16string_view(reinterpret_cast<const char16_t*>(plain.utf16()), static_cast<size_t>(plain.size())));
+  into.append(reinterpret_cast<const QChar*>(folded.data()), static_cast<qsizetype>(folded.size()));
 }
 
 QString Searchable(QStringView text) {
@@ -118,10 +67,10 @@ QString RootName(const TPreviewRoots& roots, int root) {
   return ToDisplay(root == 0 ? std::string(kPreviewMenuNames[0]) : (*roots.Popups)[root - 1]->Name);
 }
 
-std::optional<TPlace> PlaceOf(const TPreviewRoots& roots, const TPreviewItem* wanted) {
-  std::optional<TPlace> found;
+std::optional<TPreviewPlace> PlaceOf(const TPreviewRoots& roots, const TPreviewItem* wanted) {
+  std::optional<TPreviewPlace> found;
   if (!wanted) return found;
-  WalkPreviews(roots, [&](TPreviewItem& item, const TPlace& place) {
+  WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace& place) {
     if (&item == wanted) found = place;
     return !found;
   });
@@ -152,7 +101,7 @@ void HighlightChain(QMenu* menu, const std::vector<TPreviewItem*>& chain, size_t
 
 std::vector<TPreviewItem*> ItemsInOrder(const TPreviewRoots& roots) {
   std::vector<TPreviewItem*> items;
-  WalkPreviews(roots, [&](TPreviewItem& item, const TPlace&) {
+  WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace&) {
     items.push_back(&item);
     return true;
   });
@@ -164,7 +113,7 @@ TNavigationStep NextUntranslated(const TPreviewRoots& roots, const TTranslationT
   TPreviewItem* firstBefore = nullptr;  // the first untranslated item up to `current`
   TPreviewItem* found = nullptr;
   bool passed = current == nullptr;
-  WalkPreviews(roots, [&](TPreviewItem& item, const TPlace&) {
+  WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace&) {
     if (!passed) {
       if (&item == current) {
         passed = true;
@@ -187,7 +136,7 @@ TNavigationStep PreviousUntranslated(const TPreviewRoots& roots, const TTranslat
   TPreviewItem* lastBefore = nullptr;  // the last untranslated item before `current`
   TPreviewItem* lastFrom = nullptr;    // the last untranslated item from `current` on
   bool passed = false;
-  WalkPreviews(roots, [&](TPreviewItem& item, const TPlace&) {
+  WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace&) {
     if (&item == current) passed = true;
     if (Untranslated(item, table)) (passed ? lastFrom : lastBefore) = &item;
     return true;
@@ -220,7 +169,7 @@ void TFindIndex::Build(const TPreviewRoots& roots, const TTranslationTable& tabl
   texts_.clear();
   entries_.clear();
   std::vector<int> openAt;  // the entry of the last item seen at each depth
-  WalkPreviews(roots, [&](TPreviewItem& item, const TPlace& place) {
+  WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace& place) {
     const size_t depth = place.Trail.size();
     const int parent = depth > 0 ? openAt[depth - 1] : -1;
     openAt.resize(depth);
@@ -265,7 +214,7 @@ QString TFindIndex::PathOf(const TPreviewRoots& roots, size_t entry) const {
 
 std::vector<QString> PathsOfText(const TPreviewRoots& roots, std::string_view original) {
   std::vector<QString> paths;
-  WalkPreviews(roots, [&](TPreviewItem& item, const TPlace& place) {
+  WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace& place) {
     if (item.Tag->Text != original) return true;
     QString path = RootName(roots, place.Root);
     for (const TPreviewItem* above : place.Trail) path += PathSeparator() + ToDisplay(above->Caption());
@@ -276,7 +225,7 @@ std::vector<QString> PathsOfText(const TPreviewRoots& roots, std::string_view or
 }
 
 bool RevealItem(const TPreviewRoots& roots, TPreviewItem* item) {
-  const std::optional<TPlace> place = PlaceOf(roots, item);
+  const std::optional<TPreviewPlace> place = PlaceOf(roots, item);
   if (!place) return false;
   ClosePreviewMenus();
   std::vector<TPreviewItem*> chain = place->Trail;

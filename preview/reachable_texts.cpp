@@ -1,5 +1,6 @@
 #include "preview/reachable_texts.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace glossmith {
@@ -25,80 +26,45 @@ const std::vector<std::string>& ContextMenuNames() {
   return names;
 }
 
+void TReachableEntries::Enter(std::string_view name, TPlace place, std::optional<std::string_view> step) {
+  const TVPMenuItem* definition = menus_.FindMenu(name);
+  if (!definition || !walked_.insert(definition).second) return;
+  if (step) {
+    steps_.push_back({place, std::string(*step)});
+    place = steps_.size() - 1;
+  }
+  stack_.push_back({definition, 0, place});
+}
+
+TReachableEntries::TPath TReachableEntries::PathOf(TPlace place) const {
+  TPath path;
+  for (TPlace at = place; at != kNoPlace; at = steps_[at].Above) path.push_back(steps_[at].Text);
+  std::reverse(path.begin(), path.end());
+  return path;
+}
+
 namespace {
 
-class TextCollector {
- public:
-  explicit TextCollector(const TVPMenu& menus) : menus_(menus) {}
-
-  // Walks one definition depth first, entries in order, a submenu or include
-  // right where its entry stands, as the previews build them.
-  void Walk(std::string_view rootName) {
-    Enter(rootName);
-    while (!stack_.empty()) {
-      const TVPMenuItem* definition = stack_.back().definition;
-      const int next = stack_.back().next++;
-      if (next >= definition->Items.Count()) {
-        stack_.pop_back();
-        continue;
-      }
-      Visit(*definition->Items[next]);
-    }
+// The distinct texts of what the walk visits, from the roots given.
+template <typename Roots>
+std::vector<std::string> TextsFrom(const TVPMenu& menus, const Roots& roots) {
+  TReachableEntries walk(menus);
+  std::unordered_set<std::string> seen;
+  std::vector<std::string> texts;
+  for (const std::string_view root : roots) {
+    walk.Walk(root, [&](const TVPMenuItem& entry, TReachableEntries::TPlace) {
+      if (seen.insert(entry.Text).second) texts.push_back(entry.Text);
+    });
   }
-
-  std::vector<std::string> TakeTexts() { return std::move(texts_); }
-
- private:
-  struct Frame {
-    const TVPMenuItem* definition;
-    int next;
-  };
-
-  void Visit(const TVPMenuItem& entry) {
-    switch (entry.ItemType) {
-      case itCommand:
-        Note(entry.Text);
-        break;
-      case itMenu:
-        Note(entry.Text);
-        Enter(entry.Text);
-        break;
-      case itInclude:
-        Enter(entry.Text);
-        break;
-      default:
-        break;
-    }
-  }
-
-  void Enter(std::string_view name) {
-    const TVPMenuItem* definition = menus_.FindMenu(name);
-    if (definition && walked_.insert(definition).second) stack_.push_back({definition, 0});
-  }
-
-  void Note(const std::string& text) {
-    if (seen_.insert(text).second) texts_.push_back(text);
-  }
-
-  const TVPMenu& menus_;
-  std::vector<Frame> stack_;
-  std::unordered_set<const TVPMenuItem*> walked_;
-  std::unordered_set<std::string> seen_;
-  std::vector<std::string> texts_;
-};
+  return texts;
+}
 
 }  // namespace
 
-std::vector<std::string> ReachableTexts(const TVPMenu& menus) {
-  TextCollector collector(menus);
-  for (const std::string_view name : kPreviewMenuNames) collector.Walk(name);
-  return collector.TakeTexts();
-}
+std::vector<std::string> ReachableTexts(const TVPMenu& menus) { return TextsFrom(menus, kPreviewMenuNames); }
 
 std::vector<std::string> ReachableTextsOf(const TVPMenu& menus, std::string_view name) {
-  TextCollector collector(menus);
-  collector.Walk(name);
-  return collector.TakeTexts();
+  return TextsFrom(menus, std::array<std::string_view, 1>{name});
 }
 
 }  // namespace glossmith

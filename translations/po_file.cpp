@@ -49,7 +49,7 @@ std::string Quoted(std::string_view text) {
 std::string References(std::string_view fileName, const std::vector<int>& lines) {
   std::string out, line = "#:";
   for (const int number : lines) {
-    const std::string word = " " + std::string(fileName) + ":" + std::to_string(number);
+    const std::string word = std::string(" ").append(fileName).append(":").append(std::to_string(number));
     if (line.size() > 2 && line.size() + word.size() > 79) {
       out += line + "\n";
       line = "#:";
@@ -306,7 +306,7 @@ std::string WritePoFile(const TPoHeader& header, std::string_view menuFileName,
                         const std::vector<TExchangeMessage>& messages) {
   std::string out = "msgid \"\"\nmsgstr \"\"\n";
   for (const auto& [name, value] : header) out += Quoted(name + ": " + value + "\n") + "\n";
-  for (const TExchangeMessage& message : messages) out += "\n" + Entry(menuFileName, message);
+  for (const TExchangeMessage& message : messages) out.append("\n").append(Entry(menuFileName, message));
   return out;
 }
 

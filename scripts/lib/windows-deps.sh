@@ -87,7 +87,7 @@ configure_windows_build() {
     rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
   fi
   # Qt's tools (moc, uic, rcc) run on this machine: Debian's own, same version.
-  # -O2 as in the Linux build; at -O3 GCC 12 warns wrongly about string copies.
+  # -O2 as in the Linux build.
   cmake -S "$root" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
     -DCMAKE_PREFIX_PATH="$libraries;$qt" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \

@@ -151,7 +151,7 @@ std::vector<std::string> SplitFileLines(const std::string& bytes) {
   return lines;
 }
 
-[[maybe_unused]] bool IsUtf8WithNonAscii(const std::string& bytes) {  // the guess Linux makes
+bool IsUtf8WithNonAscii(const std::string& bytes) {  // the guess both systems make
   if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) return true;
   bool nonAscii = false;
   for (char c : bytes) nonAscii |= static_cast<unsigned char>(c) >= 0x80;
@@ -446,13 +446,9 @@ struct TModel {
   int PageFor(const std::string& file) const {
     const auto remembered = RememberedPages.find(file);
     if (remembered != RememberedPages.end()) return remembered->second;
-#ifdef _WIN32
-    // Windows starts with the system's ANSI page, Windows-1252 under the suite's English locale.
-    return kWesternCodePage;
-#else
+    // Else the system's ANSI page on Windows: Windows-1252 under the suite's English locale.
     const auto bytes = Disk.find(file);
     return bytes != Disk.end() && IsUtf8WithNonAscii(bytes->second) ? kUtf8CodePage : kWesternCodePage;
-#endif
   }
 };
 

@@ -98,9 +98,6 @@ void TranslateInFlowTest::altNumberPutsASuggestionIntoTheEdit() {
 }
 
 void TranslateInFlowTest::boxFromTheWindowShowsPlacesShortcutAndSuggestions() {
-#ifdef _WIN32
-  QSKIP("under Wine the box's first suggestion is not the same-text one yet; to be looked into");
-#endif
   Loaded f;
   f.Form.AskTranslation = nullptr;  // the real box
   QStringList places, shortCut, suggestions;

@@ -166,7 +166,7 @@ TEST_F(CheckCommand, FileAndUsageErrors) {
   } cases[] = {
       {"missing menu file",
        {sandbox_.Path("missing.cfg"), languageFile_},
-       "Menus file does not exist. Check the file name and try again.\n"},
+       "glossmith-cli: no such file: " + sandbox_.Path("missing.cfg") + "\n"},
       {"menu file is a folder", {sandbox_.Folder(), languageFile_}, sandbox_.Folder() + " is not a regular file.\n"},
       {"language file is a folder", {menuFile_, sandbox_.Folder()}, sandbox_.Folder() + " is not a regular file.\n"},
       {"unreadable menu file", {socket, languageFile_}, test::SocketReadError(socket) + "\n", kSocketExit},

@@ -1,9 +1,12 @@
 #include "cli_program.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #ifndef _WIN32
 #include <sys/wait.h>
@@ -49,19 +52,54 @@ int ExitCodeOf(int status) {
 #endif
 }
 
-// The shell makes the output files before it starts the program: with no
-// file, no program ran. Wine under load now and then fails to start the
-// shell at all, so that case is tried again; the files of an earlier run go
-// first, so that they are never taken for this run's.
-int RunShell(const std::string& command, const std::string& out, const std::string& err) {
-  constexpr int kAttempts = 3;
-  int status = -1;
-  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+// The files of an earlier try go first, so that they are never taken for this
+// one's. Windows keeps a file that a program still holds open (Wine's server
+// under load may hold it a moment longer): waited for, a few times.
+void RemoveEarlierOutput(const std::string& out, const std::string& err) {
+  constexpr int kTries = 50;
+  for (int i = 0; i < kTries; ++i) {
     std::remove(out.c_str());
     std::remove(err.c_str());
-    status = std::system(command.c_str());
-    if (std::filesystem::exists(out)) return status;
+    if (!std::filesystem::exists(out) && !std::filesystem::exists(err)) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
   }
+  throw std::runtime_error("cannot remove the output of an earlier run: " + out);
+}
+
+// A run worth reading: the shell made the output files (it makes them before
+// it starts the program) and, under Wine, the program said something on
+// stdout or stderr, as glossmith-cli does on every run but a silent success
+// (normalize, export to a file, lint with nothing to report), which a further
+// try merely repeats. Elsewhere a program that started never went missing.
+bool WorthReading(const std::string& out, const std::string& err) {
+  if (!std::filesystem::exists(out)) return false;
+#ifdef _WIN32
+  const auto holdsBytes = [](const std::string& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file, error);
+    return !error && size > 0;
+  };
+  return holdsBytes(out) || holdsBytes(err);
+#else
+  (void)err;
+  return true;
+#endif
+}
+
+// Wine under load now and then fails to start the shell at all, or starts it
+// yet not the program: the shell made the files, then the program never ran
+// or died starting (a DLL that failed to start: no output, any status). Such
+// a run is tried again; after the last try the run is taken as it is, so
+// that a program that really prints nothing is still seen.
+int RunShell(const std::string& command, const std::string& out, const std::string& err) {
+  constexpr int kAttempts = 4;
+  int status = -1;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    RemoveEarlierOutput(out, err);
+    status = std::system(command.c_str());
+    if (WorthReading(out, err)) return status;
+  }
+  if (std::filesystem::exists(out)) return status;
   throw std::runtime_error("the shell never started " + command + " (status " + std::to_string(status) + ")");
 }
 

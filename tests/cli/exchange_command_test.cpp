@@ -512,7 +512,7 @@ TEST_F(ExchangeCommands, UsageErrorsExitTwo) {
       {{"export", menuFile_, languageFile_, "--format", "po", "--encoding", "koi8-r"},
        "glossmith-cli: unknown encoding 'koi8-r'"},
       {{"import", menuFile_, languageFile_}, "glossmith-cli import: FILE is required"},
-      {{"import", menuFile_, languageFile_, sandbox_.Path("missing.po")}, "glossmith-cli: no file "},
+      {{"import", menuFile_, languageFile_, sandbox_.Path("missing.po")}, "glossmith-cli: no such file: "},
       {{"import", menuFile_, languageFile_, sandbox_.Folder()}, sandbox_.Folder() + " is not a regular file."},
   };
   for (const auto& c : cases) {

@@ -36,7 +36,7 @@ const TCommandRow kCommands[] = {
     {{"show", kName}, 2},
     {{"show", "menus.cfg", kName}, 0},  // shows the previews untranslated
     {{"lint", kName, "language.cfg"}, 2},
-    {{"lint", "menus.cfg", kName}, 2},
+    {{"lint", "menus.cfg", kName}, 0},  // counts as empty, as for check: no problem in an untranslated menu
 #endif
 };
 
@@ -117,12 +117,40 @@ TEST_F(ExitCodes, AMissingFileExitsTwoWhereTheCommandNeedsIt) {
   for (const auto& [row, commandLine, run] : RunEveryCommandOn(program_.Path("missing.cfg"))) {
     SCOPED_TRACE(commandLine);
     if (row.MissingExit == 2) {
-      ExpectError(run, 2, "");
+      ExpectError(run, 2, "glossmith-cli: no such file: " + program_.Path("missing.cfg") + "\n");
     } else {
       EXPECT_EQ(run.ExitCode, row.MissingExit);
     }
   }
   EXPECT_EQ(program_.Files().Entries(), (std::vector<std::string>{"language.cfg", "menus.cfg"}));  // none made
+}
+
+// check and lint read a language file that is not there as an empty
+// translation, and report (exit 1) only what that leaves to report.
+TEST_F(ExitCodes, CheckAndLintTakeAMissingLanguageFileAsEmpty) {
+  program_.Write("nothing.cfg", "Main {\n}\n");
+  program_.Write("two-keys.cfg", "Main {\n&Open\n&Other\n}\n");
+  const struct {
+    std::vector<std::string> Words;
+    int ExitCode;
+    std::string Out;  // where it starts
+  } cases[] = {
+      {{"check", "menus.cfg", "missing.cfg"}, 1, "0 of 1 texts translated (0%)\n&Open\n"},
+      {{"check", "nothing.cfg", "missing.cfg"}, 0, "0 of 0 texts translated (100%)\n"},
+#ifdef GLOSSMITH_CLI_PREVIEWS
+      {{"lint", "menus.cfg", "missing.cfg"}, 0, ""},
+      {{"lint", "two-keys.cfg", "missing.cfg", "--json"}, 1, "{\"problems\": [{\"check\": \"duplicate-access-key\""},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(test::Joined(c.Words));
+    const TProgramRun run = program_.Run(c.Words);
+    EXPECT_EQ(run.ExitCode, c.ExitCode);
+    EXPECT_EQ(run.Out.substr(0, c.Out.size()), c.Out);
+    EXPECT_EQ(run.Err, "");
+  }
+  EXPECT_EQ(program_.Files().Entries(),
+            (std::vector<std::string>{"language.cfg", "menus.cfg", "nothing.cfg", "two-keys.cfg"}));  // none made
 }
 
 TEST_F(ExitCodes, AFileThatCannotBeReadExitsOne) {

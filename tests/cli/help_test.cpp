@@ -2,11 +2,13 @@
 // exit 0, and every help names the exit codes a script can rely on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "cli_program.h"
 #include "glossmith_version.h"
+#include "platform/code_pages.h"
 
 namespace glossmith {
 namespace {
@@ -16,7 +18,8 @@ using test::TProgramRun;
 const char* const kExitCodeLines[] = {
     "  0  done; for check and lint: nothing to report\n",
     "  1  something to report (check: untranslated texts, lint: problems),\n"
-    "     or a file that exists but cannot be read or written\n",
+    "     or a file that exists but cannot be read or written; check and lint\n"
+    "     take a missing language file as an empty translation\n",
     "  2  usage error, no such file, or a folder, device or pipe given as a file\n",
 };
 
@@ -49,6 +52,25 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
     EXPECT_EQ(run.Err, "");
     EXPECT_EQ(run.Out.rfind(c.start, 0), 0u) << run.Out;
     for (const char* line : kExitCodeLines) EXPECT_NE(run.Out.find(line), std::string::npos) << line;
+  }
+}
+
+// Every name --encoding takes, wherever the option is offered, from the
+// code page table that reads it.
+TEST(Help, EveryCommandWithEncodingListsEveryName) {
+  const std::string names = AcceptedCodePageNames();
+  const test::TCliProgram program;
+  for (const char* command : {"check", "show", "lint", "suggest", "export", "import"}) {
+    SCOPED_TRACE(command);
+    const std::string help = program.Run({command, "--help"}).Out;
+    EXPECT_NE(help.find("Encodings (--encoding NAME"), std::string::npos);
+    for (size_t start = 0; start < names.size();) {
+      const size_t end = std::min(names.find(", ", start), names.size());
+      const std::string name = names.substr(start, end - start);
+      EXPECT_TRUE(help.find(" " + name + ",") != std::string::npos || help.find(" " + name + "\n") != std::string::npos)
+          << name;
+      start = end + 2;
+    }
   }
 }
 

@@ -43,7 +43,8 @@ TEST_F(CliLint, ExitCodes) {
       {{"menus.cfg", "german.cfg"}, 1},  // the translation lost its key
       {{"menus.cfg"}, 2},
       {{"menus.cfg", "clean.cfg", "extra.cfg"}, 2},
-      {{"menus.cfg", "missing.cfg"}, 2},
+      {{"menus.cfg", "missing.cfg"}, 1},  // read as empty: &Offline still meets &Open
+      {{"plain.cfg", "missing.cfg"}, 0},
       {{"missing.cfg", "clean.cfg"}, 2},
       {{".", "clean.cfg"}, 2},  // a folder is no file
       {{"menus.cfg", "clean.cfg", "--strict"}, 2},

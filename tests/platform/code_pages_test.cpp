@@ -102,8 +102,8 @@ TEST(CodePages, FilesOpenAsUtf8OnlyWhenTheirBytesSaySo) {
 #ifndef _WIN32
     EXPECT_EQ(DefaultCodePageFor(c.bytes), c.page) << c.what;
 #else
-    EXPECT_EQ(DefaultCodePageFor(c.bytes),
-              FindCodePage(static_cast<int>(GetACP())) ? static_cast<int>(GetACP()) : kWesternCodePage);
+    const int ansi = FindCodePage(static_cast<int>(GetACP())) ? static_cast<int>(GetACP()) : kWesternCodePage;
+    EXPECT_EQ(DefaultCodePageFor(c.bytes), c.page == kUtf8CodePage ? kUtf8CodePage : ansi) << c.what;
 #endif
   }
 }

@@ -97,10 +97,10 @@ bool AskKeepTranslationsBox(QWidget* parent, const QString& fileName, int count)
 }
 
 bool AskRemoveLinesBox(QWidget* parent, const QStringList& lines) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"),
-                  TMainForm::tr("Remove %n translation line(s) that no menu text uses?", nullptr,
-                                static_cast<int>(lines.size())),
-                  QMessageBox::NoButton, parent);
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("Glossmith"),
+      TMainForm::tr("Remove %n translation line(s) that no menu text uses?", nullptr, static_cast<int>(lines.size())),
+      QMessageBox::NoButton, parent);
   box.setInformativeText(TMainForm::tr("The lines are listed under Show Details. Undo puts them back."));
   box.setDetailedText(lines.join(QLatin1Char('\n')));
   QPushButton* remove = box.addButton(TMainForm::tr("Remove"), QMessageBox::DestructiveRole);
@@ -136,8 +136,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MainForm = this;
   ChooseFile = [this](const QString& current) { return RunOpenDialog(current); };
   ChooseSaveFile = [this](const QString& current) -> std::optional<QString> {
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save translation as"), current, QString(),
-                                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save translation as"), current, QString(), nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
   };
@@ -393,9 +393,8 @@ bool TMainForm::SaveTranslation() {
   if (!SettleDiskChange(merged)) return false;
   if (!WriteTo(Document->FileName())) return false;
   if (merged) {
-    statusBar()->showMessage(
-        tr("Merged with the changes another program made to %1, and saved. Undo starts from here.")
-            .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
+    statusBar()->showMessage(tr("Merged with the changes another program made to %1, and saved. Undo starts from here.")
+                                 .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
   }
   return true;
 }
@@ -449,7 +448,8 @@ bool TMainForm::WriteTo(const std::string& fileName) {
 }
 
 void TMainForm::ShowSaveFailure(const std::exception& error) {
-  if (AskSaveAsAfterFailure(this, TMessageBox{FailureMessage(error), QStringLiteral("Glossmith"), QMessageBox::Critical})) {
+  if (AskSaveAsAfterFailure(this,
+                            TMessageBox{FailureMessage(error), QStringLiteral("Glossmith"), QMessageBox::Critical})) {
     SaveTranslationAs();
   }
 }
@@ -531,9 +531,9 @@ void TMainForm::ShowDocumentAnew() {
 void TMainForm::OfferRecovery() {
   const QString fileName = FileNameText(Document->FileName());
   if (const QString& aside = Document->UnreadableJournalKeptAt(); !aside.isEmpty()) {
-    ShowBox(tr("The answers kept for %1 after a crash could not be read. They were put aside as %2.")
-                .arg(fileName, aside),
-            QStringLiteral("Glossmith"), QMessageBox::Warning);
+    ShowBox(
+        tr("The answers kept for %1 after a crash could not be read. They were put aside as %2.").arg(fileName, aside),
+        QStringLiteral("Glossmith"), QMessageBox::Warning);
   }
   const size_t count = Document->RecoverableChanges();
   if (count == 0) return;
@@ -542,8 +542,7 @@ void TMainForm::OfferRecovery() {
     return;
   }
   if (Document->RestoreChanges()) {
-    statusBar()->showMessage(
-        tr("%1 changed since your answers were made; they were merged with it.").arg(fileName));
+    statusBar()->showMessage(tr("%1 changed since your answers were made; they were merged with it.").arg(fileName));
   } else {
     statusBar()->showMessage(tr("%n answer(s) restored.", nullptr, static_cast<int>(count)), 5000);
   }

@@ -43,7 +43,8 @@ void TMainForm::RemoveUnusedTranslations() {
   for (const int line : unused) shown.append(ToDisplay(Document->Table().Translations()[line]));
   if (!AskRemoveLines(shown)) return;
   Document->RemoveLines(tr("Remove unused translations"), unused);
-  statusBar()->showMessage(tr("%n unused translation line(s) removed.", nullptr, static_cast<int>(unused.size())), 5000);
+  statusBar()->showMessage(tr("%n unused translation line(s) removed.", nullptr, static_cast<int>(unused.size())),
+                           5000);
 }
 
 void TMainForm::TranslateAllSameText() {
@@ -62,8 +63,8 @@ void TMainForm::TranslateAllSameText() {
   // Two sentences, since each count chooses its own plural form.
   QString text = tr("%n text(s) translated from the same text elsewhere.", nullptr, static_cast<int>(changes.size()));
   if (disagreeing > 0) {
-    text += u' ' + tr("%n left because the translations of their same text disagree.", nullptr,
-                      static_cast<int>(disagreeing));
+    text += u' ' +
+            tr("%n left because the translations of their same text disagree.", nullptr, static_cast<int>(disagreeing));
   }
   statusBar()->showMessage(text);
 }

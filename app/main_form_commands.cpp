@@ -69,8 +69,8 @@ void TMainForm::CreateCommands() {
 
   LoadAction = NewCommand(this, "LoadAction", KeysOf(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}));
   SaveAction = NewCommand(this, "SaveAction", KeysOf(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
-  SaveAsAction = NewCommand(this, "SaveAsAction",
-                            KeysOf(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
+  SaveAsAction =
+      NewCommand(this, "SaveAsAction", KeysOf(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
   // Ctrl+S with nothing loaded: a word in the status bar, never a write.
   saveUnavailable_ = new QShortcut(SaveAction->shortcut(), this);
   saveUnavailable_->setObjectName(QStringLiteral("SaveUnavailableShortcut"));
@@ -78,10 +78,9 @@ void TMainForm::CreateCommands() {
   // F5 alone: the platform's Ctrl+R is the browser's Reload, which a preview shows.
   RefreshAction = NewCommand(this, "RefreshAction", {QKeySequence(Qt::Key_F5)});
   UndoAction = NewCommand(this, "UndoAction", KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-  RedoAction =
-      NewCommand(this, "RedoAction",
-                 KeysOf(QKeySequence::Redo,
-                        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+  RedoAction = NewCommand(
+      this, "RedoAction",
+      KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
   NextUntranslatedAction = NewCommand(this, "NextUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_J)});
   PreviousUntranslatedAction = NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
   FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));

@@ -40,10 +40,10 @@ std::optional<QString> AskExportName(QWidget* parent, const QString& current) {
 }
 
 std::optional<QString> AskImportName(QWidget* parent) {
-  const QString chosen = QFileDialog::getOpenFileName(
-      parent, TMainForm::tr("Import translations"), QString(),
-      TMainForm::tr("PO or XLIFF files (*.po *.xlf *.xliff)") + QStringLiteral(";;") + PoFilter() +
-          QStringLiteral(";;") + XliffFilter());
+  const QString chosen =
+      QFileDialog::getOpenFileName(parent, TMainForm::tr("Import translations"), QString(),
+                                   TMainForm::tr("PO or XLIFF files (*.po *.xlf *.xliff)") + QStringLiteral(";;") +
+                                       PoFilter() + QStringLiteral(";;") + XliffFilter());
   if (chosen.isEmpty()) return std::nullopt;
   return chosen;
 }
@@ -113,8 +113,8 @@ void TMainForm::ImportClick() {
     QString text = tr("Nothing was imported from %1. These messages are refused:").arg(QFileInfo(*chosen).fileName());
     for (const TImportRefusal& refusal : plan.Refusals) {
       text += u'\n' + tr("Line %1: \u201C%2\u201D. %3")
-                           .arg(refusal.Line)
-                           .arg(QString::fromStdString(refusal.Original), ImportRefusalText(refusal, page));
+                          .arg(refusal.Line)
+                          .arg(QString::fromStdString(refusal.Original), ImportRefusalText(refusal, page));
     }
     ShowBox(text, QStringLiteral("Glossmith"), QMessageBox::Warning);
     return;

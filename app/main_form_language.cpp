@@ -24,7 +24,8 @@ void SetCommandText(QAction* action, const QString& text) {
   QString tip = text;
   tip.remove(QLatin1Char('&'));
   if (!action->shortcut().isEmpty()) {
-    tip = TMainForm::tr("%1 (%2)", "a command and its key").arg(tip, action->shortcut().toString(QKeySequence::NativeText));
+    tip = TMainForm::tr("%1 (%2)", "a command and its key")
+              .arg(tip, action->shortcut().toString(QKeySequence::NativeText));
   }
   action->setToolTip(tip);
 }

@@ -104,9 +104,9 @@ void TMainForm::GoToUntranslated(bool forward) {
   }
   Reveal(step.Item);
   if (step.Wrapped) {
-    statusBar()->showMessage(forward ? tr("Reached the end; went on from the start.")
-                                     : tr("Reached the start; went on from the end."),
-                             5000);
+    statusBar()->showMessage(
+        forward ? tr("Reached the end; went on from the start.") : tr("Reached the start; went on from the end."),
+        5000);
   }
 }
 

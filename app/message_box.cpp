@@ -35,8 +35,10 @@ bool AskSaveAsAfterFailure(QWidget* owner, const TMessageBox& box) {
   }
   QMessageBox message(box.Icon, box.Caption, ShownText(box.Text), QMessageBox::Cancel, owner);
   message.setTextFormat(Qt::PlainText);
-  message.setInformativeText(QCoreApplication::translate("MessageBox", "Your changes are not saved yet. Save them under another name?"));
-  QPushButton* saveAs = message.addButton(QCoreApplication::translate("MessageBox", "Save as..."), QMessageBox::AcceptRole);
+  message.setInformativeText(
+      QCoreApplication::translate("MessageBox", "Your changes are not saved yet. Save them under another name?"));
+  QPushButton* saveAs =
+      message.addButton(QCoreApplication::translate("MessageBox", "Save as..."), QMessageBox::AcceptRole);
   message.setDefaultButton(saveAs);
   message.exec();
   return message.clickedButton() == saveAs;

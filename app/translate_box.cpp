@@ -44,7 +44,7 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   QPushButton* same = buttons->addButton(tr("Same as original"), QDialogButtonBox::ActionRole);
   same->setObjectName(QStringLiteral("SameAsOriginalButton"));
   same->setToolTip(tr("Keep the original text as the translation (%1)")
-                      .arg(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)));
+                       .arg(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)));
   buttons->addButton(QDialogButtonBox::Cancel);
   connect(ok, &QPushButton::clicked, this, &TTranslateBox::AcceptTyped);
   connect(same, &QPushButton::clicked, this, &TTranslateBox::AcceptSameAsOriginal);
@@ -82,20 +82,19 @@ QString SourceText(const TSuggestion& suggestion) {
 void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
   if (!facts.Places.isEmpty()) layout->addWidget(NewNote(this, PlacesText(facts.Places), "PlacesLabel"));
   if (!facts.ShortCut.empty()) {
-    layout->addWidget(
-        NewNote(this, tr("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
+    layout->addWidget(NewNote(this, tr("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
   }
   if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, tr("Suggestions:"), "SuggestionsTitle"));
   const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));
   suggestions_.assign(facts.Suggestions.begin(), facts.Suggestions.begin() + static_cast<std::ptrdiff_t>(shown));
   for (size_t i = 0; i < suggestions_.size(); ++i) {
     const TSuggestion& suggestion = suggestions_[i];
-    layout->addWidget(NewNote(
-        this,
-        QStringLiteral("%1   %2   (%3)")
-            .arg(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(i))).toString(QKeySequence::NativeText),
-                 ToDisplay(suggestion.Translation), SourceText(suggestion)),
-        "SuggestionLabel"));
+    layout->addWidget(
+        NewNote(this,
+                QStringLiteral("%1   %2   (%3)")
+                    .arg(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(i))).toString(QKeySequence::NativeText),
+                         ToDisplay(suggestion.Translation), SourceText(suggestion)),
+                "SuggestionLabel"));
   }
 }
 

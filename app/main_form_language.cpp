@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -41,7 +44,17 @@ void SetPaneTitle(QObject* window, const char* name, const QString& title) {
 }  // namespace
 
 void TMainForm::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    // Longer words need more room: the window grows to fit them, within the
+    // screen, once the layouts have taken the new texts.
+    QTimer::singleShot(0, this, [this] {
+      setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+      QSize wanted = size().expandedTo(sizeHint());
+      if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size());
+      resize(wanted.expandedTo(minimumSize()));
+    });
+  }
   QMainWindow::changeEvent(event);
 }
 
@@ -81,7 +94,10 @@ void TMainForm::RetranslateUi() {
     button->setToolTip(tr("Glossmith's own commands"));
   }
   FindEdit->setPlaceholderText(tr("Find (%1)").arg(FindAction->shortcut().toString(QKeySequence::NativeText)));
-  vesprelmenucomeshere1->setText(tr("<vesprel menu comes here>"));
+  // The placeholder lasts only until the first load builds the preview.
+  if (auto* placeholder = TestMainMenu->findChild<QAction*>(QStringLiteral("vesprelmenucomeshere1"))) {
+    placeholder->setText(tr("<vesprel menu comes here>"));
+  }
 
   SetPaneTitle(this, "PreviewScroll", tr("Context menus"));
   SetPaneTitle(this, "PluginPane", tr("Plugins"));

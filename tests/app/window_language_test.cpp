@@ -67,7 +67,8 @@ std::map<QString, QString> OwnTexts(TMainForm& form) {
     const QString name = widget->objectName();
     if (const auto* label = qobject_cast<QLabel*>(widget)) texts[name] = label->text();
     if (const auto* button = qobject_cast<QAbstractButton*>(widget)) texts[name] = button->text();
-    if (const auto* edit = qobject_cast<QLineEdit*>(widget)) texts[name + QStringLiteral(" placeholder")] = edit->placeholderText();
+    if (const auto* edit = qobject_cast<QLineEdit*>(widget))
+      texts[name + QStringLiteral(" placeholder")] = edit->placeholderText();
     texts[name + QStringLiteral(" tooltip")] = widget->toolTip();
     if (widget->parentWidget() == form.PaneSplitter) texts[name + QStringLiteral(" title")] = widget->windowTitle();
   }

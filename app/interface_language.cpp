@@ -52,7 +52,7 @@ void Install(const QString& choice) {
   TInstalled& installed = Installed();
   installed.Choice = choice;
   const QString language = ResolveInterfaceLanguage(choice, SystemLanguages());
-  if (language == installed.Language && (installed.Ours || language == kEnglish)) return;
+  if (language == installed.Language && installed.Ours) return;
   // Removing and installing each post a LanguageChange; widgets word themselves once per event loop turn.
   for (auto* translator : {&installed.Ours, &installed.Qts}) {
     if (*translator) QCoreApplication::removeTranslator(translator->get());
@@ -60,8 +60,10 @@ void Install(const QString& choice) {
   }
   installed.Language = language;
   QLocale::setDefault(QLocale(language));
-  if (language == kEnglish) return;
-  installed.Qts = LoadedTranslator(QStringLiteral("qtbase_") + language + QStringLiteral(".qm"));
+  // English has no Qt translation, and ours gives only its plural forms.
+  if (language != kEnglish) {
+    installed.Qts = LoadedTranslator(QStringLiteral("qtbase_") + language + QStringLiteral(".qm"));
+  }
   installed.Ours = LoadedTranslator(QStringLiteral("glossmith_") + language + QStringLiteral(".qm"));
   // Installed last, ours are asked first.
   for (const auto& translator : {installed.Qts.get(), installed.Ours.get()}) {

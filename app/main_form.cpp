@@ -32,6 +32,7 @@
 #include "platform/files.h"
 #include "preview/codepage.h"
 #include "preview/document_journal.h"
+#include "preview/error_texts.h"
 #include "preview/preview_builder.h"
 
 namespace glossmith {
@@ -40,26 +41,21 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-const char* const kNotice =
-    "A translator's workbench for the menus of the Vesprel web browser.\r\n"
-    "Made by the Glossmith developers. Free to use, share and change.";
-
-QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const char* before) {
-  return QMessageBox::question(
-      parent, QStringLiteral("Glossmith"),
-      QStringLiteral("The translation has unsaved changes. Save them before %1?").arg(QLatin1String(before)),
-      QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+// A whole question per occasion, so that each language words it its own way.
+QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& question) {
+  return QMessageBox::question(parent, QStringLiteral("Glossmith"), question,
+                               QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
 }
 
 TMainForm::TDiskChoice AskChangedOnDiskBox(QWidget* parent, const QString& fileName) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Glossmith"),
-                  QStringLiteral("%1 was changed by another program since you opened it.").arg(fileName),
+                  TMainForm::tr("%1 was changed by another program since you opened it.").arg(fileName),
                   QMessageBox::Cancel, parent);
-  QPushButton* merge = box.addButton(QStringLiteral("Merge"), QMessageBox::AcceptRole);
-  QPushButton* overwrite = box.addButton(QStringLiteral("Overwrite"), QMessageBox::DestructiveRole);
+  QPushButton* merge = box.addButton(TMainForm::tr("Merge"), QMessageBox::AcceptRole);
+  QPushButton* overwrite = box.addButton(TMainForm::tr("Overwrite"), QMessageBox::DestructiveRole);
   box.setInformativeText(
-      QStringLiteral("Merge keeps the other program's lines and puts your changes on top of them; Overwrite "
-                     "replaces the file with your translation."));
+      TMainForm::tr("Merge keeps the other program's lines and puts your changes on top of them; Overwrite "
+                    "replaces the file with your translation."));
   box.setDefaultButton(merge);
   box.exec();
   if (box.clickedButton() == merge) return TMainForm::TDiskChoice::Merge;
@@ -69,18 +65,13 @@ TMainForm::TDiskChoice AskChangedOnDiskBox(QWidget* parent, const QString& fileN
 
 bool AskRestoreBox(QWidget* parent, const QString& fileName, int count) {
   const QString name = QFileInfo(fileName).fileName();
-  const QString text = count == 1 ? QStringLiteral(
-                                        "Glossmith was not closed properly. 1 answer made after the last "
-                                        "save of %1 can be restored.")
-                                        .arg(name)
-                                  : QStringLiteral(
-                                        "Glossmith was not closed properly. %1 answers made after the last "
-                                        "save of %2 can be restored.")
-                                        .arg(count)
-                                        .arg(name);
+  const QString text =
+      TMainForm::tr("Glossmith was not closed properly. %n answer(s) made after the last save of %1 can be restored.",
+                    nullptr, count)
+          .arg(name);
   QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"), text, QMessageBox::NoButton, parent);
-  QPushButton* restore = box.addButton(QStringLiteral("Restore"), QMessageBox::AcceptRole);
-  box.addButton(QStringLiteral("Discard"), QMessageBox::DestructiveRole);
+  QPushButton* restore = box.addButton(TMainForm::tr("Restore"), QMessageBox::AcceptRole);
+  box.addButton(QMessageBox::Discard);
   box.setDefaultButton(restore);
   box.exec();
   return box.clickedButton() == restore;
@@ -88,19 +79,19 @@ bool AskRestoreBox(QWidget* parent, const QString& fileName, int count) {
 
 bool AskReplaceFileBox(QWidget* parent, const QString& fileName) {
   return QMessageBox::question(parent, QStringLiteral("Glossmith"),
-                               QStringLiteral("%1 exists already. Replace it?").arg(fileName),
+                               TMainForm::tr("%1 exists already. Replace it?").arg(fileName),
                                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool AskKeepTranslationsBox(QWidget* parent, const QString& fileName, int count) {
   QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"),
-                  QStringLiteral("%1 does not exist. Start an empty translation, or keep the %2 translations in "
-                                 "memory to save them there?")
-                      .arg(fileName)
-                      .arg(count),
+                  TMainForm::tr("%1 does not exist. Start an empty translation, or keep the %n translation(s) in "
+                                "memory to save them there?",
+                                nullptr, count)
+                      .arg(fileName),
                   QMessageBox::NoButton, parent);
-  QPushButton* empty = box.addButton(QStringLiteral("Start empty"), QMessageBox::AcceptRole);
-  box.addButton(QStringLiteral("Keep translations"), QMessageBox::RejectRole);
+  QPushButton* empty = box.addButton(TMainForm::tr("Start empty"), QMessageBox::AcceptRole);
+  box.addButton(TMainForm::tr("Keep translations"), QMessageBox::RejectRole);
   box.setDefaultButton(empty);
   box.setEscapeButton(empty);
   box.exec();
@@ -108,12 +99,13 @@ bool AskKeepTranslationsBox(QWidget* parent, const QString& fileName, int count)
 }
 
 bool AskRemoveLinesBox(QWidget* parent, const QStringList& lines) {
-  QMessageBox box(QMessageBox::Question, QStringLiteral("Glossmith"),
-                  QStringLiteral("Remove %1 translation lines that no menu text uses?").arg(lines.size()),
-                  QMessageBox::NoButton, parent);
-  box.setInformativeText(QStringLiteral("The lines are listed under Show Details. Undo puts them back."));
+  QMessageBox box(
+      QMessageBox::Question, QStringLiteral("Glossmith"),
+      TMainForm::tr("Remove %n translation line(s) that no menu text uses?", nullptr, static_cast<int>(lines.size())),
+      QMessageBox::NoButton, parent);
+  box.setInformativeText(TMainForm::tr("The lines are listed under Show Details. Undo puts them back."));
   box.setDetailedText(lines.join(QLatin1Char('\n')));
-  QPushButton* remove = box.addButton(QStringLiteral("Remove"), QMessageBox::DestructiveRole);
+  QPushButton* remove = box.addButton(TMainForm::tr("Remove"), QMessageBox::DestructiveRole);
   box.addButton(QMessageBox::Cancel);
   box.setDefaultButton(QMessageBox::Cancel);
   box.exec();
@@ -146,16 +138,20 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MainForm = this;
   ChooseFile = [this](const QString& current) { return RunOpenDialog(current); };
   ChooseSaveFile = [this](const QString& current) -> std::optional<QString> {
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Save translation as"), current, QString(),
-                                                        nullptr, QFileDialog::DontConfirmOverwrite);
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Save translation as"), current, QString(), nullptr,
+                                                        QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
   };
   AskReplaceFile = [this](const QString& fileName) { return AskReplaceFileBox(this, fileName); };
   AskChangedOnDisk = [this](const QString& fileName) { return AskChangedOnDiskBox(this, fileName); };
   AskRestore = [this](const QString& fileName, int count) { return AskRestoreBox(this, fileName, count); };
-  AskSaveOnClose = [this] { return AskSaveChanges(this, "closing"); };
-  AskSaveBeforeLoad = [this] { return AskSaveChanges(this, "loading the files"); };
+  AskSaveOnClose = [this] {
+    return AskSaveChanges(this, tr("The translation has unsaved changes. Save them before closing?"));
+  };
+  AskSaveBeforeLoad = [this] {
+    return AskSaveChanges(this, tr("The translation has unsaved changes. Save them before loading the files?"));
+  };
   AskKeepTranslations = [this](const QString& fileName, int count) {
     return AskKeepTranslationsBox(this, fileName, count);
   };
@@ -171,6 +167,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   ConnectHandlers();
   ConnectDocument();
   FormCreate();
+  RetranslateUi();
   SetTabOrder();
   FocusPreviews();
 }
@@ -216,11 +213,11 @@ void TMainForm::ConnectDocument() {
   connect(Document, &TTranslationDocument::TranslationChanged, this, &TMainForm::ShowChangedTranslation);
   connect(Document, &TTranslationDocument::TableReplaced, this, &TMainForm::ShowDocumentAnew);
   connect(Document, &TTranslationDocument::ChangedOnDisk, this, [this] {
-    statusBar()->showMessage(QStringLiteral("%1 was changed by another program. Saving will ask what to do.")
+    statusBar()->showMessage(tr("%1 was changed by another program. Saving will ask what to do.")
                                  .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
   });
   connect(Document, &TTranslationDocument::JournalFailed, this, [this](const QString& reason) {
-    statusBar()->showMessage(QStringLiteral("Answers are not being kept for recovery: %1").arg(reason));
+    statusBar()->showMessage(tr("Answers are not being kept for recovery: %1").arg(reason));
   });
   FollowDocumentForSuggestions();
   UpdateSaveCommands();
@@ -259,7 +256,7 @@ TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, Popups.get
 
 void TMainForm::DebugLog(std::string_view line) { DebugMemo->Append(line); }
 
-void TMainForm::ShowBox(const std::string& text, const std::string& caption, QMessageBox::Icon icon) {
+void TMainForm::ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
   ShowMessageBox(this, TMessageBox{text, caption, icon});
 }
 
@@ -267,7 +264,9 @@ void TMainForm::Guarded(const std::function<void()>& command) {
   try {
     command();
   } catch (const std::exception& error) {
-    ShowBox(ErrorBoxText(error.what()), "Glossmith", QMessageBox::Critical);
+    const auto* fileError = dynamic_cast<const EFileError*>(&error);
+    ShowBox(fileError ? FileErrorText(*fileError) : QString::fromLocal8Bit(ErrorBoxText(error.what())),
+            QStringLiteral("Glossmith"), QMessageBox::Critical);
   }
 }
 
@@ -317,7 +316,7 @@ void TMainForm::LoadFiles() {
   const std::string menusFile = FileNameBytes(MenusFileEdit->text());
   const std::string typedLanguageFile = FileNameBytes(LanguageFileEdit->text());
   if (FileKindOf(menusFile) == TFileKind::Missing) {
-    ShowBox("Menus file does not exist. Check the file name and try again.", "Error", QMessageBox::Critical);
+    ShowBox(tr("Menus file does not exist. Check the file name and try again."), tr("Error"), QMessageBox::Critical);
     return;
   }
   // Refused before anything is read or replaced: a folder, a device or a pipe.
@@ -359,7 +358,7 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
   kept.Assign(before);
   const int count = CountTranslationLines(kept);
   if (count == 0) {
-    ShowBox("Language file does not exist. It will be created when you save translation.", "Warning",
+    ShowBox(tr("Language file does not exist. It will be created when you save translation."), tr("Warning"),
             QMessageBox::Warning);
   } else if (AskKeepTranslations(LanguageFileEdit->text(), count)) {
     Document->AddLines(before);
@@ -392,7 +391,7 @@ void TMainForm::SaveAsClick() { SaveTranslationAs(); }
 
 bool TMainForm::SaveTranslation() {
   if (!Document->IsOpen()) {
-    statusBar()->showMessage(QStringLiteral("Nothing to save: no translation is loaded."), 5000);
+    statusBar()->showMessage(tr("Nothing to save: no translation is loaded."), 5000);
     return false;
   }
   if (Document->FileName().empty()) return SaveTranslationAs();
@@ -400,9 +399,8 @@ bool TMainForm::SaveTranslation() {
   if (!SettleDiskChange(merged)) return false;
   if (!WriteTo(Document->FileName())) return false;
   if (merged) {
-    statusBar()->showMessage(
-        QStringLiteral("Merged with the changes another program made to %1, and saved. Undo starts from here.")
-            .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
+    statusBar()->showMessage(tr("Merged with the changes another program made to %1, and saved. Undo starts from here.")
+                                 .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
   }
   return true;
 }
@@ -451,12 +449,13 @@ bool TMainForm::WriteTo(const std::string& fileName) {
   }
   RememberFiles();
   UpdateTitle();
-  statusBar()->showMessage(QStringLiteral("Translation saved."), 5000);
+  statusBar()->showMessage(tr("Translation saved."), 5000);
   return true;
 }
 
 void TMainForm::ShowSaveFailure(const std::exception& error) {
-  if (AskSaveAsAfterFailure(this, TMessageBox{FailureText(error), "Glossmith", QMessageBox::Critical})) {
+  if (AskSaveAsAfterFailure(this,
+                            TMessageBox{FailureMessage(error), QStringLiteral("Glossmith"), QMessageBox::Critical})) {
     SaveTranslationAs();
   }
 }
@@ -474,12 +473,14 @@ void TMainForm::PickFileInto(QLineEdit* edit) {
 void TMainForm::SelectMenuButtonClick() { PickFileInto(MenusFileEdit); }
 void TMainForm::SelectLanguageButtonClick() { PickFileInto(LanguageFileEdit); }
 
-std::string TMainForm::AboutText() const {
-  return "Glossmith, version " + std::string(kGlossmithVersion) + "\r\n\r\n" + kNotice;
+QString TMainForm::AboutText() const {
+  return tr("Glossmith, version %1").arg(QLatin1String(kGlossmithVersion)) + QStringLiteral("\n\n") +
+         tr("A translator's workbench for the menus of the Vesprel web browser.") + u'\n' +
+         tr("Made by the Glossmith developers. Free to use, share and change.");
 }
 
 void TMainForm::AboutButtonClick() {
-  Guarded([this] { ShowBox(AboutText(), "About", QMessageBox::Information); });
+  Guarded([this] { ShowBox(AboutText(), tr("About"), QMessageBox::Information); });
 }
 
 void TMainForm::menuClick(TPreviewItem* item) {
@@ -504,7 +505,7 @@ bool TMainForm::AskAndAnswer(TPreviewItem& item) {
   // OK on the text as shown changes nothing, even when the caption is older
   // than the table (another spelling of the original answered since).
   if (!answer.SameAsOriginal && answer.Text == caption) {
-    statusBar()->showMessage(QStringLiteral("No change."), 3000);
+    statusBar()->showMessage(tr("No change."), 3000);
     return true;
   }
   if (!Document->IsOpen()) Document->StartNameless();
@@ -536,9 +537,9 @@ void TMainForm::ShowDocumentAnew() {
 void TMainForm::OfferRecovery() {
   const QString fileName = FileNameText(Document->FileName());
   if (const QString& aside = Document->UnreadableJournalKeptAt(); !aside.isEmpty()) {
-    ShowBox("The answers kept for " + Document->FileName() +
-                " after a crash could not be read. They were put aside as " + FileNameBytes(aside) + ".",
-            "Glossmith", QMessageBox::Warning);
+    ShowBox(
+        tr("The answers kept for %1 after a crash could not be read. They were put aside as %2.").arg(fileName, aside),
+        QStringLiteral("Glossmith"), QMessageBox::Warning);
   }
   const size_t count = Document->RecoverableChanges();
   if (count == 0) return;
@@ -547,10 +548,9 @@ void TMainForm::OfferRecovery() {
     return;
   }
   if (Document->RestoreChanges()) {
-    statusBar()->showMessage(
-        QStringLiteral("%1 changed since your answers were made; they were merged with it.").arg(fileName));
+    statusBar()->showMessage(tr("%1 changed since your answers were made; they were merged with it.").arg(fileName));
   } else {
-    statusBar()->showMessage(QStringLiteral("%1 answers restored.").arg(count), 5000);
+    statusBar()->showMessage(tr("%n answer(s) restored.", nullptr, static_cast<int>(count)), 5000);
   }
 }
 

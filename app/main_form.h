@@ -164,8 +164,8 @@ class TMainForm : public QMainWindow {
   std::vector<TSuggestion> SuggestionsFor(const std::string& text, size_t max = 5);
   void DebugLog(std::string_view line);
 
-  // The About box text: "Glossmith, version X\r\n\r\n" + our notice, X as built.
-  std::string AboutText() const;
+  // The About box text: "Glossmith, version X", an empty line, our notice; X as built.
+  QString AboutText() const;
   TPreviewRoots Roots();
 
   // Seams for tests and for the desktop's own dialogs. An empty
@@ -204,9 +204,14 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  // A new interface language words every text again.
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateComponents();
+  // Sets every text of the window in the interface language: when made, and
+  // again at each change of the language.
+  void RetranslateUi();
   void CreatePreviewPane();
   void CreatePluginPane();
   void CreateDebugPane();
@@ -222,7 +227,7 @@ class TMainForm : public QMainWindow {
   void FocusPreviews();
   void ConnectHandlers();
   TPreviewContext Context();
-  void ShowBox(const std::string& text, const std::string& caption, QMessageBox::Icon icon);
+  void ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon);
   // Runs a command; a file error ends it and shows the general error box.
   void Guarded(const std::function<void()>& command);
   void ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPluginEngine> engine);

@@ -36,14 +36,15 @@ TSameTextFill SameTextFill(const std::vector<TSuggestion>& suggestions) {
 void TMainForm::RemoveUnusedTranslations() {
   const std::vector<int> unused = UnusedTranslationLines(Document->Table(), ReachableTextsOfLoad());
   if (unused.empty()) {
-    statusBar()->showMessage(QStringLiteral("No unused translations: every line is used by a menu text."), 5000);
+    statusBar()->showMessage(tr("No unused translations: every line is used by a menu text."), 5000);
     return;
   }
   QStringList shown;
   for (const int line : unused) shown.append(ToDisplay(Document->Table().Translations()[line]));
   if (!AskRemoveLines(shown)) return;
-  Document->RemoveLines(QStringLiteral("Remove unused translations"), unused);
-  statusBar()->showMessage(QStringLiteral("%1 unused translation lines removed.").arg(unused.size()), 5000);
+  Document->RemoveLines(tr("Remove unused translations"), unused);
+  statusBar()->showMessage(tr("%n unused translation line(s) removed.", nullptr, static_cast<int>(unused.size())),
+                           5000);
 }
 
 void TMainForm::TranslateAllSameText() {
@@ -58,11 +59,14 @@ void TMainForm::TranslateAllSameText() {
     if (fill.Disagree) ++disagreeing;
   }
   // Sources are translations, so there are changes only in an open document.
-  if (!changes.empty()) Document->ApplyChanges(QStringLiteral("Translate all same-text matches"), changes);
-  statusBar()->showMessage(QStringLiteral("%1 texts translated from the same text elsewhere; %2 left because the "
-                                          "translations of their same text disagree.")
-                               .arg(changes.size())
-                               .arg(disagreeing));
+  if (!changes.empty()) Document->ApplyChanges(tr("Translate all same-text matches"), changes);
+  // Two sentences, since each count chooses its own plural form.
+  QString text = tr("%n text(s) translated from the same text elsewhere.", nullptr, static_cast<int>(changes.size()));
+  if (disagreeing > 0) {
+    text += u' ' +
+            tr("%n left because the translations of their same text disagree.", nullptr, static_cast<int>(disagreeing));
+  }
+  statusBar()->showMessage(text);
 }
 
 }  // namespace glossmith

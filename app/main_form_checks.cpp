@@ -17,7 +17,6 @@ namespace glossmith {
 void TMainForm::CreateChecks() {
   ChecksPane = new TChecksPane(this);
   ChecksPane->setObjectName(QStringLiteral("ChecksPane"));
-  ChecksPane->setWindowTitle(QStringLiteral("Checks"));
   AddPane(ChecksPane, 1);
   ProblemsLabel = new QLabel(this);
   ProblemsLabel->setObjectName(QStringLiteral("ProblemsLabel"));
@@ -65,7 +64,7 @@ void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {
   ChecksPane->ShowProblems(problems, CodePage(), TranslationsIn(Document->Table()));
   problemTips_.Show(std::move(problems), CodePage(), TranslationsIn(Document->Table()));
   const size_t count = problemTips_.Problems().size();
-  ProblemsLabel->setText(count == 1 ? QStringLiteral("1 problem") : QStringLiteral("%1 problems").arg(count));
+  ProblemsLabel->setText(tr("%n problem(s)", nullptr, static_cast<int>(count)));
 }
 
 }  // namespace glossmith

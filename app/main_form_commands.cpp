@@ -20,6 +20,7 @@
 
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
+#include "app/interface_language.h"
 #include "app/main_form.h"
 #include "app/window_settings.h"
 #include "platform/code_pages.h"
@@ -32,58 +33,70 @@ namespace glossmith {
 
 namespace {
 
-QAction* NewCommand(QWidget* window, const char* name, const char* text, const QList<QKeySequence>& keys) {
-  auto* action = new QAction(QString::fromLatin1(text), window);
+// Worded by RetranslateUi, like every text of the window.
+QAction* NewCommand(QWidget* window, const char* name, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(window);
   action->setObjectName(QString::fromLatin1(name));
   action->setShortcuts(keys);
   action->setShortcutContext(Qt::WindowShortcut);
-  if (!keys.isEmpty()) {
-    action->setToolTip(QStringLiteral("%1 (%2)").arg(action->text().remove(QLatin1Char('&')),
-                                                     keys.first().toString(QKeySequence::NativeText)));
-  }
   window->addAction(action);
   return action;
+}
+
+// The platform's keys for the command, then those the README documents
+// where the platform lacks them.
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey standard, const QList<QKeySequence>& documented) {
+  QList<QKeySequence> keys = QKeySequence::keyBindings(standard);
+  for (const QKeySequence& key : documented) {
+    if (!keys.contains(key)) keys.push_back(key);
+  }
+  return keys;
+}
+
+QMenu* NewSubmenu(QMenu* menu, const char* name) {
+  QMenu* submenu = menu->addMenu(QString());
+  submenu->setObjectName(QString::fromLatin1(name));
+  return submenu;
 }
 
 }  // namespace
 
 void TMainForm::CreateCommands() {
-  CommandBar = addToolBar(QStringLiteral("Commands"));
+  CommandBar = addToolBar(QString());
   CommandBar->setObjectName(QStringLiteral("CommandBar"));
   CommandBar->setMovable(false);
   CommandBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-  LoadAction = NewCommand(this, "LoadAction", "Load files", {QKeySequence(Qt::CTRL | Qt::Key_O)});
-  SaveAction = NewCommand(this, "SaveAction", "Save translation", {QKeySequence(Qt::CTRL | Qt::Key_S)});
-  SaveAsAction = NewCommand(this, "SaveAsAction", "Save as...", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+  LoadAction = NewCommand(this, "LoadAction", KeysOf(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}));
+  SaveAction = NewCommand(this, "SaveAction", KeysOf(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
+  SaveAsAction =
+      NewCommand(this, "SaveAsAction", KeysOf(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
   // Ctrl+S with nothing loaded: a word in the status bar, never a write.
-  saveUnavailable_ = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), this);
+  saveUnavailable_ = new QShortcut(SaveAction->shortcut(), this);
   saveUnavailable_->setObjectName(QStringLiteral("SaveUnavailableShortcut"));
   connect(saveUnavailable_, &QShortcut::activated, this, [this] { SaveTranslation(); });
-  RefreshAction = NewCommand(this, "RefreshAction", "Refresh menus", {QKeySequence(Qt::Key_F5)});
-  UndoAction = NewCommand(this, "UndoAction", "Undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-  RedoAction = NewCommand(this, "RedoAction", "Redo",
-                          {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  NextUntranslatedAction =
-      NewCommand(this, "NextUntranslatedAction", "Next untranslated", {QKeySequence(Qt::CTRL | Qt::Key_J)});
-  PreviousUntranslatedAction =
-      NewCommand(this, "PreviousUntranslatedAction", "Previous untranslated", {QKeySequence(Qt::CTRL | Qt::Key_K)});
-  FindAction = NewCommand(this, "FindAction", "Find", {QKeySequence(Qt::CTRL | Qt::Key_F)});
+  // F5 alone: the platform's Ctrl+R is the browser's Reload, which a preview shows.
+  RefreshAction = NewCommand(this, "RefreshAction", {QKeySequence(Qt::Key_F5)});
+  UndoAction = NewCommand(this, "UndoAction", KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+  RedoAction = NewCommand(
+      this, "RedoAction",
+      KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
+  NextUntranslatedAction = NewCommand(this, "NextUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_J)});
+  PreviousUntranslatedAction = NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
+  FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
   CreateExchangeCommands();
-  RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", "Remove unused translations...", {});
-  TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", "Translate all same-text matches", {});
-  NextProblemAction = NewCommand(this, "NextProblemAction", "Next problem", {QKeySequence(Qt::Key_F8)});
-  PreviousProblemAction =
-      NewCommand(this, "PreviousProblemAction", "Previous problem", {QKeySequence(Qt::SHIFT | Qt::Key_F8)});
-  AboutAction = NewCommand(this, "AboutAction", "About Glossmith", {});
-  StayInMenuAction = NewCommand(this, "StayInMenuAction", "Stay in the menu after an answer", {});
+  RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
+  TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
+  NextProblemAction = NewCommand(this, "NextProblemAction", {QKeySequence(Qt::Key_F8)});
+  PreviousProblemAction = NewCommand(this, "PreviousProblemAction", {QKeySequence(Qt::SHIFT | Qt::Key_F8)});
+  AboutAction = NewCommand(this, "AboutAction", {});
+  StayInMenuAction = NewCommand(this, "StayInMenuAction", {});
   StayInMenuAction->setCheckable(true);
   StayInMenuAction->setChecked(TWindowSettings().StayInMenu());
   connect(StayInMenuAction, &QAction::toggled, this, [](bool stay) { TWindowSettings().SetStayInMenu(stay); });
 
   FindEdit = new QLineEdit(CommandBar);
   FindEdit->setObjectName(QStringLiteral("FindEdit"));
-  FindEdit->setPlaceholderText(QStringLiteral("Find (Ctrl+F)"));
   FindEdit->setClearButtonEnabled(true);
   FindEdit->setMaximumWidth(260);
 
@@ -127,28 +140,26 @@ void TMainForm::CreateCommands() {
 void TMainForm::CreateWindowMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("WindowMenu"));
-  QMenu* file = menu->addMenu(QStringLiteral("&File"));
+  QMenu* file = NewSubmenu(menu, "FileMenu");
   for (QAction* action : {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, RefreshAction}) {
     file->addAction(action);
   }
-  QMenu* edit = menu->addMenu(QStringLiteral("&Edit"));
+  QMenu* edit = NewSubmenu(menu, "EditMenu");
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
   for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
   edit->addSeparator();
   edit->addAction(StayInMenuAction);
-  QMenu* go = menu->addMenu(QStringLiteral("&Go"));
+  QMenu* go = NewSubmenu(menu, "GoMenu");
   for (QAction* action : {NextUntranslatedAction, PreviousUntranslatedAction}) go->addAction(action);
   go->addSeparator();
   for (QAction* action : {NextProblemAction, PreviousProblemAction}) go->addAction(action);
-  viewMenu_ = menu->addMenu(QStringLiteral("&View"));
-  viewMenu_->setObjectName(QStringLiteral("ViewMenu"));
+  viewMenu_ = NewSubmenu(menu, "ViewMenu");
   connect(viewMenu_, &QMenu::aboutToShow, this, &TMainForm::FillViewMenu);
-  menu->addMenu(QStringLiteral("&Help"))->addAction(AboutAction);
+  FillInterfaceLanguageMenu(NewSubmenu(menu, "InterfaceLanguageMenu"));
+  NewSubmenu(menu, "HelpMenu")->addAction(AboutAction);
   auto* button = new QToolButton(CommandBar);
   button->setObjectName(QStringLiteral("WindowMenuButton"));
-  button->setText(QStringLiteral("Menu"));
-  button->setToolTip(QStringLiteral("Glossmith's own commands"));
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
   button->setFocusPolicy(Qt::TabFocus);
@@ -205,15 +216,13 @@ void TMainForm::FollowFocus(QWidget* now) {
 }
 
 void TMainForm::CreateCodePageChoice() {
-  CodePageLabel = new QLabel(QStringLiteral("&Code page:"), Panel1);
+  CodePageLabel = new QLabel(Panel1);
   CodePageLabel->setObjectName(QStringLiteral("CodePageLabel"));
   CodePageCombo = new QComboBox(Panel1);
   CodePageCombo->setObjectName(QStringLiteral("CodePageCombo"));
   CodePageLabel->setBuddy(CodePageCombo);
   AddBesideLanguageFile(CodePageLabel, CodePageCombo);
-  for (const TCodePageInfo& page : KnownCodePages()) {
-    CodePageCombo->addItem(QString::fromLatin1(page.Label), page.Number);
-  }
+  for (const TCodePageInfo& page : KnownCodePages()) CodePageCombo->addItem(QString(), page.Number);
   CodePageCombo->setCurrentIndex(CodePageCombo->findData(DisplayCodePage()));
   AddBesideLanguageFile(CodePageLabel, CodePageCombo);
   connect(CodePageCombo, &QComboBox::currentIndexChanged, this, &TMainForm::CodePageComboChange);
@@ -242,7 +251,7 @@ void TMainForm::OpenAtStart(const QStringList& files, std::optional<int> codePag
     const QString remembered = TWindowSettings().MenusFile();
     if (remembered.isEmpty()) return;
     if (!FileExists(FileNameBytes(remembered))) {
-      statusBar()->showMessage(QStringLiteral("The menu file of the last run is gone: %1").arg(remembered));
+      statusBar()->showMessage(tr("The menu file of the last run is gone: %1").arg(remembered));
       return;
     }
   }
@@ -323,16 +332,16 @@ void TMainForm::ShowProgress() {
 }
 
 void TMainForm::ShowCounts() {
-  ProgressLabel->setText(QStringLiteral("%1 of %2 texts translated (%3 %)")
+  // "%n" is the number of texts, which chooses the plural form.
+  ProgressLabel->setText(tr("%1 of %n text(s) translated (%2%)", nullptr, static_cast<int>(progress_.Texts()))
                              .arg(progress_.Translated())
-                             .arg(progress_.Texts())
                              .arg(progress_.Percent()));
   for (int i = 0; i < Popups->Count(); ++i) {
     TVPPopup& popup = *(*Popups)[i];
     if (!popup.Panel) continue;
     const size_t left = progress_.LeftIn(popup.Name);
     QString text = ToDisplay(popup.Name);
-    if (left > 0) text += QStringLiteral(" \u2014 %1 left").arg(left);
+    if (left > 0) text = tr("%1 \u2014 %n left", nullptr, static_cast<int>(left)).arg(text);
     popup.Panel->setText(text);
   }
 }

@@ -33,14 +33,15 @@ namespace {
 // A third row under the language file takes what belongs to that file.
 enum TFileColumn { fcLabel, fcEdit, fcPick, fcButton1, fcButton2 };
 
-QLabel* NewLabel(QWidget* parent, const char* name, const char* text) {
-  auto* label = new QLabel(QString::fromLatin1(text), parent);
+// Labels and buttons are worded by RetranslateUi, like every text of the window.
+QLabel* NewLabel(QWidget* parent, const char* name) {
+  auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   return label;
 }
 
-QPushButton* NewButton(QWidget* parent, const char* name, const char* text) {
-  auto* button = new QPushButton(QString::fromLatin1(text), parent);
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& text = QString()) {
+  auto* button = new QPushButton(text, parent);
   button->setObjectName(QString::fromLatin1(name));
   // Never a default button, and a click leaves the focus where the user was:
   // a Space or Enter meant for a menu or a box must never run a button.
@@ -104,7 +105,7 @@ void TMainForm::CreateComponents() {
   TestMainMenu->setNativeMenuBar(false);
   MarkUntranslatedTitles(TestMainMenu);
   setMenuBar(TestMainMenu);
-  vesprelmenucomeshere1 = new QAction(QStringLiteral("<vesprel menu comes here>"), TestMainMenu);
+  vesprelmenucomeshere1 = new QAction(TestMainMenu);
   vesprelmenucomeshere1->setObjectName(QStringLiteral("vesprelmenucomeshere1"));
   vesprelmenucomeshere1->setEnabled(false);
   TestMainMenu->addAction(vesprelmenucomeshere1);
@@ -136,7 +137,6 @@ void TMainForm::CreateComponents() {
 
   OpenDialog = new QFileDialog(this);
   OpenDialog->setObjectName(QStringLiteral("OpenDialog"));
-  OpenDialog->setNameFilters({QStringLiteral("Config files (*.cfg)"), QStringLiteral("All files (*.*)")});
   OpenDialog->setDefaultSuffix(QStringLiteral("cfg"));
   OpenDialog->setFileMode(QFileDialog::AnyFile);
   OpenDialog->setAcceptMode(QFileDialog::AcceptOpen);
@@ -151,7 +151,6 @@ void TMainForm::CreatePreviewPane() {
   scroll->setWidgetResizable(true);
   scroll->setFocusPolicy(Qt::NoFocus);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setWindowTitle(QStringLiteral("Context menus"));
   PreviewPane = NewPane(scroll, "PreviewPane");
   auto* grid = new QGridLayout(PreviewPane);
   grid->setContentsMargins(4, 8, 4, 4);
@@ -163,10 +162,9 @@ void TMainForm::CreatePreviewPane() {
 
 void TMainForm::CreatePluginPane() {
   QWidget* pane = NewPane(PaneSplitter, "PluginPane");
-  pane->setWindowTitle(QStringLiteral("Plugins"));
   auto* layout = new QVBoxLayout(pane);
   layout->setContentsMargins(4, 8, 4, 0);
-  Label1 = NewLabel(pane, "Label1", "Plugins:");
+  Label1 = NewLabel(pane, "Label1");
   layout->addWidget(Label1);
   PluginCheckList = new QListWidget(pane);
   PluginCheckList->setObjectName(QStringLiteral("PluginCheckList"));
@@ -178,13 +176,12 @@ void TMainForm::CreatePluginPane() {
 
 void TMainForm::CreateDebugPane() {
   QWidget* pane = NewPane(PaneSplitter, "DebugPane");
-  pane->setWindowTitle(QStringLiteral("Debug"));
   auto* row = new QHBoxLayout(pane);
   row->setContentsMargins(0, 8, 0, 0);
   Bevel2 = NewBevel(pane, "Bevel2", QFrame::VLine);
   row->addWidget(Bevel2);
   auto* layout = new QVBoxLayout;
-  Label2 = NewLabel(pane, "Label2", "Debug:");
+  Label2 = NewLabel(pane, "Label2");
   layout->addWidget(Label2);
   DebugMemo = new TDebugMemo(pane);
   DebugMemo->setObjectName(QStringLiteral("DebugMemo"));
@@ -202,21 +199,18 @@ void TMainForm::CreatePanel1Components() {
   grid->setContentsMargins(8, 6, 8, 6);
   grid->setHorizontalSpacing(6);
   grid->setVerticalSpacing(4);
-  Label3 = NewLabel(Panel1, "Label3", "Menu file:");
-  Label4 = NewLabel(Panel1, "Label4", "Language file:");
+  Label3 = NewLabel(Panel1, "Label3");
+  Label4 = NewLabel(Panel1, "Label4");
   MenusFileEdit = NewFileEdit(Panel1, "MenusFileEdit", "menus.cfg");
   LanguageFileEdit = NewFileEdit(Panel1, "LanguageFileEdit", "language.cfg");
   Label3->setBuddy(MenusFileEdit);
   Label4->setBuddy(LanguageFileEdit);
-  SelectMenuButton = NewButton(Panel1, "SelectMenuButton", "...");
-  SelectLanguageButton = NewButton(Panel1, "SelectLanguageButton", "...");
-  LoadButton = NewButton(Panel1, "LoadButton", "&Load files");
-  RefreshButton = NewButton(Panel1, "RefreshButton", "&Refresh menus");
-  SaveButton = NewButton(Panel1, "SaveButton", "&Save translation");
-  AboutButton = NewButton(Panel1, "AboutButton", "&About");
-  for (QPushButton* pick : {SelectMenuButton, SelectLanguageButton}) {
-    pick->setToolTip(QStringLiteral("Choose the file, or drop a .cfg file on the box"));
-  }
+  SelectMenuButton = NewButton(Panel1, "SelectMenuButton", QStringLiteral("..."));
+  SelectLanguageButton = NewButton(Panel1, "SelectLanguageButton", QStringLiteral("..."));
+  LoadButton = NewButton(Panel1, "LoadButton");
+  RefreshButton = NewButton(Panel1, "RefreshButton");
+  SaveButton = NewButton(Panel1, "SaveButton");
+  AboutButton = NewButton(Panel1, "AboutButton");
   const QList<QList<QWidget*>> rows = {{Label3, MenusFileEdit, SelectMenuButton, LoadButton, RefreshButton},
                                        {Label4, LanguageFileEdit, SelectLanguageButton, SaveButton, AboutButton}};
   for (int r = 0; r < rows.size(); ++r) {

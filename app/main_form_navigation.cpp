@@ -99,14 +99,14 @@ void TMainForm::GoToUntranslated(bool forward) {
   const TNavigationStep step = forward ? NextUntranslated(Roots(), Document->Table(), lastVisited_)
                                        : PreviousUntranslated(Roots(), Document->Table(), lastVisited_);
   if (!step.Item) {
-    statusBar()->showMessage(QStringLiteral("Every text you can see is translated."), 5000);
+    statusBar()->showMessage(tr("Every text you can see is translated."), 5000);
     return;
   }
   Reveal(step.Item);
   if (step.Wrapped) {
-    statusBar()->showMessage(forward ? QStringLiteral("Reached the end; went on from the start.")
-                                     : QStringLiteral("Reached the start; went on from the end."),
-                             5000);
+    statusBar()->showMessage(
+        forward ? tr("Reached the end; went on from the start.") : tr("Reached the start; went on from the end."),
+        5000);
   }
 }
 
@@ -140,7 +140,7 @@ void TMainForm::FindTextChanged(const QString& text) {
   }
   findModel_->setStringList(entries);
   if (!entries.isEmpty()) ShowFindResults(entries);
-  if (!text.isEmpty() && entries.isEmpty()) statusBar()->showMessage(QStringLiteral("Nothing found."), 3000);
+  if (!text.isEmpty() && entries.isEmpty()) statusBar()->showMessage(tr("Nothing found."), 3000);
 }
 
 // As wide as the longest entry, so that no two read alike, within the screen.

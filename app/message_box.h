@@ -2,6 +2,7 @@
 // The window's message boxes: one OK button, modal to the window. A test can
 // install a hook that receives each box instead of showing it.
 #include <QMessageBox>
+#include <QString>
 #include <exception>
 #include <functional>
 #include <string>
@@ -10,9 +11,11 @@ class QWidget;
 
 namespace glossmith {
 
+// Texts as the window shows them: in the interface language, file names as
+// the system spells them (never through the language file's code page).
 struct TMessageBox {
-  std::string Text;
-  std::string Caption;
+  QString Text;
+  QString Caption;
   QMessageBox::Icon Icon;
 };
 
@@ -25,10 +28,6 @@ void SetMessageBoxHook(TMessageBoxHook hook);
 // "Save as..." (the default) beside Cancel. True when Save as... was chosen;
 // a hook receives the box as any other, and the answer is then no.
 bool AskSaveAsAfterFailure(QWidget* owner, const TMessageBox& box);
-
-// The text of a file that could not be read or written: the error, and the
-// system's reason when it gives one.
-std::string FailureText(const std::exception& error);
 
 // The text of the general error display: the message with a full stop added
 // when it is not empty and its last character sorts after '.'.

@@ -67,14 +67,15 @@ TTextsPane::TTextsPane(TTranslationDocument& document, TTextsModel& model, QWidg
       model_(model),
       filter_(new QComboBox(this)),
       textFilter_(new QLineEdit(this)),
-      ignoreConditions_(new QCheckBox(QStringLiteral("Ignore plugin conditions"), this)),
+      ignoreConditions_(new QCheckBox(this)),
       view_(new QTableView(this)),
       delegate_(new TTranslationEditDelegate(this)),
       refusal_(new QLabel(this)) {
   setObjectName(QStringLiteral("TextsPane"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(new QLabel(QStringLiteral("Texts"), this));
+  title_ = new QLabel(this);
+  layout->addWidget(title_);
   CreateFilters();
   CreateView();
   refusal_->setObjectName(QStringLiteral("TextsRefusalLabel"));
@@ -84,23 +85,40 @@ TTextsPane::TTextsPane(TTranslationDocument& document, TTextsModel& model, QWidg
   refusal_->hide();
   layout->addWidget(refusal_);
   CreateContextMenu();
+  RetranslateUi();
+}
+
+void TTextsPane::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) RetranslateUi();
+  QWidget::changeEvent(event);
+}
+
+void TTextsPane::RetranslateUi() {
+  title_->setText(tr("Texts"));
+  const std::pair<TTextsFilter, QString> filters[] = {{TTextsFilter::All, tr("All")},
+                                                      {TTextsFilter::Untranslated, tr("Untranslated")},
+                                                      {TTextsFilter::WithProblems, tr("With problems")},
+                                                      {TTextsFilter::Unused, tr("Unused")}};
+  for (const auto& [filter, text] : filters) filter_->setItemText(filter_->findData(static_cast<int>(filter)), text);
+  textFilter_->setPlaceholderText(tr("Filter texts"));
+  ignoreConditions_->setText(tr("Ignore plugin conditions"));
+  ignoreConditions_->setToolTip(tr("List every text of the menus, as glossmith-cli check counts them"));
+  sameText_->setText(tr("Translate all same-text matches"));
 }
 
 void TTextsPane::CreateFilters() {
   filter_->setObjectName(QStringLiteral("TextsFilter"));
-  filter_->addItem(QStringLiteral("All"), static_cast<int>(TTextsFilter::All));
-  filter_->addItem(QStringLiteral("Untranslated"), static_cast<int>(TTextsFilter::Untranslated));
-  filter_->addItem(QStringLiteral("With problems"), static_cast<int>(TTextsFilter::WithProblems));
-  filter_->addItem(QStringLiteral("Unused"), static_cast<int>(TTextsFilter::Unused));
+  for (const TTextsFilter filter :
+       {TTextsFilter::All, TTextsFilter::Untranslated, TTextsFilter::WithProblems, TTextsFilter::Unused}) {
+    filter_->addItem(QString(), static_cast<int>(filter));
+  }
   filter_->setCurrentIndex(filter_->findData(static_cast<int>(model_.Filter())));
   connect(filter_, &QComboBox::currentIndexChanged, this,
           [this] { model_.SetFilter(static_cast<TTextsFilter>(filter_->currentData().toInt())); });
   textFilter_->setObjectName(QStringLiteral("TextsTextFilter"));
-  textFilter_->setPlaceholderText(QStringLiteral("Filter texts"));
   textFilter_->setClearButtonEnabled(true);
   connect(textFilter_, &QLineEdit::textChanged, this, [this](const QString& text) { model_.SetTextFilter(text); });
   ignoreConditions_->setObjectName(QStringLiteral("TextsIgnoreConditions"));
-  ignoreConditions_->setToolTip(QStringLiteral("List every text of the menus, as glossmith-cli check counts them"));
   ignoreConditions_->setChecked(model_.ConditionsIgnored());
   connect(ignoreConditions_, &QCheckBox::toggled, this, [this](bool on) { model_.SetConditionsIgnored(on); });
   auto* row = new QHBoxLayout;
@@ -138,9 +156,9 @@ void TTextsPane::CreateView() {
 
 void TTextsPane::CreateContextMenu() {
   contextMenu_ = new QMenu(this);
-  QAction* sameText = contextMenu_->addAction(QStringLiteral("Translate all same-text matches"));
-  sameText->setObjectName(QStringLiteral("TextsTranslateSameTextAction"));
-  connect(sameText, &QAction::triggered, this, &TTextsPane::TranslateAllSameTextRequested);
+  sameText_ = contextMenu_->addAction(QString());
+  sameText_->setObjectName(QStringLiteral("TextsTranslateSameTextAction"));
+  connect(sameText_, &QAction::triggered, this, &TTextsPane::TranslateAllSameTextRequested);
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { contextMenu_->popup(view_->viewport()->mapToGlobal(at)); });

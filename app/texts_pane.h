@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <string>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -53,11 +54,13 @@ class TTextsPane : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void CreateFilters();
   void CreateView();
   void CreateContextMenu();
+  void RetranslateUi();
   void Submit(QLineEdit* editor, bool sameAsOriginal);
   void MoveOn(const std::string& original, int row);
   void CurrentRowChanged(const QModelIndex& current);
@@ -75,6 +78,8 @@ class TTextsPane : public QWidget {
   TTranslationEditDelegate* delegate_;
   QLabel* refusal_;
   QMenu* contextMenu_ = nullptr;
+  QAction* sameText_ = nullptr;
+  QLabel* title_ = nullptr;
   int editedRow_ = -1;
   std::string currentOriginal_;  // kept over a reset of the rows
 };

@@ -18,7 +18,7 @@ namespace glossmith {
 TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const std::string& caption,
                              const TTextFacts& facts)
     : QDialog(parent), caption_(caption), edit_(new QLineEdit(this)), refusal_(new QLabel(this)) {
-  setWindowTitle(QStringLiteral("Translate"));
+  setWindowTitle(tr("Translate"));
   setModal(true);
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel(ToDisplay(prompt), this);
@@ -39,12 +39,13 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   refusal_->hide();
   layout->addWidget(refusal_);
   auto* buttons = new QDialogButtonBox(this);
-  QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
+  QPushButton* ok = buttons->addButton(QDialogButtonBox::Ok);
   ok->setDefault(true);
-  QPushButton* same = buttons->addButton(QStringLiteral("Same as original"), QDialogButtonBox::ActionRole);
+  QPushButton* same = buttons->addButton(tr("Same as original"), QDialogButtonBox::ActionRole);
   same->setObjectName(QStringLiteral("SameAsOriginalButton"));
-  same->setToolTip(QStringLiteral("Keep the original text as the translation (Ctrl+Enter)"));
-  buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole);
+  same->setToolTip(tr("Keep the original text as the translation (%1)")
+                       .arg(QKeySequence(Qt::CTRL | Qt::Key_Return).toString(QKeySequence::NativeText)));
+  buttons->addButton(QDialogButtonBox::Cancel);
   connect(ok, &QPushButton::clicked, this, &TTranslateBox::AcceptTyped);
   connect(same, &QPushButton::clicked, this, &TTranslateBox::AcceptSameAsOriginal);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -67,13 +68,13 @@ QLabel* NewNote(QWidget* parent, const QString& text, const char* name) {
 QString PlacesText(const QStringList& places) {
   if (places.size() == 1) return places.first();
   const qsizetype more = places.size() - 1;
-  return QStringLiteral("%1  + %2 more %3").arg(places.first()).arg(more).arg(more == 1 ? "place" : "places");
+  return TTranslateBox::tr("%1  + %n more place(s)", nullptr, static_cast<int>(more)).arg(places.first());
 }
 
 QString SourceText(const TSuggestion& suggestion) {
   const QString from = ToDisplay(suggestion.From);
-  if (suggestion.Kind == TSuggestionKind::SameText) return QStringLiteral("same text: %1").arg(from);
-  return QStringLiteral("similar: %1").arg(from);
+  if (suggestion.Kind == TSuggestionKind::SameText) return TTranslateBox::tr("same text: %1").arg(from);
+  return TTranslateBox::tr("similar: %1").arg(from);
 }
 
 }  // namespace
@@ -81,18 +82,19 @@ QString SourceText(const TSuggestion& suggestion) {
 void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
   if (!facts.Places.isEmpty()) layout->addWidget(NewNote(this, PlacesText(facts.Places), "PlacesLabel"));
   if (!facts.ShortCut.empty()) {
-    layout->addWidget(
-        NewNote(this, QStringLiteral("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
+    layout->addWidget(NewNote(this, tr("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
   }
-  if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, QStringLiteral("Suggestions:"), "SuggestionsTitle"));
+  if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, tr("Suggestions:"), "SuggestionsTitle"));
   const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));
   suggestions_.assign(facts.Suggestions.begin(), facts.Suggestions.begin() + static_cast<std::ptrdiff_t>(shown));
   for (size_t i = 0; i < suggestions_.size(); ++i) {
     const TSuggestion& suggestion = suggestions_[i];
-    layout->addWidget(NewNote(
-        this,
-        QStringLiteral("Alt+%1   %2   (%3)").arg(i + 1).arg(ToDisplay(suggestion.Translation), SourceText(suggestion)),
-        "SuggestionLabel"));
+    layout->addWidget(
+        NewNote(this,
+                QStringLiteral("%1   %2   (%3)")
+                    .arg(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(i))).toString(QKeySequence::NativeText),
+                         ToDisplay(suggestion.Translation), SourceText(suggestion)),
+                "SuggestionLabel"));
   }
 }
 

@@ -1,5 +1,6 @@
 #include "app/typed_answer.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -33,8 +34,9 @@ void LimitTypedLength(QLineEdit* edit) {
 
 TTypedAnswer TypedAnswer(const QString& typed, const std::string& caption) {
   if (typed.contains(kLineBreakMark)) {
-    return {TAnswer(),
-            QStringLiteral("A translation cannot contain a line break: remove the %1 marks.").arg(kLineBreakMark)};
+    return {TAnswer(), QCoreApplication::translate("TypedAnswer",
+                                                   "A translation cannot contain a line break: remove the %1 marks.")
+                           .arg(kLineBreakMark)};
   }
   if (typed == ToDisplay(caption)) return {TAnswer(caption), QString()};
   TTypedBytes bytes = TypedToBytes(typed, DisplayCodePage());

@@ -190,6 +190,17 @@
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>Your changes are not saved yet. Save them under another name?</source>
+        <translation>Ihre Änderungen sind noch nicht gespeichert. Unter einem anderen Namen speichern?</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+</context>
+<context>
     <name>ProblemSentence</name>
     <message>
         <source>“%1”</source>
@@ -367,6 +378,13 @@
     </message>
 </context>
 <context>
+    <name>TypedAnswer</name>
+    <message>
+        <source>A translation cannot contain a line break: remove the %1 marks.</source>
+        <translation>Eine Übersetzung darf keinen Zeilenumbruch enthalten: Entfernen Sie die Zeichen %1.</translation>
+    </message>
+</context>
+<context>
     <name>TypedText</name>
     <message>
         <source>A translation cannot contain a line break.</source>
@@ -390,6 +408,555 @@
     <message>
         <source>Checks</source>
         <translation>Prüfungen</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TMainForm</name>
+    <message>
+        <source>%1 was changed by another program since you opened it.</source>
+        <translation>%1 wurde seit dem Öffnen von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Zusammenführen</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Überschreiben</translation>
+    </message>
+    <message>
+        <source>Merge keeps the other program&apos;s lines and puts your changes on top of them; Overwrite replaces the file with your translation.</source>
+        <translation>„Zusammenführen“ behält die Zeilen des anderen Programms und übernimmt Ihre Änderungen darüber; „Überschreiben“ ersetzt die Datei durch Ihre Übersetzung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Glossmith was not closed properly. %n answer(s) made after the last save of %1 can be restored.</source>
+        <translation>
+            <numerusform>Glossmith wurde nicht ordnungsgemäß beendet. %n Übersetzung, die nach dem letzten Speichern von %1 eingegeben wurde, kann wiederhergestellt werden.</numerusform>
+            <numerusform>Glossmith wurde nicht ordnungsgemäß beendet. %n Übersetzungen, die nach dem letzten Speichern von %1 eingegeben wurden, können wiederhergestellt werden.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>%1 existiert bereits. Ersetzen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not exist. Start an empty translation, or keep the %n translation(s) in memory to save them there?</source>
+        <translation>
+            <numerusform>%1 existiert nicht. Mit einer leeren Übersetzung beginnen oder die %n Übersetzung im Speicher behalten, um sie dort zu speichern?</numerusform>
+            <numerusform>%1 existiert nicht. Mit einer leeren Übersetzung beginnen oder die %n Übersetzungen im Speicher behalten, um sie dort zu speichern?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start empty</source>
+        <translation>Leer beginnen</translation>
+    </message>
+    <message>
+        <source>Keep translations</source>
+        <translation>Übersetzungen behalten</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n translation line(s) that no menu text uses?</source>
+        <translation>
+            <numerusform>%n Übersetzungszeile entfernen, die kein Menütext verwendet?</numerusform>
+            <numerusform>%n Übersetzungszeilen entfernen, die kein Menütext verwendet?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lines are listed under Show Details. Undo puts them back.</source>
+        <translation>Die Zeilen stehen unter „Details einblenden“. „Rückgängig“ stellt sie wieder her.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Save translation as</source>
+        <translation>Übersetzung speichern unter</translation>
+    </message>
+    <message>
+        <source>The translation has unsaved changes. Save them before closing?</source>
+        <translation>Die Übersetzung enthält ungespeicherte Änderungen. Vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>The translation has unsaved changes. Save them before loading the files?</source>
+        <translation>Die Übersetzung enthält ungespeicherte Änderungen. Vor dem Laden der Dateien speichern?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Saving will ask what to do.</source>
+        <translation>%1 wurde von einem anderen Programm geändert. Beim Speichern werden Sie gefragt, was geschehen soll.</translation>
+    </message>
+    <message>
+        <source>Answers are not being kept for recovery: %1</source>
+        <translation>Übersetzungen werden nicht für eine Wiederherstellung gesichert: %1</translation>
+    </message>
+    <message>
+        <source>Menus file does not exist. Check the file name and try again.</source>
+        <translation>Die Menüdatei existiert nicht. Prüfen Sie den Dateinamen und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Language file does not exist. It will be created when you save translation.</source>
+        <translation>Die Sprachdatei existiert nicht. Sie wird beim Speichern der Übersetzung angelegt.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warnung</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no translation is loaded.</source>
+        <translation>Nichts zu speichern: Es ist keine Übersetzung geladen.</translation>
+    </message>
+    <message>
+        <source>Merged with the changes another program made to %1, and saved. Undo starts from here.</source>
+        <translation>Mit den Änderungen eines anderen Programms an %1 zusammengeführt und gespeichert. „Rückgängig“ beginnt ab hier.</translation>
+    </message>
+    <message>
+        <source>Translation saved.</source>
+        <translation>Übersetzung gespeichert.</translation>
+    </message>
+    <message>
+        <source>Glossmith, version %1</source>
+        <translation>Glossmith, Version %1</translation>
+    </message>
+    <message>
+        <source>A translator&apos;s workbench for the menus of the Vesprel web browser.</source>
+        <translation>Eine Werkbank zum Übersetzen der Menüs des Webbrowsers Vesprel.</translation>
+    </message>
+    <message>
+        <source>Made by the Glossmith developers. Free to use, share and change.</source>
+        <translation>Entwickelt von den Glossmith-Entwicklern. Frei zu verwenden, weiterzugeben und zu verändern.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>No change.</source>
+        <translation>Keine Änderung.</translation>
+    </message>
+    <message>
+        <source>The answers kept for %1 after a crash could not be read. They were put aside as %2.</source>
+        <translation>Die nach einem Absturz für %1 gesicherten Übersetzungen konnten nicht gelesen werden. Sie wurden als %2 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>%1 changed since your answers were made; they were merged with it.</source>
+        <translation>%1 wurde seit Ihren Übersetzungen geändert; sie wurden damit zusammengeführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) restored.</source>
+        <translation>
+            <numerusform>%n Übersetzung wiederhergestellt.</numerusform>
+            <numerusform>%n Übersetzungen wiederhergestellt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No unused translations: every line is used by a menu text.</source>
+        <translation>Keine unbenutzten Übersetzungen: Jede Zeile wird von einem Menütext verwendet.</translation>
+    </message>
+    <message>
+        <source>Remove unused translations</source>
+        <translation>Unbenutzte Übersetzungen entfernen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unused translation line(s) removed.</source>
+        <translation>
+            <numerusform>%n unbenutzte Übersetzungszeile entfernt.</numerusform>
+            <numerusform>%n unbenutzte Übersetzungszeilen entfernt.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Translate all same-text matches</source>
+        <translation>Alle Treffer mit gleichem Text übersetzen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text(s) translated from the same text elsewhere.</source>
+        <translation>
+            <numerusform>%n Text nach dem gleichen Text an anderer Stelle übersetzt.</numerusform>
+            <numerusform>%n Texte nach dem gleichen Text an anderer Stelle übersetzt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left because the translations of their same text disagree.</source>
+        <translation>
+            <numerusform>%n ausgelassen, weil sich die Übersetzungen des gleichen Textes widersprechen.</numerusform>
+            <numerusform>%n ausgelassen, weil sich die Übersetzungen des gleichen Textes widersprechen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n Problem</numerusform>
+            <numerusform>%n Probleme</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The menu file of the last run is gone: %1</source>
+        <translation>Die Menüdatei der letzten Sitzung ist nicht mehr vorhanden: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n text(s) translated (%2%)</source>
+        <translation>
+            <numerusform>%1 von %n Text übersetzt (%2 %)</numerusform>
+            <numerusform>%1 von %n Texten übersetzt (%2 %)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n left</source>
+        <translation>
+            <numerusform>%1 — %n offen</numerusform>
+            <numerusform>%1 — %n offen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PO files (*.po)</source>
+        <translation>PO-Dateien (*.po)</translation>
+    </message>
+    <message>
+        <source>XLIFF files (*.xlf *.xliff)</source>
+        <translation>XLIFF-Dateien (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Export translation</source>
+        <translation>Übersetzung exportieren</translation>
+    </message>
+    <message>
+        <source>Import translations</source>
+        <translation>Übersetzungen importieren</translation>
+    </message>
+    <message>
+        <source>PO or XLIFF files (*.po *.xlf *.xliff)</source>
+        <translation>PO- oder XLIFF-Dateien (*.po *.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Nothing to export: no files are loaded.</source>
+        <translation>Nichts zu exportieren: Es sind keine Dateien geladen.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n Text nach %1 exportiert.</numerusform>
+            <numerusform>%n Texte nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to import into: no files are loaded.</source>
+        <translation>Kein Ziel für den Import: Es sind keine Dateien geladen.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported. %2</source>
+        <translation>%1 kann nicht importiert werden. %2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1. These messages are refused:</source>
+        <translation>Aus %1 wurde nichts importiert. Diese Einträge werden abgelehnt:</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2”. %3</source>
+        <translation>Zeile %1: „%2“. %3</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 importieren</translation>
+    </message>
+    <message>
+        <source>Import changed nothing: the translation already agrees.</source>
+        <translation>Der Import hat nichts geändert: Die Übersetzung stimmt bereits überein.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) changed by the import.</source>
+        <translation>
+            <numerusform>%n Zeile durch den Import geändert.</numerusform>
+            <numerusform>%n Zeilen durch den Import geändert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Load files</source>
+        <translation>Dateien laden</translation>
+    </message>
+    <message>
+        <source>Save translation</source>
+        <translation>Übersetzung speichern</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Exportieren...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Importieren...</translation>
+    </message>
+    <message>
+        <source>Refresh menus</source>
+        <translation>Menüs aktualisieren</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Next untranslated</source>
+        <translation>Nächster unübersetzter Text</translation>
+    </message>
+    <message>
+        <source>Previous untranslated</source>
+        <translation>Vorheriger unübersetzter Text</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Remove unused translations...</source>
+        <translation>Unbenutzte Übersetzungen entfernen...</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Nächstes Problem</translation>
+    </message>
+    <message>
+        <source>Previous problem</source>
+        <translation>Vorheriges Problem</translation>
+    </message>
+    <message>
+        <source>About Glossmith</source>
+        <translation>Über Glossmith</translation>
+    </message>
+    <message>
+        <source>Stay in the menu after an answer</source>
+        <translation>Nach einer Übersetzung im Menü bleiben</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO or XLIFF file.</source>
+        <translation>Schreibt die Übersetzung in eine PO- oder XLIFF-Datei.</translation>
+    </message>
+    <message>
+        <source>Take translations from a PO or XLIFF file.</source>
+        <translation>Übernimmt Übersetzungen aus einer PO- oder XLIFF-Datei.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Befehle</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>&amp;Gehe zu</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Oberflächensprache</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
+        <source>Glossmith&apos;s own commands</source>
+        <translation>Die Befehle von Glossmith</translation>
+    </message>
+    <message>
+        <source>Find (%1)</source>
+        <translation>Suchen (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;vesprel menu comes here&gt;</source>
+        <translation>&lt;hier erscheint das Vesprel-Menü&gt;</translation>
+    </message>
+    <message>
+        <source>Context menus</source>
+        <translation>Kontextmenüs</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Plug-ins</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Debug-Ausgabe</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Prüfungen</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Plugins:</source>
+        <translation>Plug-ins:</translation>
+    </message>
+    <message>
+        <source>Debug:</source>
+        <translation>Debug-Ausgabe:</translation>
+    </message>
+    <message>
+        <source>Menu file:</source>
+        <translation>Menüdatei:</translation>
+    </message>
+    <message>
+        <source>Language file:</source>
+        <translation>Sprachdatei:</translation>
+    </message>
+    <message>
+        <source>&amp;Load files</source>
+        <translation>Dateien &amp;laden</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh menus</source>
+        <translation>Menüs &amp;aktualisieren</translation>
+    </message>
+    <message>
+        <source>&amp;Save translation</source>
+        <translation>Übersetzung &amp;speichern</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>Choose the file, or drop a .cfg file on the box</source>
+        <translation>Datei auswählen oder eine .cfg-Datei auf das Feld ziehen</translation>
+    </message>
+    <message>
+        <source>&amp;Code page:</source>
+        <translation>&amp;Codepage:</translation>
+    </message>
+    <message>
+        <source>Config files (*.cfg)</source>
+        <translation>Konfigurationsdateien (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
+    </message>
+    <message>
+        <source>Every text you can see is translated.</source>
+        <translation>Alle sichtbaren Texte sind übersetzt.</translation>
+    </message>
+    <message>
+        <source>Reached the end; went on from the start.</source>
+        <translation>Ende erreicht; weiter am Anfang.</translation>
+    </message>
+    <message>
+        <source>Reached the start; went on from the end.</source>
+        <translation>Anfang erreicht; weiter am Ende.</translation>
+    </message>
+    <message>
+        <source>Nothing found.</source>
+        <translation>Nichts gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TTextsPane</name>
+    <message>
+        <source>Texts</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Untranslated</source>
+        <translation>Unübersetzt</translation>
+    </message>
+    <message>
+        <source>With problems</source>
+        <translation>Mit Problemen</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Unbenutzt</translation>
+    </message>
+    <message>
+        <source>Filter texts</source>
+        <translation>Texte filtern</translation>
+    </message>
+    <message>
+        <source>Ignore plugin conditions</source>
+        <translation>Plug-in-Bedingungen ignorieren</translation>
+    </message>
+    <message>
+        <source>List every text of the menus, as glossmith-cli check counts them</source>
+        <translation>Alle Texte der Menüs auflisten, wie glossmith-cli check sie zählt</translation>
+    </message>
+    <message>
+        <source>Translate all same-text matches</source>
+        <translation>Alle Treffer mit gleichem Text übersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TTranslateBox</name>
+    <message>
+        <source>Translate</source>
+        <translation>Übersetzen</translation>
+    </message>
+    <message>
+        <source>Same as original</source>
+        <translation>Wie im Original</translation>
+    </message>
+    <message>
+        <source>Keep the original text as the translation (%1)</source>
+        <translation>Den Originaltext als Übersetzung übernehmen (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  + %n more place(s)</source>
+        <translation>
+            <numerusform>%1  + %n weitere Stelle</numerusform>
+            <numerusform>%1  + %n weitere Stellen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text: %1</source>
+        <translation>gleicher Text: %1</translation>
+    </message>
+    <message>
+        <source>similar: %1</source>
+        <translation>ähnlich: %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Tastenkürzel: %1</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>Vorschläge:</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,17 @@
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>Your changes are not saved yet. Save them under another name?</source>
+        <translation>変更はまだ保存されていません。別の名前で保存しますか?</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+</context>
+<context>
     <name>ProblemSentence</name>
     <message>
         <source>“%1”</source>
@@ -365,6 +376,13 @@
     </message>
 </context>
 <context>
+    <name>TypedAnswer</name>
+    <message>
+        <source>A translation cannot contain a line break: remove the %1 marks.</source>
+        <translation>翻訳に改行を含めることはできません。%1 記号を削除してください。</translation>
+    </message>
+</context>
+<context>
     <name>TypedText</name>
     <message>
         <source>A translation cannot contain a line break.</source>
@@ -388,6 +406,542 @@
     <message>
         <source>Checks</source>
         <translation>チェック</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TMainForm</name>
+    <message>
+        <source>%1 was changed by another program since you opened it.</source>
+        <translation>%1 は、開いた後に別のプログラムによって変更されました。</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>マージ</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>上書き</translation>
+    </message>
+    <message>
+        <source>Merge keeps the other program&apos;s lines and puts your changes on top of them; Overwrite replaces the file with your translation.</source>
+        <translation>「マージ」は別のプログラムによる行を残し、その上にあなたの変更を適用します。「上書き」はファイルをあなたの翻訳で置き換えます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Glossmith was not closed properly. %n answer(s) made after the last save of %1 can be restored.</source>
+        <translation>
+            <numerusform>Glossmith は正しく終了しませんでした。%1 の最後の保存以降に入力した翻訳 %n 件を復元できます。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>%1 は既に存在します。置き換えますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not exist. Start an empty translation, or keep the %n translation(s) in memory to save them there?</source>
+        <translation>
+            <numerusform>%1 は存在しません。空の翻訳から始めますか? それともメモリ上の翻訳 %n 件を残して、このファイルに保存しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start empty</source>
+        <translation>空で開始</translation>
+    </message>
+    <message>
+        <source>Keep translations</source>
+        <translation>翻訳を残す</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n translation line(s) that no menu text uses?</source>
+        <translation>
+            <numerusform>どのメニュー テキストにも使われていない翻訳行 %n 行を削除しますか?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lines are listed under Show Details. Undo puts them back.</source>
+        <translation>行の一覧は「詳細を表示」にあります。「元に戻す」で元に戻せます。</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Save translation as</source>
+        <translation>名前を付けて翻訳を保存</translation>
+    </message>
+    <message>
+        <source>The translation has unsaved changes. Save them before closing?</source>
+        <translation>翻訳に未保存の変更があります。閉じる前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>The translation has unsaved changes. Save them before loading the files?</source>
+        <translation>翻訳に未保存の変更があります。ファイルを読み込む前に保存しますか?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Saving will ask what to do.</source>
+        <translation>%1 は別のプログラムによって変更されました。保存時に処理方法を確認します。</translation>
+    </message>
+    <message>
+        <source>Answers are not being kept for recovery: %1</source>
+        <translation>翻訳は復元用に保持されていません: %1</translation>
+    </message>
+    <message>
+        <source>Menus file does not exist. Check the file name and try again.</source>
+        <translation>メニュー ファイルが存在しません。ファイル名を確認して、もう一度実行してください。</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>エラー</translation>
+    </message>
+    <message>
+        <source>Language file does not exist. It will be created when you save translation.</source>
+        <translation>言語ファイルが存在しません。翻訳を保存するときに作成されます。</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no translation is loaded.</source>
+        <translation>保存するものがありません。翻訳が読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>Merged with the changes another program made to %1, and saved. Undo starts from here.</source>
+        <translation>別のプログラムによる %1 の変更とマージして保存しました。「元に戻す」はここから始まります。</translation>
+    </message>
+    <message>
+        <source>Translation saved.</source>
+        <translation>翻訳を保存しました。</translation>
+    </message>
+    <message>
+        <source>Glossmith, version %1</source>
+        <translation>Glossmith バージョン %1</translation>
+    </message>
+    <message>
+        <source>A translator&apos;s workbench for the menus of the Vesprel web browser.</source>
+        <translation>Web ブラウザー Vesprel のメニューを翻訳するための作業ツールです。</translation>
+    </message>
+    <message>
+        <source>Made by the Glossmith developers. Free to use, share and change.</source>
+        <translation>Glossmith の開発者が作成しました。自由に使用、共有、改変できます。</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>No change.</source>
+        <translation>変更はありません。</translation>
+    </message>
+    <message>
+        <source>The answers kept for %1 after a crash could not be read. They were put aside as %2.</source>
+        <translation>クラッシュ後に %1 用に保持されていた翻訳を読み込めませんでした。%2 として退避しました。</translation>
+    </message>
+    <message>
+        <source>%1 changed since your answers were made; they were merged with it.</source>
+        <translation>翻訳の入力後に %1 が変更されていたため、マージしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) restored.</source>
+        <translation>
+            <numerusform>翻訳 %n 件を復元しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No unused translations: every line is used by a menu text.</source>
+        <translation>未使用の翻訳はありません。すべての行がメニュー テキストで使われています。</translation>
+    </message>
+    <message>
+        <source>Remove unused translations</source>
+        <translation>未使用の翻訳を削除</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unused translation line(s) removed.</source>
+        <translation>
+            <numerusform>未使用の翻訳行を %n 行削除しました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Translate all same-text matches</source>
+        <translation>同じテキストの一致をすべて翻訳</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text(s) translated from the same text elsewhere.</source>
+        <translation>
+            <numerusform>%n 件のテキストを、他の場所の同じテキストから翻訳しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left because the translations of their same text disagree.</source>
+        <translation>
+            <numerusform>%n 件は、同じテキストの翻訳が一致しないため残しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>問題 %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The menu file of the last run is gone: %1</source>
+        <translation>前回使用したメニュー ファイルが見つかりません: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n text(s) translated (%2%)</source>
+        <translation>
+            <numerusform>%n 件中 %1 件を翻訳済み (%2%)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n left</source>
+        <translation>
+            <numerusform>%1 — 残り %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PO files (*.po)</source>
+        <translation>PO ファイル (*.po)</translation>
+    </message>
+    <message>
+        <source>XLIFF files (*.xlf *.xliff)</source>
+        <translation>XLIFF ファイル (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Export translation</source>
+        <translation>翻訳のエクスポート</translation>
+    </message>
+    <message>
+        <source>Import translations</source>
+        <translation>翻訳のインポート</translation>
+    </message>
+    <message>
+        <source>PO or XLIFF files (*.po *.xlf *.xliff)</source>
+        <translation>PO または XLIFF ファイル (*.po *.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Nothing to export: no files are loaded.</source>
+        <translation>エクスポートするものがありません。ファイルが読み込まれていません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n 件のテキストを %1 にエクスポートしました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to import into: no files are loaded.</source>
+        <translation>インポート先がありません。ファイルが読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported. %2</source>
+        <translation>%1 をインポートできません。%2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1. These messages are refused:</source>
+        <translation>%1 からは何もインポートされませんでした。次のメッセージは受け付けられません:</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2”. %3</source>
+        <translation>%1 行目:「%2」。%3</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>%1 のインポート</translation>
+    </message>
+    <message>
+        <source>Import changed nothing: the translation already agrees.</source>
+        <translation>インポートによる変更はありません。翻訳は既に一致しています。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) changed by the import.</source>
+        <translation>
+            <numerusform>インポートで %n 行が変更されました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Load files</source>
+        <translation>ファイルを読み込み</translation>
+    </message>
+    <message>
+        <source>Save translation</source>
+        <translation>翻訳を保存</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>名前を付けて保存...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>エクスポート...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>インポート...</translation>
+    </message>
+    <message>
+        <source>Refresh menus</source>
+        <translation>メニューを更新</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Next untranslated</source>
+        <translation>次の未翻訳</translation>
+    </message>
+    <message>
+        <source>Previous untranslated</source>
+        <translation>前の未翻訳</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>検索</translation>
+    </message>
+    <message>
+        <source>Remove unused translations...</source>
+        <translation>未使用の翻訳を削除...</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>次の問題</translation>
+    </message>
+    <message>
+        <source>Previous problem</source>
+        <translation>前の問題</translation>
+    </message>
+    <message>
+        <source>About Glossmith</source>
+        <translation>Glossmith について</translation>
+    </message>
+    <message>
+        <source>Stay in the menu after an answer</source>
+        <translation>翻訳後もメニューを開いたままにする</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO or XLIFF file.</source>
+        <translation>翻訳を PO または XLIFF ファイルに書き出します。</translation>
+    </message>
+    <message>
+        <source>Take translations from a PO or XLIFF file.</source>
+        <translation>PO または XLIFF ファイルから翻訳を取り込みます。</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>コマンド</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>編集(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>移動(&amp;G)</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>表示(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>表示言語(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message>
+        <source>Glossmith&apos;s own commands</source>
+        <translation>Glossmith のコマンド</translation>
+    </message>
+    <message>
+        <source>Find (%1)</source>
+        <translation>検索 (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;vesprel menu comes here&gt;</source>
+        <translation>&lt;ここに Vesprel のメニューが表示されます&gt;</translation>
+    </message>
+    <message>
+        <source>Context menus</source>
+        <translation>コンテキスト メニュー</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>プラグイン</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>デバッグ</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>チェック</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Plugins:</source>
+        <translation>プラグイン:</translation>
+    </message>
+    <message>
+        <source>Debug:</source>
+        <translation>デバッグ:</translation>
+    </message>
+    <message>
+        <source>Menu file:</source>
+        <translation>メニュー ファイル:</translation>
+    </message>
+    <message>
+        <source>Language file:</source>
+        <translation>言語ファイル:</translation>
+    </message>
+    <message>
+        <source>&amp;Load files</source>
+        <translation>ファイルを読み込み(&amp;L)</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh menus</source>
+        <translation>メニューを更新(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Save translation</source>
+        <translation>翻訳を保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>バージョン情報(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Choose the file, or drop a .cfg file on the box</source>
+        <translation>ファイルを選択するか、.cfg ファイルをボックスにドロップします</translation>
+    </message>
+    <message>
+        <source>&amp;Code page:</source>
+        <translation>コード ページ(&amp;C):</translation>
+    </message>
+    <message>
+        <source>Config files (*.cfg)</source>
+        <translation>設定ファイル (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
+    </message>
+    <message>
+        <source>Every text you can see is translated.</source>
+        <translation>表示されているテキストはすべて翻訳済みです。</translation>
+    </message>
+    <message>
+        <source>Reached the end; went on from the start.</source>
+        <translation>末尾に達したため、先頭から続けました。</translation>
+    </message>
+    <message>
+        <source>Reached the start; went on from the end.</source>
+        <translation>先頭に達したため、末尾から続けました。</translation>
+    </message>
+    <message>
+        <source>Nothing found.</source>
+        <translation>見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TTextsPane</name>
+    <message>
+        <source>Texts</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>すべて</translation>
+    </message>
+    <message>
+        <source>Untranslated</source>
+        <translation>未翻訳</translation>
+    </message>
+    <message>
+        <source>With problems</source>
+        <translation>問題あり</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>未使用</translation>
+    </message>
+    <message>
+        <source>Filter texts</source>
+        <translation>テキストを絞り込み</translation>
+    </message>
+    <message>
+        <source>Ignore plugin conditions</source>
+        <translation>プラグインの条件を無視</translation>
+    </message>
+    <message>
+        <source>List every text of the menus, as glossmith-cli check counts them</source>
+        <translation>glossmith-cli check と同じ数え方で、メニューのすべてのテキストを表示します</translation>
+    </message>
+    <message>
+        <source>Translate all same-text matches</source>
+        <translation>同じテキストの一致をすべて翻訳</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TTranslateBox</name>
+    <message>
+        <source>Translate</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Same as original</source>
+        <translation>原文のまま</translation>
+    </message>
+    <message>
+        <source>Keep the original text as the translation (%1)</source>
+        <translation>原文をそのまま翻訳として使います (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  + %n more place(s)</source>
+        <translation>
+            <numerusform>%1  + 他 %n か所</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text: %1</source>
+        <translation>同じテキスト: %1</translation>
+    </message>
+    <message>
+        <source>similar: %1</source>
+        <translation>類似: %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>ショートカット: %1</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>候補:</translation>
     </message>
 </context>
 <context>

@@ -191,6 +191,17 @@
     </message>
 </context>
 <context>
+    <name>MessageBox</name>
+    <message>
+        <source>Your changes are not saved yet. Save them under another name?</source>
+        <translation>Изменения ещё не сохранены. Сохранить их под другим именем?</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+</context>
+<context>
     <name>ProblemSentence</name>
     <message>
         <source>“%1”</source>
@@ -369,6 +380,13 @@
     </message>
 </context>
 <context>
+    <name>TypedAnswer</name>
+    <message>
+        <source>A translation cannot contain a line break: remove the %1 marks.</source>
+        <translation>Перевод не может содержать перенос строки: удалите знаки %1.</translation>
+    </message>
+</context>
+<context>
     <name>TypedText</name>
     <message>
         <source>A translation cannot contain a line break.</source>
@@ -392,6 +410,568 @@
     <message>
         <source>Checks</source>
         <translation>Проверки</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TMainForm</name>
+    <message>
+        <source>%1 was changed by another program since you opened it.</source>
+        <translation>Файл %1 был изменён другой программой после того, как вы его открыли.</translation>
+    </message>
+    <message>
+        <source>Merge</source>
+        <translation>Объединить</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Перезаписать</translation>
+    </message>
+    <message>
+        <source>Merge keeps the other program&apos;s lines and puts your changes on top of them; Overwrite replaces the file with your translation.</source>
+        <translation>«Объединить» сохранит строки другой программы и применит поверх них ваши изменения; «Перезаписать» заменит файл вашим переводом.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Glossmith was not closed properly. %n answer(s) made after the last save of %1 can be restored.</source>
+        <translation>
+            <numerusform>Glossmith был закрыт некорректно. Можно восстановить %n перевод, внесённый после последнего сохранения %1.</numerusform>
+            <numerusform>Glossmith был закрыт некорректно. Можно восстановить %n перевода, внесённых после последнего сохранения %1.</numerusform>
+            <numerusform>Glossmith был закрыт некорректно. Можно восстановить %n переводов, внесённых после последнего сохранения %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Восстановить</translation>
+    </message>
+    <message>
+        <source>%1 exists already. Replace it?</source>
+        <translation>Файл %1 уже существует. Заменить его?</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 does not exist. Start an empty translation, or keep the %n translation(s) in memory to save them there?</source>
+        <translation>
+            <numerusform>Файл %1 не существует. Начать пустой перевод или оставить в памяти %n перевод, чтобы сохранить его в этот файл?</numerusform>
+            <numerusform>Файл %1 не существует. Начать пустой перевод или оставить в памяти %n перевода, чтобы сохранить их в этот файл?</numerusform>
+            <numerusform>Файл %1 не существует. Начать пустой перевод или оставить в памяти %n переводов, чтобы сохранить их в этот файл?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Start empty</source>
+        <translation>Начать с нуля</translation>
+    </message>
+    <message>
+        <source>Keep translations</source>
+        <translation>Оставить переводы</translation>
+    </message>
+    <message numerus="yes">
+        <source>Remove %n translation line(s) that no menu text uses?</source>
+        <translation>
+            <numerusform>Удалить %n строку перевода, которую не использует ни один текст меню?</numerusform>
+            <numerusform>Удалить %n строки перевода, которые не использует ни один текст меню?</numerusform>
+            <numerusform>Удалить %n строк перевода, которые не использует ни один текст меню?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The lines are listed under Show Details. Undo puts them back.</source>
+        <translation>Строки перечислены в разделе «Показать подробности». Команда «Отменить» вернёт их.</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Save translation as</source>
+        <translation>Сохранить перевод как</translation>
+    </message>
+    <message>
+        <source>The translation has unsaved changes. Save them before closing?</source>
+        <translation>В переводе есть несохранённые изменения. Сохранить их перед закрытием?</translation>
+    </message>
+    <message>
+        <source>The translation has unsaved changes. Save them before loading the files?</source>
+        <translation>В переводе есть несохранённые изменения. Сохранить их перед загрузкой файлов?</translation>
+    </message>
+    <message>
+        <source>%1 was changed by another program. Saving will ask what to do.</source>
+        <translation>Файл %1 изменён другой программой. При сохранении программа спросит, что делать.</translation>
+    </message>
+    <message>
+        <source>Answers are not being kept for recovery: %1</source>
+        <translation>Переводы не сохраняются для восстановления: %1</translation>
+    </message>
+    <message>
+        <source>Menus file does not exist. Check the file name and try again.</source>
+        <translation>Файл меню не существует. Проверьте имя файла и повторите попытку.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Language file does not exist. It will be created when you save translation.</source>
+        <translation>Языковой файл не существует. Он будет создан при сохранении перевода.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Nothing to save: no translation is loaded.</source>
+        <translation>Нечего сохранять: перевод не загружен.</translation>
+    </message>
+    <message>
+        <source>Merged with the changes another program made to %1, and saved. Undo starts from here.</source>
+        <translation>Объединено с изменениями, которые другая программа внесла в %1, и сохранено. Отмена действий начинается с этого места.</translation>
+    </message>
+    <message>
+        <source>Translation saved.</source>
+        <translation>Перевод сохранён.</translation>
+    </message>
+    <message>
+        <source>Glossmith, version %1</source>
+        <translation>Glossmith, версия %1</translation>
+    </message>
+    <message>
+        <source>A translator&apos;s workbench for the menus of the Vesprel web browser.</source>
+        <translation>Рабочее место переводчика для меню веб-браузера Vesprel.</translation>
+    </message>
+    <message>
+        <source>Made by the Glossmith developers. Free to use, share and change.</source>
+        <translation>Создано разработчиками Glossmith. Можно свободно использовать, распространять и изменять.</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>No change.</source>
+        <translation>Без изменений.</translation>
+    </message>
+    <message>
+        <source>The answers kept for %1 after a crash could not be read. They were put aside as %2.</source>
+        <translation>Не удалось прочитать переводы, сохранённые для %1 после сбоя. Они отложены в файл %2.</translation>
+    </message>
+    <message>
+        <source>%1 changed since your answers were made; they were merged with it.</source>
+        <translation>Файл %1 изменился после того, как вы внесли переводы; они объединены с ним.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) restored.</source>
+        <translation>
+            <numerusform>Восстановлен %n перевод.</numerusform>
+            <numerusform>Восстановлено %n перевода.</numerusform>
+            <numerusform>Восстановлено %n переводов.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No unused translations: every line is used by a menu text.</source>
+        <translation>Неиспользуемых переводов нет: каждая строка используется текстом меню.</translation>
+    </message>
+    <message>
+        <source>Remove unused translations</source>
+        <translation>Удалить неиспользуемые переводы</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unused translation line(s) removed.</source>
+        <translation>
+            <numerusform>Удалена %n неиспользуемая строка перевода.</numerusform>
+            <numerusform>Удалено %n неиспользуемые строки перевода.</numerusform>
+            <numerusform>Удалено %n неиспользуемых строк перевода.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Translate all same-text matches</source>
+        <translation>Перевести все совпадения с тем же текстом</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text(s) translated from the same text elsewhere.</source>
+        <translation>
+            <numerusform>%n текст переведён по такому же тексту в другом месте.</numerusform>
+            <numerusform>%n текста переведено по такому же тексту в другом месте.</numerusform>
+            <numerusform>%n текстов переведено по такому же тексту в другом месте.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n left because the translations of their same text disagree.</source>
+        <translation>
+            <numerusform>%n пропущен, так как переводы того же текста расходятся.</numerusform>
+            <numerusform>%n пропущено, так как переводы того же текста расходятся.</numerusform>
+            <numerusform>%n пропущено, так как переводы того же текста расходятся.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n problem(s)</source>
+        <translation>
+            <numerusform>%n проблема</numerusform>
+            <numerusform>%n проблемы</numerusform>
+            <numerusform>%n проблем</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The menu file of the last run is gone: %1</source>
+        <translation>Файл меню из прошлого сеанса больше не существует: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n text(s) translated (%2%)</source>
+        <translation>
+            <numerusform>Переведено %1 из %n текста (%2 %)</numerusform>
+            <numerusform>Переведено %1 из %n текстов (%2 %)</numerusform>
+            <numerusform>Переведено %1 из %n текстов (%2 %)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %n left</source>
+        <translation>
+            <numerusform>%1 — остался %n</numerusform>
+            <numerusform>%1 — осталось %n</numerusform>
+            <numerusform>%1 — осталось %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>PO files (*.po)</source>
+        <translation>Файлы PO (*.po)</translation>
+    </message>
+    <message>
+        <source>XLIFF files (*.xlf *.xliff)</source>
+        <translation>Файлы XLIFF (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Export translation</source>
+        <translation>Экспорт перевода</translation>
+    </message>
+    <message>
+        <source>Import translations</source>
+        <translation>Импорт переводов</translation>
+    </message>
+    <message>
+        <source>PO or XLIFF files (*.po *.xlf *.xliff)</source>
+        <translation>Файлы PO или XLIFF (*.po *.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Nothing to export: no files are loaded.</source>
+        <translation>Нечего экспортировать: файлы не загружены.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n text(s) exported to %1.</source>
+        <translation>
+            <numerusform>%n текст экспортирован в %1.</numerusform>
+            <numerusform>%n текста экспортировано в %1.</numerusform>
+            <numerusform>%n текстов экспортировано в %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nothing to import into: no files are loaded.</source>
+        <translation>Некуда импортировать: файлы не загружены.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be imported. %2</source>
+        <translation>Не удаётся импортировать %1. %2</translation>
+    </message>
+    <message>
+        <source>Nothing was imported from %1. These messages are refused:</source>
+        <translation>Из %1 ничего не импортировано. Отклонены следующие сообщения:</translation>
+    </message>
+    <message>
+        <source>Line %1: “%2”. %3</source>
+        <translation>Строка %1: «%2». %3</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Импорт %1</translation>
+    </message>
+    <message>
+        <source>Import changed nothing: the translation already agrees.</source>
+        <translation>Импорт ничего не изменил: перевод уже совпадает.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n line(s) changed by the import.</source>
+        <translation>
+            <numerusform>Импорт изменил %n строку.</numerusform>
+            <numerusform>Импорт изменил %n строки.</numerusform>
+            <numerusform>Импорт изменил %n строк.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a command and its key</comment>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Load files</source>
+        <translation>Загрузить файлы</translation>
+    </message>
+    <message>
+        <source>Save translation</source>
+        <translation>Сохранить перевод</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Export...</source>
+        <translation>Экспорт...</translation>
+    </message>
+    <message>
+        <source>Import...</source>
+        <translation>Импорт...</translation>
+    </message>
+    <message>
+        <source>Refresh menus</source>
+        <translation>Обновить меню</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Next untranslated</source>
+        <translation>Следующий непереведённый</translation>
+    </message>
+    <message>
+        <source>Previous untranslated</source>
+        <translation>Предыдущий непереведённый</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Найти</translation>
+    </message>
+    <message>
+        <source>Remove unused translations...</source>
+        <translation>Удалить неиспользуемые переводы...</translation>
+    </message>
+    <message>
+        <source>Next problem</source>
+        <translation>Следующая проблема</translation>
+    </message>
+    <message>
+        <source>Previous problem</source>
+        <translation>Предыдущая проблема</translation>
+    </message>
+    <message>
+        <source>About Glossmith</source>
+        <translation>О программе Glossmith</translation>
+    </message>
+    <message>
+        <source>Stay in the menu after an answer</source>
+        <translation>Оставаться в меню после перевода</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO or XLIFF file.</source>
+        <translation>Записать перевод в файл PO или XLIFF.</translation>
+    </message>
+    <message>
+        <source>Take translations from a PO or XLIFF file.</source>
+        <translation>Взять переводы из файла PO или XLIFF.</translation>
+    </message>
+    <message>
+        <source>Commands</source>
+        <translation>Команды</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>П&amp;ереход</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Вид</translation>
+    </message>
+    <message>
+        <source>&amp;Interface language</source>
+        <translation>&amp;Язык интерфейса</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Меню</translation>
+    </message>
+    <message>
+        <source>Glossmith&apos;s own commands</source>
+        <translation>Команды Glossmith</translation>
+    </message>
+    <message>
+        <source>Find (%1)</source>
+        <translation>Найти (%1)</translation>
+    </message>
+    <message>
+        <source>&lt;vesprel menu comes here&gt;</source>
+        <translation>&lt;здесь появится меню Vesprel&gt;</translation>
+    </message>
+    <message>
+        <source>Context menus</source>
+        <translation>Контекстные меню</translation>
+    </message>
+    <message>
+        <source>Plugins</source>
+        <translation>Плагины</translation>
+    </message>
+    <message>
+        <source>Debug</source>
+        <translation>Отладка</translation>
+    </message>
+    <message>
+        <source>Checks</source>
+        <translation>Проверки</translation>
+    </message>
+    <message>
+        <source>Texts</source>
+        <translation>Тексты</translation>
+    </message>
+    <message>
+        <source>Plugins:</source>
+        <translation>Плагины:</translation>
+    </message>
+    <message>
+        <source>Debug:</source>
+        <translation>Отладка:</translation>
+    </message>
+    <message>
+        <source>Menu file:</source>
+        <translation>Файл меню:</translation>
+    </message>
+    <message>
+        <source>Language file:</source>
+        <translation>Языковой файл:</translation>
+    </message>
+    <message>
+        <source>&amp;Load files</source>
+        <translation>&amp;Загрузить файлы</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh menus</source>
+        <translation>&amp;Обновить меню</translation>
+    </message>
+    <message>
+        <source>&amp;Save translation</source>
+        <translation>&amp;Сохранить перевод</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>О &amp;программе</translation>
+    </message>
+    <message>
+        <source>Choose the file, or drop a .cfg file on the box</source>
+        <translation>Выберите файл или перетащите файл .cfg в поле</translation>
+    </message>
+    <message>
+        <source>&amp;Code page:</source>
+        <translation>&amp;Кодировка:</translation>
+    </message>
+    <message>
+        <source>Config files (*.cfg)</source>
+        <translation>Файлы конфигурации (*.cfg)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
+    </message>
+    <message>
+        <source>Every text you can see is translated.</source>
+        <translation>Все видимые тексты переведены.</translation>
+    </message>
+    <message>
+        <source>Reached the end; went on from the start.</source>
+        <translation>Достигнут конец; поиск продолжен с начала.</translation>
+    </message>
+    <message>
+        <source>Reached the start; went on from the end.</source>
+        <translation>Достигнуто начало; поиск продолжен с конца.</translation>
+    </message>
+    <message>
+        <source>Nothing found.</source>
+        <translation>Ничего не найдено.</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TTextsPane</name>
+    <message>
+        <source>Texts</source>
+        <translation>Тексты</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Untranslated</source>
+        <translation>Непереведённые</translation>
+    </message>
+    <message>
+        <source>With problems</source>
+        <translation>С проблемами</translation>
+    </message>
+    <message>
+        <source>Unused</source>
+        <translation>Неиспользуемые</translation>
+    </message>
+    <message>
+        <source>Filter texts</source>
+        <translation>Фильтр текстов</translation>
+    </message>
+    <message>
+        <source>Ignore plugin conditions</source>
+        <translation>Не учитывать условия плагинов</translation>
+    </message>
+    <message>
+        <source>List every text of the menus, as glossmith-cli check counts them</source>
+        <translation>Показать все тексты меню так, как их считает glossmith-cli check</translation>
+    </message>
+    <message>
+        <source>Translate all same-text matches</source>
+        <translation>Перевести все совпадения с тем же текстом</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TTranslateBox</name>
+    <message>
+        <source>Translate</source>
+        <translation>Перевести</translation>
+    </message>
+    <message>
+        <source>Same as original</source>
+        <translation>Как в оригинале</translation>
+    </message>
+    <message>
+        <source>Keep the original text as the translation (%1)</source>
+        <translation>Оставить исходный текст в качестве перевода (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1  + %n more place(s)</source>
+        <translation>
+            <numerusform>%1  + ещё %n место</numerusform>
+            <numerusform>%1  + ещё %n места</numerusform>
+            <numerusform>%1  + ещё %n мест</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>same text: %1</source>
+        <translation>тот же текст: %1</translation>
+    </message>
+    <message>
+        <source>similar: %1</source>
+        <translation>похожий: %1</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Сочетание клавиш: %1</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>Предложения:</translation>
     </message>
 </context>
 <context>

@@ -170,7 +170,7 @@ void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading() {
   f.Boxes.clear();
   f.Load(menus.toStdString(), language.toStdString());
   QCOMPARE(f.Boxes.size(), size_t(1));
-  QCOMPARE(QString::fromStdString(f.Boxes[0].Text), refused + QStringLiteral(" is not a regular file."));
+  QCOMPARE(f.Boxes[0].Text, refused + QStringLiteral(" is not a regular file."));
   QVERIFY(f.Form.Document->Table().Translations().Lines() == lines);
   QVERIFY(f.NewWindow());
 }

@@ -115,12 +115,12 @@ void ExchangeWindowTest::exportFailureSaysWhy() {
   f.Export(QStringLiteral("folder.po"));
   QCOMPARE(f.Boxes.size(), size_t(1));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
-  QVERIFY2(f.Boxes[0].Text.find("folder.po") != std::string::npos, f.Boxes[0].Text.c_str());
+  QVERIFY2(f.Boxes[0].Text.contains(QStringLiteral("folder.po")), qPrintable(f.Boxes[0].Text));
   f.Write("blocked", "");
   f.Export(QStringLiteral("blocked/out.po"));  // a file where a folder should be
   QCOMPARE(f.Boxes.size(), size_t(2));
 #ifndef _WIN32  // the Windows build gives the system's reason for read-only files only
-  QVERIFY2(f.Boxes[1].Text.find("\r\n\r\n") != std::string::npos, f.Boxes[1].Text.c_str());  // the system's reason
+  QVERIFY2(f.Boxes[1].Text.contains(QStringLiteral("\n\n")), qPrintable(f.Boxes[1].Text));  // the system's reason
 #endif
 }
 
@@ -154,7 +154,7 @@ void ExchangeWindowTest::importIsOneUndoStep() {
   QCOMPARE(f.Form.GetTranslation("Paste"), std::string("Einf\xFCgen"));
   QCOMPARE(f.Form.UndoStack->count(), 1);
   QVERIFY(f.Form.UndoAction->isEnabled());
-  QCOMPARE(f.Status(), QStringLiteral("Lines changed by the import: 1."));
+  QCOMPARE(f.Status(), QStringLiteral("1 line changed by the import."));
   QCOMPARE(f.Read("language.cfg"), std::string(kLanguage));  // unsaved until Save
   f.Form.UndoAction->trigger();
   QCOMPARE(f.Form.GetTranslation(original), before);
@@ -167,12 +167,13 @@ void ExchangeWindowTest::refusedImportChangesNothing_data() {
   QTest::addColumn<QString>("listed");
   // A good message first: it is not taken either.
   const std::string good = "msgid \"Inner\"\nmsgstr \"Innen\"\n\n";
-  QTest::newRow("line break") << good + "msgid \"Copy\"\nmsgstr \"Ko\\npie\"\n" << QStringLiteral("Line 7: \"Copy\"");
+  QTest::newRow("line break") << good + "msgid \"Copy\"\nmsgstr \"Ko\\npie\"\n"
+                              << QStringLiteral("Line 7: \u201CCopy\u201D");
   QTest::newRow("character the page lacks") << good + "msgid \"Copy\"\nmsgstr \"Копия\"\n"
                                             << QStringLiteral("U+041A cannot be written in");
   QTest::newRow("blank at the end") << good + "msgid \"Copy\"\nmsgstr \"Kopie \"\n" << QStringLiteral("Line 7");
   QTest::newRow("two messages disagree") << good + "msgid \"Copy\"\nmsgstr \"A\"\n\nmsgid \"COPY\"\nmsgstr \"B\"\n"
-                                         << QStringLiteral("Line 10: \"COPY\". Line 7 gives");
+                                         << QStringLiteral("Line 10: \u201CCOPY\u201D. Line 7 gives");
 }
 
 void ExchangeWindowTest::refusedImportChangesNothing() {
@@ -182,7 +183,7 @@ void ExchangeWindowTest::refusedImportChangesNothing() {
   f.ImportPo(entries);
   QCOMPARE(f.Boxes.size(), size_t(1));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Warning);
-  const QString text = QString::fromStdString(f.Boxes[0].Text);
+  const QString text = f.Boxes[0].Text;
   QVERIFY2(text.contains(listed), qPrintable(text));
   QVERIFY(text.contains(QStringLiteral("Nothing was imported")));
   QCOMPARE(f.Form.GetTranslation("Inner"), std::string());
@@ -195,10 +196,10 @@ void ExchangeWindowTest::unreadableFileChangesNothing() {
   Exchanging f;
   f.ImportPo("msgid \"Inner\"\nmsgstr \"Innen\n");
   QCOMPARE(f.Boxes.size(), size_t(1));
-  QVERIFY2(f.Boxes[0].Text.find("Line 5") != std::string::npos, f.Boxes[0].Text.c_str());
+  QVERIFY2(f.Boxes[0].Text.contains(QStringLiteral("Line 5")), qPrintable(f.Boxes[0].Text));
   f.Import(QStringLiteral("missing.po"));
   QCOMPARE(f.Boxes.size(), size_t(2));
-  QVERIFY2(f.Boxes[1].Text.find("missing.po") != std::string::npos, f.Boxes[1].Text.c_str());
+  QVERIFY2(f.Boxes[1].Text.contains(QStringLiteral("missing.po")), qPrintable(f.Boxes[1].Text));
   QCOMPARE(f.Form.GetTranslation("Inner"), std::string());
   QCOMPARE(f.Form.UndoStack->count(), 0);
 }

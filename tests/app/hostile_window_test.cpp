@@ -220,9 +220,9 @@ bool Nothing(test::TFileSandbox&, std::string&) { return true; }
 const std::string kOldLanguage = "Open=Ouvrir\r\n" + Repeated("note line of some length\r\n", 1500);
 
 const SaveFault kSaveFaults[] = {
-    {"read-only folder", 0, MakeFolderReadOnly, "Cannot create file FILE.\r\n\r\nPermission denied"},
-    {"read-only mount", 1 << 20, MakeMountReadOnly, "Cannot create file FILE.\r\n\r\nRead-only file system"},
-    {"full file system", 64 << 10, Nothing, "Stream write error.\r\n\r\nNo space left on device"},
+    {"read-only folder", 0, MakeFolderReadOnly, "Cannot create file FILE.\n\nPermission denied"},
+    {"read-only mount", 1 << 20, MakeMountReadOnly, "Cannot create file FILE.\n\nRead-only file system"},
+    {"full file system", 64 << 10, Nothing, "The file could not be written completely.\n\nNo space left on device"},
 };
 
 void HostileWindowTest::failedSavesKeepTheOldFile_data() {
@@ -252,8 +252,8 @@ void HostileWindowTest::failedSavesKeepTheOldFile() {
   QCOMPARE(f.Boxes.size(), size_t(1));
   std::string expected = fault.message;
   if (const size_t at = expected.find("FILE"); at != std::string::npos) expected.replace(at, 4, language);
-  QCOMPARE(f.Boxes[0].Text, expected);
-  QCOMPARE(f.Boxes[0].Caption, std::string("Glossmith"));
+  QCOMPARE(f.Boxes[0].Text.toStdString(), expected);
+  QCOMPARE(f.Boxes[0].Caption, QStringLiteral("Glossmith"));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
   QVERIFY(test::ReadBytes(language) == kOldLanguage);
   QCOMPARE(f.Sandbox.Entries("place"), std::vector<std::string>{"language.cfg"});

@@ -125,7 +125,7 @@ void MainFormTest::missingMenuFileShowsTheErrorBox() {
   QDir().mkdir(QStringLiteral("folder"));
   f.Load(name.toStdString());
   QCOMPARE(f.Boxes.size(), size_t(1));
-  QCOMPARE(QString::fromStdString(f.Boxes[0].Text), message);
+  QCOMPARE(f.Boxes[0].Text, message);
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
   QCOMPARE(f.Form.TestMainMenu->actions().size(), 1);  // the placeholder stays
 }
@@ -155,8 +155,9 @@ void MainFormTest::missingLanguageFileWarnsAndGoesOn() {
   f.Write("menus.cfg", kMenus);
   f.Load("menus.cfg", "nosuch.cfg");
   QCOMPARE(f.Boxes.size(), size_t(1));
-  QCOMPARE(f.Boxes[0].Text, std::string("Language file does not exist. It will be created when you save translation."));
-  QCOMPARE(f.Boxes[0].Caption, std::string("Warning"));
+  QCOMPARE(f.Boxes[0].Text,
+           QStringLiteral("Language file does not exist. It will be created when you save translation."));
+  QCOMPARE(f.Boxes[0].Caption, QStringLiteral("Warning"));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Warning);
   QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&File"})->StatusIcon(), TStatusIcon::Untranslated);
 }
@@ -177,8 +178,8 @@ void MainFormTest::fileErrorsReachTheErrorDisplay() {
   f.Write("menus.cfg", kMenus);
   f.Load(kUnreadable);
   QCOMPARE(f.Boxes.size(), size_t(1));
-  QCOMPARE(f.Boxes[0].Text, std::string("Cannot open file /proc/self/mem."));
-  QCOMPARE(f.Boxes[0].Caption, std::string("Glossmith"));
+  QCOMPARE(f.Boxes[0].Text, QStringLiteral("Cannot open file /proc/self/mem."));
+  QCOMPARE(f.Boxes[0].Caption, QStringLiteral("Glossmith"));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
   QCOMPARE(f.Form.TestMainMenu->actions().size(), 1);
 
@@ -187,8 +188,8 @@ void MainFormTest::fileErrorsReachTheErrorDisplay() {
   f.Load("menus.cfg");
   f.Form.SaveButtonClick();
   // The file the translation belongs to, whatever folder the window is in, and why it failed.
-  QCOMPARE(f.LastBoxText(), "Cannot create file " + CanonicalFileName("language.cfg") + ".\r\n\r\nPermission denied");
-  QCOMPARE(f.Boxes.back().Caption, std::string("Glossmith"));
+  QCOMPARE(f.LastBoxText(), "Cannot create file " + CanonicalFileName("language.cfg") + ".\n\nPermission denied");
+  QCOMPARE(f.Boxes.back().Caption, QStringLiteral("Glossmith"));
   QCOMPARE(f.Read("language.cfg"), std::string("A=B\r\n"));
 }
 
@@ -288,9 +289,9 @@ void MainFormTest::aboutShowsTheVersion() {
   WindowFixture f;
   f.Form.AboutButtonClick();
   QCOMPARE(f.Boxes.size(), size_t(1));
-  QCOMPARE(f.Boxes[0].Caption, std::string("About"));
+  QCOMPARE(f.Boxes[0].Caption, QStringLiteral("About"));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Information);
-  QVERIFY(f.Boxes[0].Text.rfind("Glossmith, version 1.0.0.13\r\n\r\n", 0) == 0);
+  QVERIFY(f.Boxes[0].Text.startsWith(QStringLiteral("Glossmith, version 1.0.0.13\n\n")));
 }
 
 void MainFormTest::filePickersFillTheirEdit() {

@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "app/interface_language.h"
 #include "app/main_form.h"
 #include "app/message_box.h"
 #include "app/translate_box.h"
@@ -624,6 +625,7 @@ class TWalk {
   void Start() {
     QDir::setCurrent(dir_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + QStringLiteral("/settings"));
+    ChooseInterfaceLanguage(QStringLiteral("en"));  // the sources' English, with its plural forms
     SetDisplayCodePage(kWesternCodePage);
     SetMessageBoxHook([this](const TMessageBox& box) { boxes_.push_back(box); });
     Write("menus.cfg", fixture_.Menus);
@@ -1184,8 +1186,9 @@ class TWalk {
 
   void CheckBoxes() {
     if (static_cast<int>(boxes_.size()) != expectedBoxes_) {
-      Fail("message boxes: " + std::to_string(boxes_.size()) + (boxes_.empty() ? "" : " (" + boxes_.back().Text + ")") +
-           ", expected " + std::to_string(expectedBoxes_));
+      Fail("message boxes: " + std::to_string(boxes_.size()) +
+           (boxes_.empty() ? "" : " (" + boxes_.back().Text.toStdString() + ")") + ", expected " +
+           std::to_string(expectedBoxes_));
     }
     boxes_.clear();
     expectedBoxes_ = 0;
@@ -1279,7 +1282,7 @@ class TWalk {
     for (const std::string& text : texts) translated += !model_.Lookup(text).empty();
     const size_t percent = texts.empty() ? 100 : translated * 100 / texts.size();
     const QString expected =
-        QStringLiteral("%1 of %2 texts translated (%3 %)").arg(translated).arg(texts.size()).arg(percent);
+        QStringLiteral("%1 of %2 texts translated (%3%)").arg(translated).arg(texts.size()).arg(percent);
     if (Form().ProgressLabel->text() != expected) {
       Fail("progress \"" + Form().ProgressLabel->text().toStdString() + "\", the model \"" + expected.toStdString() +
            "\"");

@@ -116,12 +116,20 @@ class WindowBehaviourTest : public QObject {
 
 void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen_data() {
   QTest::addColumn<int>("pointSize");
-  QTest::newRow("desktop font") << 0;
-  QTest::newRow("14-point font") << 14;
+  QTest::addColumn<QString>("language");
+  QTest::newRow("desktop font") << 0 << QStringLiteral("en");
+  QTest::newRow("14-point font") << 14 << QStringLiteral("en");
+  // Each shipped language, whose words are often longer than the English.
+  for (const char* language : {"de", "ru", "ja"}) {
+    QTest::newRow(language) << 0 << QString::fromLatin1(language);
+    QTest::newRow(qPrintable(QStringLiteral("%1, 14-point font").arg(QLatin1String(language))))
+        << 14 << QString::fromLatin1(language);
+  }
 }
 
 void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
   QFETCH(int, pointSize);
+  QFETCH(QString, language);
   const QFont desktop = QApplication::font();
   if (pointSize) {
     QFont big = desktop;
@@ -130,8 +138,10 @@ void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
   }
   {
     Loaded f;
+    ChooseInterfaceLanguage(language);
     f.Show();
     const QStringList cut = CutTexts(f.Form);
+    ChooseInterfaceLanguage(QStringLiteral("en"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QVERIFY(f.Form.width() >= 620 && f.Form.height() >= 330);
     QVERIFY(f.Form.minimumWidth() >= 620 && f.Form.minimumHeight() >= 330);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "app/debug_memo.h"
+#include "app/interface_language.h"
 #include "app/main_form.h"
 #include "app/message_box.h"
 #include "preview/preview_item.h"
@@ -24,6 +25,8 @@ inline bool IsolateSettings(const QString& folder) {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/settings"));
   // Recovery journals go to the test's own data folder, never the user's.
   QStandardPaths::setTestModeEnabled(true);
+  // The English of the sources, with its plural forms, whatever the system speaks.
+  ChooseInterfaceLanguage(QStringLiteral("en"));
   return true;
 }
 
@@ -80,7 +83,7 @@ struct WindowFixture {
     Form.LanguageFileEdit->setText(QString::fromStdString(language));
     Form.LoadButtonClick();
   }
-  std::string LastBoxText() const { return Boxes.empty() ? std::string() : Boxes.back().Text; }
+  std::string LastBoxText() const { return Boxes.empty() ? std::string() : Boxes.back().Text.toStdString(); }
 };
 
 // Every line of the debug pane, as shown.

@@ -227,7 +227,7 @@ void WorkbenchTest::newLanguageFileQuestion() {
 
 void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
   Loaded f;
-  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("1 of 6 texts translated (16 %)"));
+  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("1 of 6 texts translated (16%)"));
   f.Answers = {"Datei", "Speichern unter"};
   const auto pressEnterInTheOpenMenu = [] {
     QWidget* menu = QApplication::activePopupWidget();
@@ -238,7 +238,7 @@ void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
   QTest::keyClick(&f.Form, Qt::Key_J, Qt::ControlModifier);
   pressEnterInTheOpenMenu();
   QCOMPARE(f.Asked.back().first, std::string("File"));
-  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("2 of 6 texts translated (33 %)"));
+  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("2 of 6 texts translated (33%)"));
   // Then the first red item inside, highlighted where it lives.
   f.Form.NextUntranslatedAction->trigger();
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -246,7 +246,7 @@ void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
   QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("Save as"));
   pressEnterInTheOpenMenu();
   QCOMPARE(f.Asked.back().first, std::string("Save as"));
-  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("3 of 6 texts translated (50 %)"));
+  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("3 of 6 texts translated (50%)"));
   // Previous goes back over what is still untranslated, wrapping at the start.
   f.Form.PreviousUntranslatedAction->trigger();
   menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -1,0 +1,129 @@
+// Every text of the window in the interface language, set when the window is
+// made and again whenever the language changes (QEvent::LanguageChange).
+#include <QComboBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QSplitter>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/main_form.h"
+#include "preview/code_page_labels.h"
+
+namespace glossmith {
+
+namespace {
+
+// The text, and as its tooltip the text with the command's key.
+void SetCommandText(QAction* action, const QString& text) {
+  action->setText(text);
+  QString tip = text;
+  tip.remove(QLatin1Char('&'));
+  if (!action->shortcut().isEmpty()) {
+    tip = TMainForm::tr("%1 (%2)", "a command and its key")
+              .arg(tip, action->shortcut().toString(QKeySequence::NativeText));
+  }
+  action->setToolTip(tip);
+}
+
+void SetMenuTitle(QObject* window, const char* name, const QString& title) {
+  if (auto* menu = window->findChild<QMenu*>(QString::fromLatin1(name))) menu->setTitle(title);
+}
+
+void SetPaneTitle(QObject* window, const char* name, const QString& title) {
+  if (auto* pane = window->findChild<QWidget*>(QString::fromLatin1(name))) pane->setWindowTitle(title);
+}
+
+}  // namespace
+
+void TMainForm::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+    // Longer words need more room: the window grows to fit them, within the
+    // screen, once the layouts have taken the new texts.
+    QTimer::singleShot(0, this, [this] {
+      setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+      QSize wanted = size().expandedTo(sizeHint());
+      if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size());
+      resize(wanted.expandedTo(minimumSize()));
+    });
+  }
+  QMainWindow::changeEvent(event);
+}
+
+void TMainForm::RetranslateUi() {
+  const std::pair<QAction*, QString> commands[] = {
+      {LoadAction, tr("Load files")},
+      {SaveAction, tr("Save translation")},
+      {SaveAsAction, tr("Save as...")},
+      {ExportAction, tr("Export...")},
+      {ImportAction, tr("Import...")},
+      {RefreshAction, tr("Refresh menus")},
+      {UndoAction, tr("Undo")},
+      {RedoAction, tr("Redo")},
+      {NextUntranslatedAction, tr("Next untranslated")},
+      {PreviousUntranslatedAction, tr("Previous untranslated")},
+      {FindAction, tr("Find")},
+      {RemoveUnusedAction, tr("Remove unused translations...")},
+      {TranslateSameTextAction, tr("Translate all same-text matches")},
+      {NextProblemAction, tr("Next problem")},
+      {PreviousProblemAction, tr("Previous problem")},
+      {AboutAction, tr("About Glossmith")},
+      {StayInMenuAction, tr("Stay in the menu after an answer")},
+  };
+  for (const auto& [action, text] : commands) SetCommandText(action, text);
+  ExportAction->setToolTip(tr("Write the translation to a PO or XLIFF file."));
+  ImportAction->setToolTip(tr("Take translations from a PO or XLIFF file."));
+
+  CommandBar->setWindowTitle(tr("Commands"));
+  SetMenuTitle(this, "FileMenu", tr("&File"));
+  SetMenuTitle(this, "EditMenu", tr("&Edit"));
+  SetMenuTitle(this, "GoMenu", tr("&Go"));
+  SetMenuTitle(this, "ViewMenu", tr("&View"));
+  SetMenuTitle(this, "InterfaceLanguageMenu", tr("&Interface language"));
+  SetMenuTitle(this, "HelpMenu", tr("&Help"));
+  if (auto* button = findChild<QToolButton*>(QStringLiteral("WindowMenuButton"))) {
+    button->setText(tr("Menu"));
+    button->setToolTip(tr("Glossmith's own commands"));
+  }
+  FindEdit->setPlaceholderText(tr("Find (%1)").arg(FindAction->shortcut().toString(QKeySequence::NativeText)));
+  // The placeholder lasts only until the first load builds the preview.
+  if (auto* placeholder = TestMainMenu->findChild<QAction*>(QStringLiteral("vesprelmenucomeshere1"))) {
+    placeholder->setText(tr("<vesprel menu comes here>"));
+  }
+
+  SetPaneTitle(this, "PreviewScroll", tr("Context menus"));
+  SetPaneTitle(this, "PluginPane", tr("Plugins"));
+  SetPaneTitle(this, "DebugPane", tr("Debug"));
+  SetPaneTitle(this, "ChecksPane", tr("Checks"));
+  SetPaneTitle(this, "TextsPane", tr("Texts"));
+  Label1->setText(tr("Plugins:"));
+  Label2->setText(tr("Debug:"));
+  Label3->setText(tr("Menu file:"));
+  Label4->setText(tr("Language file:"));
+  LoadButton->setText(tr("&Load files"));
+  RefreshButton->setText(tr("&Refresh menus"));
+  SaveButton->setText(tr("&Save translation"));
+  AboutButton->setText(tr("&About"));
+  for (QPushButton* pick : {SelectMenuButton, SelectLanguageButton}) {
+    pick->setToolTip(tr("Choose the file, or drop a .cfg file on the box"));
+  }
+  CodePageLabel->setText(tr("&Code page:"));
+  for (int i = 0; i < CodePageCombo->count(); ++i) {
+    CodePageCombo->setItemText(i, glossmith::CodePageLabel(CodePageCombo->itemData(i).toInt()));
+  }
+  OpenDialog->setNameFilters({tr("Config files (*.cfg)"), tr("All files (*.*)")});
+
+  // The counts and problems as last found, worded anew; none before the first load.
+  if (!ProgressLabel->text().isEmpty()) ShowCounts();
+  if (!ProblemsLabel->text().isEmpty()) ShowProblems(problemTips_.Problems());
+}
+
+}  // namespace glossmith

@@ -1,0 +1,120 @@
+// The window in each shipped interface language: every text it shows of its
+// own (labels, buttons, placeholders, tooltips, pane titles, its menu's
+// commands and titles, the status bar's counts) differs from the English of
+// the sources, except words a language writes the same. The previews, the
+// plugin list and the debug log show the files' own texts and are left out.
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QtTest>
+#include <map>
+
+#include "app/interface_language.h"
+#include "window_fixture.h"
+
+using namespace glossmith;
+
+namespace {
+
+// The same in every language: no words, or names.
+const QStringList kSameEverywhere = {QStringLiteral("..."), QStringLiteral("Glossmith")};
+
+struct Shown : WindowFixture {
+  Shown() {
+    Write("menus.cfg", "Main {\n:File\n}\nFile {\nOpen\\tCtrl+O\nSave\n}\nLinkPopup {\nOpen link\n}\n");
+    Write("language.cfg", "File=Datei\r\n");
+    Load("menus.cfg");
+  }
+};
+
+bool InFilesOwnTexts(const QObject* object, const TMainForm& form) {
+  for (const QObject* at = object; at; at = at->parent()) {
+    if (at == form.PreviewPane || at == form.TestMainMenu || at == form.PluginCheckList || at == form.DebugMemo)
+      return true;
+  }
+  return false;
+}
+
+// As the user opens it: the View and language menus fill themselves then.
+void AddMenu(QMenu* menu, const QString& path, std::map<QString, QString>& texts) {
+  emit menu->aboutToShow();
+  texts[path] = menu->title();
+  const QList<QAction*> actions = menu->actions();
+  for (qsizetype i = 0; i < actions.size(); ++i) {
+    const QAction* action = actions[i];
+    if (action->isSeparator()) continue;
+    if (action->menu()) {
+      AddMenu(action->menu(), path + u'/' + action->menu()->objectName(), texts);
+      continue;
+    }
+    // The language menu's entries have no names, only places.
+    const QString name = path + u'/' + (action->objectName().isEmpty() ? QString::number(i) : action->objectName());
+    texts[name] = action->text();
+    texts[name + QStringLiteral(" tooltip")] = action->toolTip();
+  }
+}
+
+// Every text of the window's own, by where it is shown.
+std::map<QString, QString> OwnTexts(TMainForm& form) {
+  std::map<QString, QString> texts;
+  for (QWidget* widget : form.findChildren<QWidget*>()) {
+    if (InFilesOwnTexts(widget, form) || widget->objectName().isEmpty()) continue;
+    const QString name = widget->objectName();
+    if (const auto* label = qobject_cast<QLabel*>(widget)) texts[name] = label->text();
+    if (const auto* button = qobject_cast<QAbstractButton*>(widget)) texts[name] = button->text();
+    if (const auto* edit = qobject_cast<QLineEdit*>(widget))
+      texts[name + QStringLiteral(" placeholder")] = edit->placeholderText();
+    texts[name + QStringLiteral(" tooltip")] = widget->toolTip();
+    if (widget->parentWidget() == form.PaneSplitter) texts[name + QStringLiteral(" title")] = widget->windowTitle();
+  }
+  if (auto* menu = form.findChild<QMenu*>(QStringLiteral("WindowMenu"))) AddMenu(menu, QStringLiteral("Menu"), texts);
+  return texts;
+}
+
+}  // namespace
+
+class WindowLanguageTest : public QObject {
+  Q_OBJECT
+ private slots:
+  void everyOwnTextIsInTheLanguage_data();
+  void everyOwnTextIsInTheLanguage();
+};
+
+void WindowLanguageTest::everyOwnTextIsInTheLanguage_data() {
+  QTest::addColumn<QString>("language");
+  for (const TInterfaceLanguage& language : ShippedLanguages()) {
+    if (language.Code != QStringLiteral("en")) QTest::newRow(qPrintable(language.Code)) << language.Code;
+  }
+}
+
+void WindowLanguageTest::everyOwnTextIsInTheLanguage() {
+  QFETCH(QString, language);
+  Shown f;
+  QTRY_VERIFY(!f.Form.ProblemsLabel->text().isEmpty());
+  const std::map<QString, QString> english = OwnTexts(f.Form);
+  QVERIFY(english.count(QStringLiteral("LoadButton")) && english.count(QStringLiteral("ProgressLabel")));
+
+  ChooseInterfaceLanguage(language);
+  QCoreApplication::processEvents();
+  const std::map<QString, QString> translated = OwnTexts(f.Form);
+  ChooseInterfaceLanguage(QStringLiteral("en"));
+
+  QStringList untranslated;
+  // The names of the languages in the language menu are their own.
+  QStringList same = kSameEverywhere;
+  for (const TInterfaceLanguage& shipped : ShippedLanguages()) same << shipped.NativeName;
+  for (const auto& [where, text] : english) {
+    if (text.isEmpty() || same.contains(text)) continue;
+    const auto now = translated.find(where);
+    if (now == translated.end() || now->second == text) untranslated << QStringLiteral("%1: %2").arg(where, text);
+  }
+  QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+}
+
+QTEST_MAIN(WindowLanguageTest)
+#include "window_language_test.moc"

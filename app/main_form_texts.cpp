@@ -9,9 +9,13 @@
 namespace glossmith {
 
 void TMainForm::CreateTextsPane() {
-  TextsModel = new TTextsModel(*Document, [this] { return TTextSources{Menus.get(), Roots()}; }, this);
+  TextsModel = new TTextsModel(
+      *Document,
+      [this] {
+        return TTextSources{Menus.get(), Roots()};
+      },
+      this);
   TextsPane = new TTextsPane(*Document, *TextsModel, this);
-  TextsPane->setWindowTitle(QStringLiteral("Texts"));
   AddPane(TextsPane, 2);
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
   connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path) {

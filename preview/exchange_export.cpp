@@ -17,7 +17,6 @@ namespace {
 
 using TPath = std::vector<std::string>;  // in the page's bytes
 
-
 template <typename T>
 void AddOnce(std::vector<T>& list, T value) {
   if (std::find(list.begin(), list.end(), value) == list.end()) list.push_back(std::move(value));

@@ -124,8 +124,11 @@ void TTextsPane::CreateFilters() {
   auto* row = new QHBoxLayout;
   row->addWidget(filter_);
   row->addWidget(textFilter_, 1);
-  row->addWidget(ignoreConditions_);
-  static_cast<QVBoxLayout*>(layout())->addLayout(row);
+  // On a line of its own: beside the filters its words would need more room
+  // than the pane gets in some languages.
+  auto* column = static_cast<QVBoxLayout*>(layout());
+  column->addLayout(row);
+  column->addWidget(ignoreConditions_);
 }
 
 void TTextsPane::CreateView() {

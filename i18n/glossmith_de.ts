@@ -883,6 +883,60 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TTextsModel</name>
+    <message>
+        <source>has problems</source>
+        <translation>hat Probleme</translation>
+    </message>
+    <message>
+        <source>untranslated</source>
+        <translation>unübersetzt</translation>
+    </message>
+    <message>
+        <source>same as original</source>
+        <translation>wie im Original</translation>
+    </message>
+    <message>
+        <source>translated</source>
+        <translation>übersetzt</translation>
+    </message>
+    <message>
+        <source>No menu text uses this translation.</source>
+        <translation>Kein Menütext verwendet diese Übersetzung.</translation>
+    </message>
+    <message>
+        <source>Hidden under the plugin ticks.</source>
+        <translation>Bei den gewählten Plug-ins ausgeblendet.</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n hidden under the plugin ticks</source>
+        <translation>
+            <numerusform>+ %n bei den gewählten Plug-ins ausgeblendet</numerusform>
+            <numerusform>+ %n bei den gewählten Plug-ins ausgeblendet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Stellen</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Tastenkürzel</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsPane</name>
     <message>
         <source>Texts</source>

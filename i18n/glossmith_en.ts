@@ -110,6 +110,16 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TTextsModel</name>
+    <message numerus="yes">
+        <source>+ %n hidden under the plugin ticks</source>
+        <translation>
+            <numerusform>+ %n hidden under the plugin ticks</numerusform>
+            <numerusform>+ %n hidden under the plugin ticks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTranslateBox</name>
     <message numerus="yes">
         <source>%1  + %n more place(s)</source>

@@ -869,6 +869,59 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TTextsModel</name>
+    <message>
+        <source>has problems</source>
+        <translation>問題あり</translation>
+    </message>
+    <message>
+        <source>untranslated</source>
+        <translation>未翻訳</translation>
+    </message>
+    <message>
+        <source>same as original</source>
+        <translation>原文のまま</translation>
+    </message>
+    <message>
+        <source>translated</source>
+        <translation>翻訳済み</translation>
+    </message>
+    <message>
+        <source>No menu text uses this translation.</source>
+        <translation>この翻訳を使うメニューのテキストはありません。</translation>
+    </message>
+    <message>
+        <source>Hidden under the plugin ticks.</source>
+        <translation>選択中のプラグインでは非表示です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n hidden under the plugin ticks</source>
+        <translation>
+            <numerusform>ほかに %n 件が選択中のプラグインでは非表示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>状態</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>使用箇所</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>ショートカット</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsPane</name>
     <message>
         <source>Texts</source>

@@ -897,6 +897,61 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TTextsModel</name>
+    <message>
+        <source>has problems</source>
+        <translation>есть проблемы</translation>
+    </message>
+    <message>
+        <source>untranslated</source>
+        <translation>не переведено</translation>
+    </message>
+    <message>
+        <source>same as original</source>
+        <translation>как в оригинале</translation>
+    </message>
+    <message>
+        <source>translated</source>
+        <translation>переведено</translation>
+    </message>
+    <message>
+        <source>No menu text uses this translation.</source>
+        <translation>Ни один текст меню не использует этот перевод.</translation>
+    </message>
+    <message>
+        <source>Hidden under the plugin ticks.</source>
+        <translation>Скрыто при выбранных плагинах.</translation>
+    </message>
+    <message numerus="yes">
+        <source>+ %n hidden under the plugin ticks</source>
+        <translation>
+            <numerusform>+ %n скрыто при выбранных плагинах</numerusform>
+            <numerusform>+ %n скрыто при выбранных плагинах</numerusform>
+            <numerusform>+ %n скрыто при выбранных плагинах</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Состояние</translation>
+    </message>
+    <message>
+        <source>Places</source>
+        <translation>Места</translation>
+    </message>
+    <message>
+        <source>Shortcut</source>
+        <translation>Сочетание клавиш</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsPane</name>
     <message>
         <source>Texts</source>

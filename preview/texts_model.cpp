@@ -33,16 +33,16 @@ QIcon StyleIcon(QStyle::StandardPixmap pixmap) {
 }  // namespace
 
 QString StateText(TTextState state, bool problem) {
-  if (problem) return QStringLiteral("has problems");
+  if (problem) return TTextsModel::tr("has problems");
   switch (state) {
     case TTextState::Untranslated:
-      return QStringLiteral("untranslated");
+      return TTextsModel::tr("untranslated");
     case TTextState::SameAsOriginal:
-      return QStringLiteral("same as original");
+      return TTextsModel::tr("same as original");
     case TTextState::Translated:
       break;
   }
-  return QStringLiteral("translated");
+  return TTextsModel::tr("translated");
 }
 
 TTextsModel::TTextsModel(TTranslationDocument& document, std::function<TTextSources()> sources, QObject* parent)
@@ -391,8 +391,8 @@ QVariant TTextsModel::Display(const TRow& row, int column) const {
 // cost a walk each.
 QString TTextsModel::PlacesTip(const TRow& row) const {
   if (row.Places == 0) {
-    return filter_ == TTextsFilter::Unused ? QStringLiteral("No menu text uses this translation.")
-                                           : QStringLiteral("Hidden under the plugin ticks.");
+    return filter_ == TTextsFilter::Unused ? tr("No menu text uses this translation.")
+                                           : tr("Hidden under the plugin ticks.");
   }
   const TTextSources sources = sources_();
   QStringList lines;
@@ -400,16 +400,17 @@ QString TTextsModel::PlacesTip(const TRow& row) const {
     for (QString& path : PathsOfText(sources.Roots, row.Original)) lines.append(std::move(path));
   }
   const qsizetype hidden = row.Places - lines.size();
-  if (hidden > 0) lines.append(QStringLiteral("+ %1 hidden under the plugin ticks").arg(hidden));
+  if (hidden > 0) lines.append(tr("+ %n hidden under the plugin ticks", nullptr, static_cast<int>(hidden)));
   return lines.join(QLatin1Char('\n'));
 }
 
 QVariant TTextsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
     return QAbstractTableModel::headerData(section, orientation, role);
-  static const char* const titles[ColumnCount] = {"Original", "Translation", "State", "Places", "Shortcut"};
+  static const char* const titles[ColumnCount] = {QT_TR_NOOP("Original"), QT_TR_NOOP("Translation"),
+                                                  QT_TR_NOOP("State"), QT_TR_NOOP("Places"), QT_TR_NOOP("Shortcut")};
   if (section < 0 || section >= ColumnCount) return {};
-  return QString::fromLatin1(titles[section]);
+  return tr(titles[section]);
 }
 
 Qt::ItemFlags TTextsModel::flags(const QModelIndex& index) const {

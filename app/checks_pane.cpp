@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QListView>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
 
 #include "preview/problem_texts.h"
 
@@ -62,8 +64,28 @@ TChecksPane::TChecksPane(QWidget* parent)
   connect(list_, &QListView::activated, this, &TChecksPane::Choose);
 }
 
+namespace {
+
+bool SameProblem(const TMenuProblem& a, const TMenuProblem& b) {
+  return a.Check == b.Check && a.Menu == b.Menu && a.Key == b.Key && a.Texts == b.Texts;
+}
+
+}  // namespace
+
+// The chosen problem stays chosen while it is still there, so an answer that
+// fixes another one does not lose the user's place in the list.
 void TChecksPane::ShowProblems(std::vector<TMenuProblem> problems, int codePage, TTranslationLookup translationOf) {
+  const QModelIndex current = list_->currentIndex();
+  std::optional<TMenuProblem> chosen;
+  if (current.isValid() && current.row() < ProblemCount()) {
+    chosen = problems_->Problems()[static_cast<size_t>(current.row())];
+  }
   problems_->Reset(std::move(problems), codePage, std::move(translationOf));
+  if (!chosen) return;
+  const std::vector<TMenuProblem>& now = problems_->Problems();
+  const auto again =
+      std::find_if(now.begin(), now.end(), [&](const TMenuProblem& p) { return SameProblem(p, *chosen); });
+  if (again != now.end()) list_->setCurrentIndex(problems_->index(static_cast<int>(again - now.begin())));
 }
 
 void TChecksPane::changeEvent(QEvent* event) {

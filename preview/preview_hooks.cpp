@@ -58,6 +58,8 @@ QAction* ActionAt(const QWidget* menu, QPoint pos) {
 bool TPreviewHooks::eventFilter(QObject* watched, QEvent* event) {
   auto* menu = qobject_cast<QWidget*>(watched);
   if (event->type() == QEvent::ToolTip && menu) return ShowTip(menu, *static_cast<QHelpEvent*>(event));
+  // A title's hint belongs to the title under the mouse: gone with the mouse.
+  if (event->type() == QEvent::Leave && qobject_cast<QMenuBar*>(watched)) emit HintChanged({});
   if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
   const auto* key = static_cast<QKeyEvent*>(event);
   if (key->key() == Qt::Key_F2) {

@@ -23,6 +23,8 @@ class ChecksPaneTest : public QObject {
  private slots:
   void showsOneReadableLinePerProblem();
   void choosingALineHandsOverItsProblem();
+  void theChosenProblemStaysChosenAcrossUpdates();
+  void nextAndPreviousProblemGoRoundTheList();
 };
 
 void ChecksPaneTest::showsOneReadableLinePerProblem() {
@@ -81,6 +83,29 @@ void ChecksPaneTest::choosingALineHandsOverItsProblem() {
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(chosen.size(), size_t{2});
   QCOMPARE(std::string(chosen[1].Check), std::string("too-long"));
+}
+
+void ChecksPaneTest::theChosenProblemStaysChosenAcrossUpdates() {
+  TChecksPane pane(nullptr);
+  const TMenuProblem first = Problem("ellipsis", {"Main"}, "", {"Open..."});
+  const TMenuProblem second = Problem("ellipsis", {"Main"}, "", {"Save..."});
+  pane.ShowProblems({first, second});
+  pane.List()->setCurrentIndex(pane.List()->model()->index(1, 0));
+  // The first is fixed: the chosen one moves up a line and stays chosen.
+  pane.ShowProblems({second});
+  QCOMPARE(pane.List()->currentIndex().row(), 0);
+  pane.ShowProblems({first});
+  QVERIFY(!pane.List()->currentIndex().isValid());
+}
+
+void ChecksPaneTest::nextAndPreviousProblemGoRoundTheList() {
+  TChecksPane pane(nullptr);
+  pane.ShowProblems({Problem("ellipsis", {"Main"}, "", {"A..."}), Problem("ellipsis", {"Main"}, "", {"B..."})});
+  std::vector<std::string> chosen;
+  QObject::connect(&pane, &TChecksPane::ProblemChosen,
+                   [&chosen](const TMenuProblem& problem) { chosen.emplace_back(problem.Texts[0]); });
+  for (const bool forward : {true, true, true, false}) pane.ChooseNext(forward);
+  QCOMPARE(chosen, (std::vector<std::string>{"A...", "B...", "A...", "B..."}));
 }
 
 QTEST_MAIN(ChecksPaneTest)

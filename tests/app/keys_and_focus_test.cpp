@@ -73,6 +73,7 @@ class KeysAndFocusTest : public QObject {
   void aNewFileGetsItsCodePageFromItsBytes();
   void anUnchangedAnswerSaysSo();
   void windowMenuOpensFromTheKeyboard();
+  void aTitlesHintGoesWithTheMouse();
   void lineBreaksShowAndTheRefusalFollowsTheText();
 };
 
@@ -278,6 +279,16 @@ void KeysAndFocusTest::windowMenuOpensFromTheKeyboard() {
   QTRY_COMPARE(opened, QStringLiteral("WindowMenu"));
   QVERIFY(commands.contains(f.Form.findChild<QAction*>(QStringLiteral("SaveAsAction"))));
   QVERIFY(commands.contains(f.Form.findChild<QAction*>(QStringLiteral("AboutAction"))));
+}
+
+void KeysAndFocusTest::aTitlesHintGoesWithTheMouse() {
+  Window f;
+  QStatusTipEvent hint(QStringLiteral("F2 translates this title"));
+  QApplication::sendEvent(f.Form.TestMainMenu, &hint);
+  QCOMPARE(f.Form.statusBar()->currentMessage(), QStringLiteral("F2 translates this title"));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(f.Form.TestMainMenu, &leave);
+  QCOMPARE(f.Form.statusBar()->currentMessage(), QString());
 }
 
 void KeysAndFocusTest::lineBreaksShowAndTheRefusalFollowsTheText() {

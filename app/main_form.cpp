@@ -175,7 +175,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 // Where the work is, never on a button a stray Space would press: the texts
 // list, else the first panel.
 void TMainForm::FocusPreviews() {
-  if (TextsPane && TextsPane->isVisible()) return TextsPane->View()->setFocus(Qt::OtherFocusReason);
+  if (TextsPane && !TextsPane->isHidden()) return TextsPane->View()->setFocus(Qt::OtherFocusReason);
   for (int i = 0; i < Popups->Count(); ++i) {
     if (QWidget* panel = (*Popups)[i]->Panel) return panel->setFocus(Qt::OtherFocusReason);
   }

@@ -81,7 +81,7 @@ void KeysAndFocusTest::strayKeysNeverRunAButtonOrAsk() {
   Window f;
   QWidget* focus = QApplication::focusWidget();
   QVERIFY(focus);
-  QVERIFY2(!qobject_cast<QPushButton*>(focus), qPrintable(focus->objectName()));
+  QCOMPARE(focus->objectName(), QStringLiteral("TextsView"));  // where the work is
   for (QPushButton* button : f.Form.findChildren<QPushButton*>()) {
     if (button->window() != &f.Form) continue;  // a dialog's own buttons
     QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));

@@ -17,6 +17,7 @@ void TMainForm::CreateTextsPane() {
       this);
   TextsPane = new TTextsPane(*Document, *TextsModel, this);
   AddPane(TextsPane, 2);
+  TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
   connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path) {
     if (!path.isEmpty()) statusBar()->showMessage(path);

@@ -12,7 +12,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "app/translate_box.h"
 #include "app/typed_answer.h"
+#include "preview/codepage.h"
 #include "preview/texts_model.h"
 #include "preview/translation_document.h"
 
@@ -49,10 +51,17 @@ class TTranslationEditDelegate : public QStyledItemDelegate {
 
  signals:
   void Submitted(QLineEdit* editor, bool sameAsOriginal);
+  void SuggestionWanted(QLineEdit* editor, int number);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     auto* editor = qobject_cast<QLineEdit*>(watched);
+    if (editor && event->type() == QEvent::KeyPress) {
+      if (const int number = SuggestionKeyNumber(*static_cast<QKeyEvent*>(event)); number >= 0) {
+        emit SuggestionWanted(editor, number);
+        return true;
+      }
+    }
     if (editor && event->type() == QEvent::KeyPress && IsEnter(static_cast<QKeyEvent*>(event))) {
       emit Submitted(editor, static_cast<QKeyEvent*>(event)->modifiers() & Qt::ControlModifier);
       return true;
@@ -84,6 +93,11 @@ TTextsPane::TTextsPane(TTranslationDocument& document, TTextsModel& model, QWidg
   refusal_->setStyleSheet(QStringLiteral("color: #b00000"));
   refusal_->hide();
   layout->addWidget(refusal_);
+  suggestionLabel_ = new QLabel(this);
+  suggestionLabel_->setObjectName(QStringLiteral("TextsSuggestions"));
+  suggestionLabel_->setTextFormat(Qt::PlainText);
+  suggestionLabel_->hide();
+  layout->addWidget(suggestionLabel_);
   CreateContextMenu();
   RetranslateUi();
 }
@@ -149,8 +163,10 @@ void TTextsPane::CreateView() {
   connect(view_, &QTableView::doubleClicked, this, &TTextsPane::OpenCurrent);
   connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TTextsPane::CurrentRowChanged);
   connect(delegate_, &TTranslationEditDelegate::Submitted, this, &TTextsPane::Submit);
+  connect(delegate_, &TTranslationEditDelegate::SuggestionWanted, this, &TTextsPane::UseSuggestion);
   connect(delegate_, &QAbstractItemDelegate::closeEditor, this, [this] {
     refusal_->hide();
+    suggestionLabel_->hide();
     editedRow_ = -1;
   });
   connect(&model_, &QAbstractItemModel::modelAboutToBeReset, this, &TTextsPane::RememberCurrent);
@@ -175,8 +191,26 @@ bool TTextsPane::EditCurrent() {
   const QModelIndex cell = model_.index(row, TTextsModel::TranslationColumn);
   view_->setCurrentIndex(cell);
   editedRow_ = row;
+  ShowSuggestionsFor(model_.OriginalAt(row));
   view_->edit(cell);
   return true;
+}
+
+// As in the Translate box: up to five, Alt+1 ... Alt+5 put one into the editor.
+void TTextsPane::ShowSuggestionsFor(const std::string& original) {
+  suggestions_ = suggestionSource_ ? suggestionSource_(original) : std::vector<TSuggestion>();
+  if (suggestions_.size() > static_cast<size_t>(TTranslateBox::kMaxSuggestions)) {
+    suggestions_.resize(TTranslateBox::kMaxSuggestions);
+  }
+  QStringList lines;
+  for (size_t i = 0; i < suggestions_.size(); ++i) lines.append(SuggestionLine(i, suggestions_[i]));
+  suggestionLabel_->setText(lines.join(QLatin1Char('\n')));
+  suggestionLabel_->setVisible(!lines.isEmpty());
+}
+
+void TTextsPane::UseSuggestion(QLineEdit* editor, int number) {
+  if (number < 0 || static_cast<size_t>(number) >= suggestions_.size()) return;
+  editor->setText(ToDisplay(suggestions_[static_cast<size_t>(number)].Translation));
 }
 
 bool TTextsPane::eventFilter(QObject* watched, QEvent* event) {

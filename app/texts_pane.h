@@ -9,7 +9,11 @@
 // the item in its menu. The pane knows no window: it hands its requests out
 // as signals.
 #include <QWidget>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "translations/suggestion_index.h"
 
 class QAction;
 class QCheckBox;
@@ -43,6 +47,11 @@ class TTextsPane : public QWidget {
 
   // Opens the editor on the current row's translation; false when there is no row.
   bool EditCurrent();
+  // Where the editor's suggestions come from (best first), given an original.
+  void SetSuggestionSource(std::function<std::vector<TSuggestion>(const std::string&)> source) {
+    suggestionSource_ = std::move(source);
+  }
+  QLabel* Suggestions() const { return suggestionLabel_; }
 
  signals:
   // The current row is now that of `path` (its first place; empty when no
@@ -68,6 +77,8 @@ class TTextsPane : public QWidget {
   void ShowRefusal(const QString& reason);
   void RememberCurrent();
   void RestoreCurrent();
+  void ShowSuggestionsFor(const std::string& original);
+  void UseSuggestion(QLineEdit* editor, int number);
 
   TTranslationDocument& document_;
   TTextsModel& model_;
@@ -82,6 +93,9 @@ class TTextsPane : public QWidget {
   QLabel* title_ = nullptr;
   int editedRow_ = -1;
   std::string currentOriginal_;  // kept over a reset of the rows
+  std::function<std::vector<TSuggestion>(const std::string&)> suggestionSource_;
+  std::vector<TSuggestion> suggestions_;  // the open editor's
+  QLabel* suggestionLabel_ = nullptr;
 };
 
 }  // namespace glossmith

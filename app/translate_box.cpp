@@ -79,6 +79,20 @@ QString SourceText(const TSuggestion& suggestion) {
 
 }  // namespace
 
+QString SuggestionLine(size_t number, const TSuggestion& suggestion) {
+  return QStringLiteral("%1   %2   (%3)")
+      .arg(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(number))).toString(QKeySequence::NativeText),
+           ToDisplay(suggestion.Translation), SourceText(suggestion));
+}
+
+int SuggestionKeyNumber(const QKeyEvent& event) {
+  const int key = event.key();
+  if (event.modifiers() != Qt::AltModifier || key < Qt::Key_1 || key >= Qt::Key_1 + TTranslateBox::kMaxSuggestions) {
+    return -1;
+  }
+  return key - Qt::Key_1;
+}
+
 void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
   if (!facts.Places.isEmpty()) layout->addWidget(NewNote(this, PlacesText(facts.Places), "PlacesLabel"));
   if (!facts.ShortCut.empty()) {
@@ -89,12 +103,7 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
   suggestions_.assign(facts.Suggestions.begin(), facts.Suggestions.begin() + static_cast<std::ptrdiff_t>(shown));
   for (size_t i = 0; i < suggestions_.size(); ++i) {
     const TSuggestion& suggestion = suggestions_[i];
-    layout->addWidget(
-        NewNote(this,
-                QStringLiteral("%1   %2   (%3)")
-                    .arg(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(i))).toString(QKeySequence::NativeText),
-                         ToDisplay(suggestion.Translation), SourceText(suggestion)),
-                "SuggestionLabel"));
+    layout->addWidget(NewNote(this, SuggestionLine(i, suggestion), "SuggestionLabel"));
   }
 }
 
@@ -107,11 +116,10 @@ bool TTranslateBox::UseSuggestion(int number) {
 }
 
 bool TTranslateBox::TakeSuggestionKey(const QKeyEvent* event) {
-  if (event->modifiers() != Qt::AltModifier) return false;
-  const int key = event->key();
-  if (key < Qt::Key_1 || key >= Qt::Key_1 + kMaxSuggestions) return false;
+  const int number = SuggestionKeyNumber(*event);
+  if (number < 0) return false;
   // Taken even when there is no such suggestion: the key types nothing.
-  UseSuggestion(key - Qt::Key_1);
+  UseSuggestion(number);
   return true;
 }
 

@@ -23,6 +23,8 @@ class QLabel;
 class QLineEdit;
 class QVBoxLayout;
 
+class QKeyEvent;
+
 namespace glossmith {
 
 // What the box tells about the text besides the original itself.
@@ -71,5 +73,11 @@ class TTranslateBox : public QDialog {
 // Runs the box next to the item's `place`; Cancel/Esc/closing gives `caption`.
 TAnswer AskTranslationBox(QWidget* parent, const std::string& prompt, const std::string& caption,
                           const TItemPlace& place = {}, const TTextFacts& facts = {});
+
+// A suggestion as the Translate box and the texts list's editor show it:
+// "Alt+1   Öffnen   (same text: &Open...)"; `number` counts from 0.
+QString SuggestionLine(size_t number, const TSuggestion& suggestion);
+// 0 to 4 for Alt+1 ... Alt+5, else -1.
+int SuggestionKeyNumber(const QKeyEvent& event);
 
 }  // namespace glossmith

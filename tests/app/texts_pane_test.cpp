@@ -60,6 +60,7 @@ class TextsPaneTest : public QObject {
   void untranslatedEmptiesRowByRow();
   void escCancelsAndARefusedTextStays();
   void rowsHandOutTheirPlacesAndItems();
+  void theEditorOffersSuggestions();
 };
 
 void TextsPaneTest::enterStoresAndMovesOnUnderEachFilter_data() {
@@ -175,6 +176,28 @@ void TextsPaneTest::rowsHandOutTheirPlacesAndItems() {
 
   f.Pane.findChild<QAction*>(QStringLiteral("TextsTranslateSameTextAction"))->trigger();
   QCOMPARE(sameText.count(), 1);
+}
+
+void TextsPaneTest::theEditorOffersSuggestions() {
+  PaneFixture f;
+  f.Pane.SetSuggestionSource([](const std::string& original) {
+    TSuggestion guess;
+    guess.Translation = original == "&Recent" ? "&Zuletzt" : "";
+    guess.From = "&Recent pages";
+    guess.Kind = TSuggestionKind::Similar;
+    return guess.Translation.empty() ? std::vector<TSuggestion>() : std::vector<TSuggestion>{guess};
+  });
+  f.Select(f.Model.RowOf("&Recent"));
+  QTest::keyClick(f.Pane.View(), Qt::Key_Return);
+  QVERIFY(f.Pane.Editor());
+  QVERIFY(!f.Pane.Suggestions()->isHidden());
+  QVERIFY(f.Pane.Suggestions()->text().contains(QStringLiteral("&Zuletzt")));
+  QTest::keyClick(f.Pane.Editor(), Qt::Key_2, Qt::AltModifier);  // there is no second: nothing typed
+  QTest::keyClick(f.Pane.Editor(), Qt::Key_1, Qt::AltModifier);
+  QCOMPARE(f.Pane.Editor()->text(), QStringLiteral("&Zuletzt"));
+  QTest::keyClick(f.Pane.Editor(), Qt::Key_Return);
+  QCOMPARE(f.Document.GetTranslation("&Recent"), std::string("&Zuletzt"));
+  QVERIFY(f.Pane.Suggestions()->isHidden());
 }
 
 QTEST_MAIN(TextsPaneTest)

@@ -283,6 +283,7 @@ class TMainForm : public QMainWindow {
   void CreateChecks();
   void CreateTextsPane();
   void ShowTextsAnew();
+  void MarkPlaceOf(const TPreviewItem* item);
   // Runs the checks on the previews as they stand and shows the problems.
   void UpdateChecks();
   // In the Checks pane, the status bar and the items' tooltips.

@@ -4,6 +4,9 @@
 
 #include "app/main_form.h"
 #include "app/texts_pane.h"
+#include "preview/menu_bar_mark.h"
+#include "preview/navigation.h"
+#include "preview/popups.h"
 #include "preview/texts_model.h"
 
 namespace glossmith {
@@ -19,13 +22,26 @@ void TMainForm::CreateTextsPane() {
   AddPane(TextsPane, 2);
   TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
-  connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path) {
+  connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path, TPreviewItem* item) {
     if (!path.isEmpty()) statusBar()->showMessage(path);
+    MarkPlaceOf(item);
   });
   connect(TextsPane, &TTextsPane::OpenRequested, this, [this](TPreviewItem* item) {
     if (item) Reveal(item);
   });
   connect(TextsPane, &TTextsPane::TranslateAllSameTextRequested, this, &TMainForm::TranslateAllSameText);
+}
+
+// The menu-bar title or the panel that holds `item` is framed, without
+// opening a menu, which would take the keyboard from the list.
+void TMainForm::MarkPlaceOf(const TPreviewItem* item) {
+  const std::optional<TPreviewPlace> place = PlaceOf(Roots(), item);
+  for (int i = 0; i < Popups->Count(); ++i) {
+    if (TPopupPanel* panel = (*Popups)[i]->Panel) panel->SetLocated(place && place->Root == i + 1);
+  }
+  QAction* title = nullptr;
+  if (place && place->Root == 0) title = place->Trail.empty() ? const_cast<TPreviewItem*>(item) : place->Trail.front();
+  MarkLocatedTitle(TestMainMenu, title);
 }
 
 // After the previews show the table: the model reads the items' marks.

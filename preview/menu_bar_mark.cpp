@@ -6,11 +6,14 @@
 #include <QStyleOptionMenuItem>
 #include <QToolTip>
 
+#include "preview/popups.h"
 #include "preview/preview_item.h"
 
 namespace glossmith {
 
 namespace {
+
+const char* const kLocatedProperty = "glossmithLocatedTitle";
 
 // The bar hands the style an option without its action; the action is found
 // again by the place it is drawn at.
@@ -21,12 +24,15 @@ class TMarkStyle : public QProxyStyle {
     const auto* bar = qobject_cast<const QMenuBar*>(widget);
     const auto* title = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (element != CE_MenuBarItem || !bar || !title) return QProxyStyle::drawControl(element, option, painter, widget);
-    const TPreviewItem* item = AsPreviewItem(bar->actionAt(option->rect.center()));
-    if (!item || !IsUntranslated(*item)) return QProxyStyle::drawControl(element, option, painter, widget);
+    QAction* action = bar->actionAt(option->rect.center());
+    const TPreviewItem* item = AsPreviewItem(action);
     QStyleOptionMenuItem marked(*title);
-    marked.palette.setColor(QPalette::ButtonText, kUntranslatedTitleColor);
-    marked.palette.setColor(QPalette::WindowText, kUntranslatedTitleColor);
+    if (item && IsUntranslated(*item)) {
+      marked.palette.setColor(QPalette::ButtonText, kUntranslatedTitleColor);
+      marked.palette.setColor(QPalette::WindowText, kUntranslatedTitleColor);
+    }
     QProxyStyle::drawControl(element, &marked, painter, widget);
+    if (action && action == LocatedTitle(bar)) DrawLocatedFrame(*painter, option->rect, option->palette);
   }
 };
 
@@ -52,6 +58,15 @@ class TTitleTips : public QObject {
 };
 
 }  // namespace
+
+void MarkLocatedTitle(QMenuBar* bar, QAction* title) {
+  bar->setProperty(kLocatedProperty, QVariant::fromValue(static_cast<QObject*>(title)));
+  bar->update();
+}
+
+QAction* LocatedTitle(const QMenuBar* bar) {
+  return qobject_cast<QAction*>(bar->property(kLocatedProperty).value<QObject*>());
+}
 
 bool IsUntranslated(const TPreviewItem& item) { return item.Tag && MarksUntranslated(item.StatusIcon()); }
 

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QCoreApplication>
 
+class QAction;
 class QMenuBar;
 
 namespace glossmith {
@@ -17,5 +18,8 @@ inline const char* const kBarTitleTip = QT_TRANSLATE_NOOP("TPreviewItem", "F2 tr
 bool IsUntranslated(const TPreviewItem& item);
 // Gives `bar` the marking style and the title tooltips, for its whole life.
 void MarkUntranslatedTitles(QMenuBar* bar);
+// Frames `title` (none: no title) as the one holding the text chosen in a list.
+void MarkLocatedTitle(QMenuBar* bar, QAction* title);
+QAction* LocatedTitle(const QMenuBar* bar);
 
 }  // namespace glossmith

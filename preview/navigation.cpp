@@ -67,16 +67,6 @@ QString RootName(const TPreviewRoots& roots, int root) {
   return ToDisplay(root == 0 ? std::string(kPreviewMenuNames[0]) : (*roots.Popups)[root - 1]->Name);
 }
 
-std::optional<TPreviewPlace> PlaceOf(const TPreviewRoots& roots, const TPreviewItem* wanted) {
-  std::optional<TPreviewPlace> found;
-  if (!wanted) return found;
-  WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace& place) {
-    if (&item == wanted) found = place;
-    return !found;
-  });
-  return found;
-}
-
 // Closes the open preview menus, innermost first. Other popups (a find
 // field's list) are left alone.
 void ClosePreviewMenus() {
@@ -98,6 +88,16 @@ void HighlightChain(QMenu* menu, const std::vector<TPreviewItem*>& chain, size_t
 }
 
 }  // namespace
+
+std::optional<TPreviewPlace> PlaceOf(const TPreviewRoots& roots, const TPreviewItem* wanted) {
+  std::optional<TPreviewPlace> found;
+  if (!wanted) return found;
+  WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace& place) {
+    if (&item == wanted) found = place;
+    return !found;
+  });
+  return found;
+}
 
 std::vector<TPreviewItem*> ItemsInOrder(const TPreviewRoots& roots) {
   std::vector<TPreviewItem*> items;

@@ -10,10 +10,12 @@
 // hidden submenu, never separators.
 #include <QPointer>
 #include <QString>
+#include <optional>
 #include <string_view>
 #include <vector>
 
 #include "preview/live_update.h"
+#include "preview/reachable_items.h"
 
 namespace glossmith {
 
@@ -77,6 +79,9 @@ class TFindIndex {
 // Where the items showing `original` (byte for byte) stand, in the order
 // above: "Main › &File › &Open..." for each, the captions as shown.
 std::vector<QString> PathsOfText(const TPreviewRoots& roots, std::string_view original);
+
+// Where `item` stands among the previews; none when no preview holds it.
+std::optional<TPreviewPlace> PlaceOf(const TPreviewRoots& roots, const TPreviewItem* item);
 
 // Closes the open preview menus, then opens the preview `item` lives in: the
 // menu bar's menu with every submenu on the way open, or the context menu at

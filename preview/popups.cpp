@@ -5,6 +5,8 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPen>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -76,8 +78,26 @@ void TPopupPanel::keyPressEvent(QKeyEvent* event) {
   OpenMenu();
 }
 
+void DrawLocatedFrame(QPainter& painter, const QRect& rect, const QPalette& palette) {
+  painter.save();
+  painter.setPen(QPen(palette.color(QPalette::Highlight), 2));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(rect.adjusted(1, 1, -1, -1));
+  painter.restore();
+}
+
+void TPopupPanel::SetLocated(bool located) {
+  if (located_ == located) return;
+  located_ = located;
+  update();
+}
+
 void TPopupPanel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
+  if (located_) {
+    QPainter painter(this);
+    DrawLocatedFrame(painter, rect(), palette());
+  }
   if (!hasFocus()) return;
   QStylePainter painter(this);
   QStyleOptionFocusRect option;

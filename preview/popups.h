@@ -12,6 +12,10 @@
 #include "preview/preview_item.h"
 #include "preview/reachable_texts.h"
 
+class QPainter;
+class QPalette;
+class QRect;
+
 namespace glossmith {
 
 class TPreviewHooks;
@@ -29,6 +33,9 @@ class TPopupPanel : public QLabel {
   QSize minimumSizeHint() const override;
   // Opens the menu at `global`, or under the panel when none is given.
   void OpenMenu(std::optional<QPoint> global = std::nullopt);
+  // Framed while its menu holds the text chosen in a list.
+  void SetLocated(bool located);
+  bool Located() const { return located_; }
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -38,7 +45,11 @@ class TPopupPanel : public QLabel {
 
  private:
   QPointer<QMenu> menu_;
+  bool located_ = false;
 };
+
+// The frame around a panel or a menu-bar title that holds the chosen text.
+void DrawLocatedFrame(QPainter& painter, const QRect& rect, const QPalette& palette);
 
 class TVPPopup {
  public:

@@ -18,6 +18,7 @@
 
 #include "app/translate_box.h"
 #include "platform/code_pages.h"
+#include "preview/menu_bar_mark.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -74,6 +75,7 @@ class KeysAndFocusTest : public QObject {
   void anUnchangedAnswerSaysSo();
   void windowMenuOpensFromTheKeyboard();
   void aTitlesHintGoesWithTheMouse();
+  void aTextChosenInTheListMarksWhereItLives();
   void lineBreaksShowAndTheRefusalFollowsTheText();
 };
 
@@ -289,6 +291,22 @@ void KeysAndFocusTest::aTitlesHintGoesWithTheMouse() {
   QEvent leave(QEvent::Leave);
   QApplication::sendEvent(f.Form.TestMainMenu, &leave);
   QCOMPARE(f.Form.statusBar()->currentMessage(), QString());
+}
+
+void KeysAndFocusTest::aTextChosenInTheListMarksWhereItLives() {
+  Window f;
+  auto* view = f.Form.findChild<QAbstractItemView*>(QStringLiteral("TextsView"));
+  QVERIFY(view);
+  const auto select = [view](const QString& original) {
+    const QModelIndexList rows =
+        view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, original, 1, Qt::MatchExactly);
+    QVERIFY(!rows.isEmpty());
+    view->setCurrentIndex(rows.first());
+  };
+  select(QStringLiteral("Save as"));
+  QCOMPARE(LocatedTitle(f.Form.TestMainMenu), f.Form.TestMainMenu->actions().first());
+  QVERIFY(f.Form.statusBar()->currentMessage().contains(QStringLiteral("Save as")));
+  QVERIFY(!QApplication::activePopupWidget());  // the list keeps the keyboard
 }
 
 void KeysAndFocusTest::lineBreaksShowAndTheRefusalFollowsTheText() {

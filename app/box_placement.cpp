@@ -1,4 +1,4 @@
-#include "app/box_placement.h"
+#include "box_placement.h"
 
 #include <QAction>
 #include <QGuiApplication>

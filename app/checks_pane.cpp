@@ -1,4 +1,4 @@
-#include "app/checks_pane.h"
+#include "checks_pane.h"
 
 #include <QAbstractListModel>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "app/debug_memo.h"
+#include "debug_memo.h"
 
 #include <QScrollBar>
 #include <QTextCursor>

@@ -1,4 +1,4 @@
-#include "app/interface_language.h"
+#include "interface_language.h"
 
 #include <QActionGroup>
 #include <QCoreApplication>
@@ -7,7 +7,7 @@
 #include <QTranslator>
 #include <memory>
 
-#include "app/window_settings.h"
+#include "window_settings.h"
 
 namespace glossmith {
 

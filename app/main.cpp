@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "app/interface_language.h"
-#include "app/main_form.h"
-#include "app/program_icon.h"
 #include "glossmith_version.h"
+#include "interface_language.h"
+#include "main_form.h"
 #include "platform/code_pages.h"
+#include "program_icon.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/main_form.h"
+#include "main_form.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -18,15 +18,12 @@
 #include <QUndoStack>
 #include <algorithm>
 
-#include "app/box_placement.h"
-#include "app/checks_pane.h"
-#include "app/debug_memo.h"
-#include "app/message_box.h"
-#include "app/texts_pane.h"
-#include "app/translate_box.h"
-#include "app/window_settings.h"
+#include "box_placement.h"
+#include "checks_pane.h"
+#include "debug_memo.h"
 #include "definitions/menu_reader.h"
 #include "glossmith_version.h"
+#include "message_box.h"
 #include "platform/code_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
@@ -34,6 +31,9 @@
 #include "preview/document_journal.h"
 #include "preview/error_texts.h"
 #include "preview/preview_builder.h"
+#include "texts_pane.h"
+#include "translate_box.h"
+#include "window_settings.h"
 
 namespace glossmith {
 

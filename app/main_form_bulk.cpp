@@ -5,7 +5,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/main_form.h"
+#include "main_form.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
 #include "preview/codepage.h"

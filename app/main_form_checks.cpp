@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/checks_pane.h"
-#include "app/main_form.h"
+#include "checks_pane.h"
+#include "main_form.h"
 #include "preview/language_file_checks.h"
 #include "preview/menu_check_levels.h"
 #include "preview/problem_sentences.h"

@@ -18,16 +18,16 @@
 #include <QUndoStack>
 #include <map>
 
-#include "app/checks_pane.h"
-#include "app/debug_memo.h"
-#include "app/interface_language.h"
-#include "app/main_form.h"
-#include "app/window_settings.h"
+#include "checks_pane.h"
+#include "debug_memo.h"
+#include "interface_language.h"
+#include "main_form.h"
 #include "platform/code_pages.h"
 #include "platform/files.h"
 #include "preview/codepage.h"
 #include "preview/popups.h"
 #include "preview/preview_item.h"
+#include "window_settings.h"
 
 namespace glossmith {
 

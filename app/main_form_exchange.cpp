@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/main_form.h"
-#include "app/message_box.h"
+#include "main_form.h"
+#include "message_box.h"
 #include "platform/code_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"

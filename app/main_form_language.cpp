@@ -14,7 +14,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "app/main_form.h"
+#include "main_form.h"
 #include "preview/code_page_labels.h"
 
 namespace glossmith {

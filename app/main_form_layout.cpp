@@ -20,9 +20,9 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
-#include "app/debug_memo.h"
-#include "app/file_drop.h"
-#include "app/main_form.h"
+#include "debug_memo.h"
+#include "file_drop.h"
+#include "main_form.h"
 #include "preview/menu_bar_mark.h"
 
 namespace glossmith {

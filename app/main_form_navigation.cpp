@@ -12,7 +12,7 @@
 #include <QStringListModel>
 #include <algorithm>
 
-#include "app/main_form.h"
+#include "main_form.h"
 #include "platform/code_pages.h"
 #include "preview/codepage.h"
 #include "preview/navigation.h"

@@ -8,8 +8,8 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "app/main_form.h"
-#include "app/window_settings.h"
+#include "main_form.h"
+#include "window_settings.h"
 
 namespace glossmith {
 

@@ -2,12 +2,12 @@
 #include <QStatusBar>
 #include <QTableView>
 
-#include "app/main_form.h"
-#include "app/texts_pane.h"
+#include "main_form.h"
 #include "preview/menu_bar_mark.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/texts_model.h"
+#include "texts_pane.h"
 
 namespace glossmith {
 

@@ -1,4 +1,4 @@
-#include "app/texts_pane.h"
+#include "texts_pane.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,11 +12,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "app/translate_box.h"
-#include "app/typed_answer.h"
 #include "preview/codepage.h"
 #include "preview/texts_model.h"
 #include "preview/translation_document.h"
+#include "translate_box.h"
+#include "typed_answer.h"
 
 namespace glossmith {
 

@@ -1,4 +1,4 @@
-#include "app/translate_box.h"
+#include "translate_box.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>
@@ -10,8 +10,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "app/typed_answer.h"
 #include "preview/codepage.h"
+#include "typed_answer.h"
 
 namespace glossmith {
 

@@ -1,4 +1,4 @@
-#include "app/typed_answer.h"
+#include "typed_answer.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "app/window_settings.h"
+#include "window_settings.h"
 
 #include <QFileInfo>
 #include <QStringList>

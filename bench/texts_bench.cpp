@@ -12,6 +12,7 @@
 
 #include "bench/bare_tree.h"
 #include "bench/bench_support.h"
+#include "bench/preview_bench_main.h"
 #include "bench/preview_walks.h"
 #include "definitions/menu_reader.h"
 #include "preview/menu_images.h"
@@ -134,16 +135,6 @@ bool SetUp() {
 }  // namespace glossmith::bench
 
 int main(int argc, char** argv) {
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  QApplication app(argc, argv);
-  if (!glossmith::bench::SetUp()) {
-    std::fprintf(stderr, "the previews could not be set up\n");
-    return 1;
-  }
-  glossmith::bench::Register();
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  glossmith::bench::Held().reset();
-  return 0;
+  using namespace glossmith::bench;
+  return RunPreviewBenchmarks(argc, argv, {SetUp, Register, [] { Held().reset(); }});
 }

@@ -1,4 +1,4 @@
-#include "preview/code_page_labels.h"
+#include "code_page_labels.h"
 
 #include <QCoreApplication>
 #include <iterator>

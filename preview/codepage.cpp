@@ -1,9 +1,9 @@
-#include "preview/codepage.h"
+#include "codepage.h"
 
 #include <QCoreApplication>
 
+#include "code_page_labels.h"
 #include "platform/code_pages.h"
-#include "preview/code_page_labels.h"
 #include "translations/typed_translation.h"
 
 namespace glossmith {

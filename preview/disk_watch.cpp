@@ -1,4 +1,4 @@
-#include "preview/disk_watch.h"
+#include "disk_watch.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "preview/document_journal.h"
+#include "document_journal.h"
 
 #include <QDir>
 #include <QFile>

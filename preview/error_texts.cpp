@@ -1,11 +1,11 @@
-#include "preview/error_texts.h"
+#include "error_texts.h"
 
 #include <QCoreApplication>
 #include <cerrno>
 #include <system_error>
 
+#include "code_page_labels.h"
 #include "platform/errors.h"
-#include "preview/code_page_labels.h"
 #include "translations/recovery_journal.h"
 #include "translations/typed_translation.h"
 

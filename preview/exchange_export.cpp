@@ -1,4 +1,4 @@
-#include "preview/exchange_export.h"
+#include "exchange_export.h"
 
 #include <algorithm>
 #include <string>
@@ -8,7 +8,7 @@
 #include "platform/code_pages.h"
 #include "platform/string_list.h"
 #include "platform/text.h"
-#include "preview/reachable_texts.h"
+#include "reachable_texts.h"
 #include "translations/same_text.h"
 
 namespace glossmith {

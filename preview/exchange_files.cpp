@@ -1,4 +1,4 @@
-#include "preview/exchange_files.h"
+#include "exchange_files.h"
 
 #include "glossmith_version.h"
 

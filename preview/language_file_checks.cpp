@@ -1,10 +1,10 @@
-#include "preview/language_file_checks.h"
+#include "language_file_checks.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
 
-#include "preview/reachable_texts.h"
+#include "reachable_texts.h"
 #include "translations/line_checks.h"
 
 namespace glossmith {

@@ -1,9 +1,9 @@
-#include "preview/live_update.h"
+#include "live_update.h"
 
 #include <QMenu>
 
-#include "preview/popups.h"
-#include "preview/preview_item.h"
+#include "popups.h"
+#include "preview_item.h"
 
 namespace glossmith {
 

@@ -1,4 +1,4 @@
-#include "preview/menu_bar_mark.h"
+#include "menu_bar_mark.h"
 
 #include <QHelpEvent>
 #include <QMenuBar>
@@ -6,8 +6,8 @@
 #include <QStyleOptionMenuItem>
 #include <QToolTip>
 
-#include "preview/popups.h"
-#include "preview/preview_item.h"
+#include "popups.h"
+#include "preview_item.h"
 
 namespace glossmith {
 

@@ -1,4 +1,4 @@
-#include "preview/menu_check_levels.h"
+#include "menu_check_levels.h"
 
 #include <QMenu>
 #include <atomic>
@@ -8,10 +8,10 @@
 #include <thread>
 
 #include "definitions/plugin_engine.h"
-#include "preview/live_update.h"
-#include "preview/popups.h"
-#include "preview/preview_item.h"
-#include "preview/reachable_items.h"
+#include "live_update.h"
+#include "popups.h"
+#include "preview_item.h"
+#include "reachable_items.h"
 
 namespace glossmith {
 

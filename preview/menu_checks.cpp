@@ -1,4 +1,4 @@
-#include "preview/menu_checks.h"
+#include "menu_checks.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "preview/menu_images.h"
+#include "menu_images.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,16 +1,16 @@
-#include "preview/navigation.h"
+#include "navigation.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <optional>
 #include <string_view>
 
+#include "codepage.h"
 #include "platform/case_folding.h"
-#include "preview/codepage.h"
-#include "preview/popups.h"
-#include "preview/preview_item.h"
-#include "preview/reachable_items.h"
-#include "preview/reachable_texts.h"
+#include "popups.h"
+#include "preview_item.h"
+#include "reachable_items.h"
+#include "reachable_texts.h"
 
 namespace glossmith {
 

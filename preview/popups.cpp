@@ -1,4 +1,4 @@
-#include "preview/popups.h"
+#include "popups.h"
 
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-#include "preview/codepage.h"
-#include "preview/preview_hooks.h"
-#include "preview/preview_item.h"
+#include "codepage.h"
+#include "preview_hooks.h"
+#include "preview_item.h"
 
 namespace glossmith {
 

@@ -1,13 +1,13 @@
-#include "preview/preview_builder.h"
+#include "preview_builder.h"
 
 #include <QCoreApplication>
 #include <QMenuBar>
 #include <memory>
 
-#include "preview/menu_bar_mark.h"
-#include "preview/popups.h"
-#include "preview/preview_hooks.h"
-#include "preview/preview_item.h"
+#include "menu_bar_mark.h"
+#include "popups.h"
+#include "preview_hooks.h"
+#include "preview_item.h"
 
 namespace glossmith {
 

@@ -1,4 +1,4 @@
-#include "preview/preview_hooks.h"
+#include "preview_hooks.h"
 
 #include <QHelpEvent>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
-#include "preview/preview_item.h"
+#include "preview_item.h"
 
-#include "preview/codepage.h"
-#include "preview/menu_images.h"
+#include "codepage.h"
+#include "menu_images.h"
 
 namespace glossmith {
 

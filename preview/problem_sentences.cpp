@@ -1,10 +1,10 @@
-#include "preview/problem_sentences.h"
+#include "problem_sentences.h"
 
 #include <algorithm>
 #include <iterator>
 
+#include "language_file_checks.h"
 #include "platform/code_pages.h"
-#include "preview/language_file_checks.h"
 
 // lupdate collects the templates from here for the window; without Qt they
 // are the English text and its note.

@@ -1,4 +1,4 @@
-#include "preview/problem_texts.h"
+#include "problem_texts.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "preview/problem_tips.h"
+#include "problem_tips.h"
 
 #include <algorithm>
 
-#include "preview/preview_item.h"
-#include "preview/problem_texts.h"
+#include "preview_item.h"
+#include "problem_texts.h"
 
 namespace glossmith {
 

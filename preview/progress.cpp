@@ -1,9 +1,9 @@
-#include "preview/progress.h"
+#include "progress.h"
 
 #include <bit>
 #include <unordered_map>
 
-#include "preview/reachable_texts.h"
+#include "reachable_texts.h"
 
 namespace glossmith {
 

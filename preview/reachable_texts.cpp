@@ -1,4 +1,4 @@
-#include "preview/reachable_texts.h"
+#include "reachable_texts.h"
 
 #include <algorithm>
 #include <unordered_set>

@@ -1,10 +1,10 @@
-#include "preview/shortcut_binder.h"
+#include "shortcut_binder.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
-#include "preview/preview_item.h"
+#include "preview_item.h"
 
 namespace glossmith {
 

@@ -1,4 +1,4 @@
-#include "preview/shortcut_text.h"
+#include "shortcut_text.h"
 
 #include <array>
 #include <utility>

@@ -1,20 +1,20 @@
-#include "preview/texts_model.h"
+#include "texts_model.h"
 
 #include <QApplication>
 #include <QStyle>
 #include <algorithm>
 #include <unordered_set>
 
+#include "codepage.h"
+#include "language_file_checks.h"
+#include "menu_checks.h"
+#include "menu_images.h"
+#include "navigation.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
-#include "preview/codepage.h"
-#include "preview/language_file_checks.h"
-#include "preview/menu_checks.h"
-#include "preview/menu_images.h"
-#include "preview/navigation.h"
-#include "preview/preview_item.h"
-#include "preview/reachable_texts.h"
-#include "preview/translation_document.h"
+#include "preview_item.h"
+#include "reachable_texts.h"
+#include "translation_document.h"
 #include "translations/line_checks.h"
 
 namespace glossmith {

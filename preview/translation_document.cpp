@@ -1,15 +1,15 @@
-#include "preview/translation_document.h"
+#include "translation_document.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
 #include <algorithm>
 #include <functional>
 
+#include "codepage.h"
+#include "document_journal.h"
+#include "error_texts.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "preview/codepage.h"
-#include "preview/document_journal.h"
-#include "preview/error_texts.h"
 #include "translations/content_hash.h"
 
 namespace glossmith {

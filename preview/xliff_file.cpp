@@ -1,4 +1,4 @@
-#include "preview/xliff_file.h"
+#include "xliff_file.h"
 
 #include <QByteArray>
 #include <QString>

@@ -43,10 +43,13 @@ std::vector<TMessage> ReadTs(const QString& fileName) {
   return messages;
 }
 
-// The files the build hands lupdate (i18n/CMakeLists.txt), with its options.
+// The files the build hands lupdate (i18n/CMakeLists.txt), with its options,
+// but no include path: lupdate run by hand over the folders must find each
+// text in the same class, so every source includes its folder's headers by
+// their plain names.
 QStringList LupdateArguments(const QString& tsFile) {
   QStringList arguments = {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
-                           QStringLiteral("-silent"),    QStringLiteral("-I"),   kSource};
+                           QStringLiteral("-silent")};
   for (const QString& folder : {QStringLiteral("app"), QStringLiteral("preview")}) {
     const QDir dir(kSource + u'/' + folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
@@ -92,6 +95,7 @@ class TranslationFilesTest : public QObject {
 void TranslationFilesTest::lupdateFindsEveryTextTranslated_data() {
   QTest::addColumn<QString>("language");
   for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+  QTest::newRow("en") << QStringLiteral("en");  // the sources' own words, with their plural forms
 }
 
 void TranslationFilesTest::lupdateFindsEveryTextTranslated() {
@@ -122,7 +126,10 @@ void TranslationFilesTest::lupdateFindsEveryTextTranslated() {
       qPrintable(shipped + QStringLiteral(" is not as lupdate writes it: build the target glossmith_app_lupdate")));
 }
 
-void TranslationFilesTest::glossaryTermsAreTranslatedAlike_data() { lupdateFindsEveryTextTranslated_data(); }
+void TranslationFilesTest::glossaryTermsAreTranslatedAlike_data() {
+  QTest::addColumn<QString>("language");
+  for (const QString& language : kLanguages) QTest::newRow(qPrintable(language)) << language;
+}
 
 void TranslationFilesTest::glossaryTermsAreTranslatedAlike() {
   QFETCH(QString, language);

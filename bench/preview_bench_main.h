@@ -2,8 +2,9 @@
 // The whole main of a benchmark program that times the previews: an offscreen
 // application, the previews set up once, the rows registered and run, and
 // what the previews hold let go before the application ends.
-#include <QApplication>
 #include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <cstdio>
 
 namespace glossmith::bench {

@@ -13,6 +13,7 @@
 #include "platform/name_compare.h"
 #include "platform/text.h"
 #include "preview_item.h"
+#include "reachable_items.h"
 #include "reachable_texts.h"
 #include "translation_document.h"
 #include "translations/line_checks.h"
@@ -103,9 +104,11 @@ void TTextsModel::TableReplaced() {
 void TTextsModel::Fill(bool marksCurrent) {
   texts_.clear();
   unused_.clear();
-  textRows_.clear();
+  rowOfText_.clear();
   const TTextSources sources = sources_ ? sources_() : TTextSources{};
   if (sources.Menus && sources.Roots.MainMenu && sources.Roots.Popups) {
+    if (entryTextsStale_ || !entryTexts_.MadeFrom(*sources.Menus)) entryTexts_.Build(*sources.Menus);
+    entryTextsStale_ = false;
     conditionsIgnored_ ? FillFromDefinitions(sources) : FillReachable(sources);
     SettleStates(marksCurrent);
     if (filter_ == TTextsFilter::Unused) FillUnused(sources);
@@ -113,29 +116,36 @@ void TTextsModel::Fill(bool marksCurrent) {
   Select();
 }
 
-// The rows in the previews' order, as they are shown now. An entry shared
-// by many places counts by its address: the items are sorted by entry, so
-// each text is looked up once per entry, and memory is read in order (a
-// lookup per item, in tables spread over memory, cost three times the walk).
+// The rows still name texts by their numbers until the next fill.
+void TTextsModel::MenusReplaced() { entryTextsStale_ = true; }
+
+// The rows in the previews' order, as they are shown now. Each item's text
+// is found by its entry's address in the numbers made at the load, and
+// counted in small arrays by that number; the rows are made afterwards, once
+// per text: no text is read or hashed, and no row touched, per item.
 void TTextsModel::FillReachable(const TTextSources& sources) {
-  const std::vector<TPreviewItem*> items = ItemsInOrder(sources.Roots);
-  std::vector<std::pair<const TVPMenuItem*, int>> byEntry(items.size());
-  for (size_t i = 0; i < items.size(); ++i) byEntry[i] = {items[i]->Tag, static_cast<int>(i)};
-  std::sort(byEntry.begin(), byEntry.end());
-  // Each entry's first item and its number of places, in menu order.
-  std::vector<std::pair<int, int>> entries;
-  for (size_t i = 0; i < byEntry.size();) {
-    size_t end = i;
-    while (end < byEntry.size() && byEntry[end].first == byEntry[i].first) ++end;
-    entries.emplace_back(byEntry[i].second, static_cast<int>(end - i));
-    i = end;
-  }
-  std::sort(entries.begin(), entries.end());
-  for (const auto& [first, places] : entries) {
-    const TPreviewItem& item = *items[static_cast<size_t>(first)];
-    TRow& row = texts_[static_cast<size_t>(AddRow(item))];
-    row.Places += places;
-    if (!row.ShortCut) row.ShortCut = item.ShortCut();
+  const size_t count = static_cast<size_t>(entryTexts_.Count());
+  std::vector<int>& places = scratchPlaces_;
+  std::vector<const TPreviewItem*>& keyed = scratchKeyed_;  // by number: the first item with a shortcut
+  std::vector<std::pair<int, const TPreviewItem*>>& firsts = scratchFirsts_;  // each text's first item, in order
+  places.assign(count, 0);
+  keyed.assign(count, nullptr);
+  firsts.clear();
+  WalkReachablePreviews(sources.Roots, [&](const TPreviewItem& item, const TPreviewPlace&) {
+    const size_t text = static_cast<size_t>(entryTexts_.NumberOf(*item.Tag));
+    if (text >= count) {  // an entry of a model replaced since the load: grows the arrays
+      places.resize(text + 1, 0);
+      keyed.resize(text + 1, nullptr);
+    }
+    if (places[text]++ == 0) firsts.emplace_back(static_cast<int>(text), &item);
+    if (!keyed[text] && item.ShortCut()) keyed[text] = &item;
+    return true;
+  });
+  rowOfText_.assign(places.size(), -1);
+  for (const auto& [text, item] : firsts) {
+    TRow& row = texts_[static_cast<size_t>(AddRow(text, *item))];
+    row.Places = places[static_cast<size_t>(text)];
+    if (const TPreviewItem* withKey = keyed[static_cast<size_t>(text)]) row.ShortCut = withKey->ShortCut();
   }
 }
 
@@ -146,18 +156,18 @@ void TTextsModel::FillFromDefinitions(const TTextSources& sources) {
   sources.Roots.ForEach([this](QWidget* root) {
     ForEachPreviewItem(root, [this](const TPreviewItem& item) {
       if (!item.Tag || item.ShowsAsSeparator()) return;
-      const auto found = textRows_.find(item.Tag->Text);
-      if (found == textRows_.end()) return;
-      TRow& row = texts_[static_cast<size_t>(found->second)];
+      const int found = RowOfText(item.Tag->Text);
+      if (found < 0) return;
+      TRow& row = texts_[static_cast<size_t>(found)];
       if (row.Places == 0) row.State = ShownState(item);
-      CountPlace(found->second, item);
+      CountPlace(found, item);
     });
   });
 }
 
-int TTextsModel::AddRow(const TPreviewItem& item) {
+int TTextsModel::AddRow(int text, const TPreviewItem& item) {
   const size_t before = texts_.size();
-  const int row = AddRow(item.Tag->Text);
+  const int row = AddRow(text);
   if (texts_.size() > before) texts_.back().State = ShownState(item);
   return row;
 }
@@ -176,8 +186,8 @@ void TTextsModel::CountPlace(int row, const TPreviewItem& item) {
 void TTextsModel::SettleStates(bool marksCurrent) {
   for (TRow& row : texts_) {
     if (!marksCurrent || row.Places == 0 || row.State == TTextState::Untranslated ||
-        otherSpellingAnswered_.contains(row.Original)) {
-      row.State = StateOf(row.Original);
+        otherSpellingAnswered_.contains(Original(row))) {
+      row.State = StateOf(Original(row));
     }
   }
 }
@@ -192,20 +202,27 @@ void TTextsModel::FillUnused(const TTextSources& sources) {
   const TTranslationTable& table = document_.Table();
   for (const int line : UnusedTranslationLines(table, ReachableTexts(*sources.Menus))) {
     TRow row;
-    row.Original = OriginalOfLine(table, line);
-    row.State = StateOf(row.Original);
+    row.Text = entryTexts_.Intern(OriginalOfLine(table, line));
+    row.State = StateOf(Original(row));
     row.Problem = true;  // an unused line is a problem of its own
     unused_.push_back(std::move(row));
   }
 }
 
-int TTextsModel::AddRow(std::string_view original) {
-  const auto found = textRows_.find(original);
-  if (found != textRows_.end()) return found->second;
-  const int row = static_cast<int>(texts_.size());
-  texts_.emplace_back().Original = original;
-  textRows_.emplace(texts_.back().Original, row);
+int TTextsModel::AddRow(std::string_view original) { return AddRow(entryTexts_.Intern(original)); }
+
+int TTextsModel::AddRow(int text) {
+  if (static_cast<size_t>(text) >= rowOfText_.size()) rowOfText_.resize(static_cast<size_t>(text) + 1, -1);
+  int& row = rowOfText_[static_cast<size_t>(text)];
+  if (row >= 0) return row;
+  row = static_cast<int>(texts_.size());
+  texts_.emplace_back().Text = text;
   return row;
+}
+
+int TTextsModel::RowOfText(std::string_view original) const {
+  const int text = entryTexts_.Find(original);
+  return text >= 0 && static_cast<size_t>(text) < rowOfText_.size() ? rowOfText_[static_cast<size_t>(text)] : -1;
 }
 
 TTextState TTextsModel::StateOf(const std::string& original) const {
@@ -227,9 +244,9 @@ bool TTextsModel::Passes(int base) const {
 }
 
 bool TTextsModel::MatchesText(const TRow& row) const {
-  if (WithoutAccessKeys(ToDisplay(row.Original)).contains(needle_, Qt::CaseInsensitive)) return true;
+  if (WithoutAccessKeys(ToDisplay(Original(row))).contains(needle_, Qt::CaseInsensitive)) return true;
   if (row.State == TTextState::Untranslated) return false;
-  return WithoutAccessKeys(ToDisplay(document_.GetTranslation(row.Original))).contains(needle_, Qt::CaseInsensitive);
+  return WithoutAccessKeys(ToDisplay(document_.GetTranslation(Original(row)))).contains(needle_, Qt::CaseInsensitive);
 }
 
 void TTextsModel::Select() {
@@ -248,9 +265,9 @@ void TTextsModel::TranslationChanged(const std::string& original) {
   const auto update = [&](std::deque<TRow>& rows, bool shown) {
     for (size_t i = 0; i < rows.size(); ++i) {
       TRow& row = rows[i];
-      if (!SameName(TrimView(row.Original), changed, page)) continue;
-      row.State = StateOf(row.Original);
-      if (row.Original != original) otherSpellingAnswered_.insert(row.Original);
+      if (!SameName(TrimView(Original(row)), changed, page)) continue;
+      row.State = StateOf(Original(row));
+      if (Original(row) != original) otherSpellingAnswered_.insert(Original(row));
       if (shown) Follow(static_cast<int>(i));
     }
   };
@@ -285,16 +302,15 @@ void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
   for (const TMenuProblem& found : problems) {
     if (found.Check == kUnusedTranslation) continue;  // no reachable text by definition
     for (const std::string_view text : found.Texts) {
-      const auto row = textRows_.find(text);
-      if (row != textRows_.end()) {
-        problem[static_cast<size_t>(row->second)] = 1;
+      if (const int row = RowOfText(text); row >= 0) {
+        problem[static_cast<size_t>(row)] = 1;
       } else {
         byName.insert(NameKey(TrimView(text), page));
       }
     }
   }
   for (size_t i = 0; i < texts_.size() && !byName.empty(); ++i) {
-    if (byName.contains(NameKey(TrimView(texts_[i].Original), page))) problem[i] = 1;
+    if (byName.contains(NameKey(TrimView(Original(texts_[i])), page))) problem[i] = 1;
   }
   const bool shown = filter_ != TTextsFilter::Unused;
   for (size_t i = 0; i < texts_.size(); ++i) {
@@ -308,7 +324,7 @@ const TTextsModel::TRow& TTextsModel::RowAt(int row) const {
   return Base()[static_cast<size_t>(shown_[static_cast<size_t>(row)])];
 }
 
-const std::string& TTextsModel::OriginalAt(int row) const { return RowAt(row).Original; }
+const std::string& TTextsModel::OriginalAt(int row) const { return Original(RowAt(row)); }
 TTextState TTextsModel::StateAt(int row) const { return RowAt(row).State; }
 bool TTextsModel::HasProblemAt(int row) const { return RowAt(row).Problem; }
 
@@ -336,7 +352,7 @@ TPreviewItem* TTextsModel::FirstItemAt(int row) const {
 
 int TTextsModel::RowOf(std::string_view original) const {
   for (size_t row = 0; row < shown_.size(); ++row) {
-    if (Base()[static_cast<size_t>(shown_[row])].Original == original) return static_cast<int>(row);
+    if (Original(Base()[static_cast<size_t>(shown_[row])]) == original) return static_cast<int>(row);
   }
   return -1;
 }
@@ -373,9 +389,9 @@ QVariant TTextsModel::data(const QModelIndex& index, int role) const {
 QVariant TTextsModel::Display(const TRow& row, int column) const {
   switch (column) {
     case OriginalColumn:
-      return ToDisplay(row.Original);
+      return ToDisplay(Original(row));
     case TranslationColumn:
-      return row.State == TTextState::Untranslated ? QString() : ToDisplay(document_.GetTranslation(row.Original));
+      return row.State == TTextState::Untranslated ? QString() : ToDisplay(document_.GetTranslation(Original(row)));
     case StateColumn:
       return StateText(row.State, row.Problem);
     case PlacesColumn:
@@ -397,7 +413,7 @@ QString TTextsModel::PlacesTip(const TRow& row) const {
   const TTextSources sources = sources_();
   QStringList lines;
   if (sources.Roots.MainMenu && sources.Roots.Popups) {
-    for (QString& path : PathsOfText(sources.Roots, row.Original)) lines.append(std::move(path));
+    for (QString& path : PathsOfText(sources.Roots, Original(row))) lines.append(std::move(path));
   }
   const qsizetype hidden = row.Places - lines.size();
   if (hidden > 0) lines.append(tr("+ %n hidden under the plugin ticks", nullptr, static_cast<int>(hidden)));

@@ -18,11 +18,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
 #include "definitions/menu_model.h"
+#include "preview/entry_texts.h"
 #include "preview/live_update.h"
 #include "preview/shortcut_text.h"
 
@@ -53,6 +53,8 @@ class TTextsModel : public QAbstractTableModel {
   // Builds the rows anew: after a refresh or load of the previews, a plugin
   // tick, a new code page.
   void Reset();
+  // A new menu model: the texts of the old one are numbered no more.
+  void MenusReplaced();
   void SetConditionsIgnored(bool ignored);
   bool ConditionsIgnored() const { return conditionsIgnored_; }
   void SetFilter(TTextsFilter filter);
@@ -85,8 +87,8 @@ class TTextsModel : public QAbstractTableModel {
 
  private:
   struct TRow {
-    std::string Original;  // as the menus (or the line) spell it
-    int Places = 0;        // items showing it
+    int Text = -1;   // the number of its original, as the menus (or the line) spell it
+    int Places = 0;  // items showing it
     std::optional<TShortCut> ShortCut;
     TTextState State = TTextState::Untranslated;
     bool Problem = false;
@@ -99,11 +101,15 @@ class TTextsModel : public QAbstractTableModel {
   void FillFromDefinitions(const TTextSources& sources);
   void FillUnused(const TTextSources& sources);
   int AddRow(std::string_view original);
-  int AddRow(const TPreviewItem& item);
+  int AddRow(int text);
+  int AddRow(int text, const TPreviewItem& item);
+  // The row of the text spelled so byte for byte, or -1.
+  int RowOfText(std::string_view original) const;
   void CountPlace(int row, const TPreviewItem& item);
   void SettleStates(bool marksCurrent);
   static TTextState ShownState(const TPreviewItem& item);
   TTextState StateOf(const std::string& original) const;
+  const std::string& Original(const TRow& row) const { return entryTexts_.Text(row.Text); }
   bool Passes(int base) const;
   bool MatchesText(const TRow& row) const;
   void Select();
@@ -120,12 +126,17 @@ class TTextsModel : public QAbstractTableModel {
   std::function<TTextSources()> sources_;
   bool conditionsIgnored_ = false;
   TTextsFilter filter_ = TTextsFilter::All;
-  QString needle_;  // the text filter, case-folded, without '&'
-  // Deques: rows never move, so textRows_ can view their originals.
+  QString needle_;           // the text filter, case-folded, without '&'
   std::deque<TRow> texts_;   // the reachable originals, in menu order
   std::deque<TRow> unused_;  // the unused lines' originals, in file order, under the Unused filter
   std::vector<int> shown_;   // the rows shown, as indices into Base(), ascending
-  std::unordered_map<std::string_view, int> textRows_;  // texts_ by original, byte for byte
+  TEntryTexts entryTexts_;   // the loaded model's texts, numbered once per load
+  bool entryTextsStale_ = false;
+  std::vector<int> rowOfText_;  // by text number: its row in texts_, or -1
+  // Kept from fill to fill: memory in use already costs no page faults.
+  std::vector<int> scratchPlaces_;
+  std::vector<const TPreviewItem*> scratchKeyed_;
+  std::vector<std::pair<int, const TPreviewItem*>> scratchFirsts_;
   // Originals answered under another spelling since the table was replaced:
   // their items still show what they showed.
   std::unordered_set<std::string> otherSpellingAnswered_;

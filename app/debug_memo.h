@@ -5,6 +5,8 @@
 // the event loop next runs (or on Flush), never one re-layout per line.
 #include <QPlainTextEdit>
 #include <QStringList>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,15 +18,25 @@ class TDebugMemo : public QPlainTextEdit {
  public:
   explicit TDebugMemo(QWidget* parent);
 
+  // A line of the reader or the previews: data, shown as logged.
   void Append(std::string_view line);
+  // A note of the window's own, worded anew at each redisplay, so it
+  // follows the interface language.
+  void AppendNote(std::function<QString()> wording);
   void Flush();
-  // Shows every line again, through the code page chosen now.
+  // Shows every line again, through the code page and in the interface language chosen now.
   void Redisplay();
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void ShowLastLine();
+  void Queue(const QString& shown);
+  QString Shown(size_t line) const;
 
-  std::vector<std::string> lines_;  // as logged, bytes
+  std::vector<std::string> lines_;                    // as logged, bytes; a note's is empty
+  std::map<size_t, std::function<QString()>> notes_;  // by line: the few notes among many log lines
   QStringList pending_;
   bool flushQueued_ = false;
 };

@@ -265,8 +265,8 @@ void TMainForm::Guarded(const std::function<void()>& command) {
     command();
   } catch (const std::exception& error) {
     const auto* fileError = dynamic_cast<const EFileError*>(&error);
-    ShowBox(fileError ? FileErrorText(*fileError) : QString::fromLocal8Bit(ErrorBoxText(error.what())),
-            QStringLiteral("Glossmith"), QMessageBox::Critical);
+    ShowBox(fileError ? FileErrorText(*fileError) : UnexpectedFailureText(error), QStringLiteral("Glossmith"),
+            QMessageBox::Critical);
   }
 }
 
@@ -376,7 +376,9 @@ void TMainForm::RefreshButtonClick() {
   retiredMenus_.reset();
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
-      [this](std::string_view line) { DebugLog(line); });
+      [this](const TUnboundShortcut& unbound) {
+        DebugMemo->AppendNote([unbound] { return UnboundShortcutNote(unbound); });
+      });
   // Only the previews are new: the table is as it was last counted (a load
   // counts it above).
   ShowCounts();

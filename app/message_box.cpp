@@ -44,11 +44,4 @@ bool AskSaveAsAfterFailure(QWidget* owner, const TMessageBox& box) {
   return message.clickedButton() == saveAs;
 }
 
-std::string ErrorBoxText(const std::string& message) {
-  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
-    return message + ".";
-  }
-  return message;
-}
-
 }  // namespace glossmith

@@ -29,8 +29,4 @@ void SetMessageBoxHook(TMessageBoxHook hook);
 // a hook receives the box as any other, and the answer is then no.
 bool AskSaveAsAfterFailure(QWidget* owner, const TMessageBox& box);
 
-// The text of the general error display: the message with a full stop added
-// when it is not empty and its last character sorts after '.'.
-std::string ErrorBoxText(const std::string& message);
-
 }  // namespace glossmith

@@ -181,6 +181,42 @@
             <numerusform>Die Übersetzung ist länger als %n Zeichen.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>Ein Teil des Pfades ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Der Dateiname ist zu lang</translation>
+    </message>
+    <message>
+        <source>The file exists already</source>
+        <translation>Die Datei ist bereits vorhanden</translation>
+    </message>
+    <message>
+        <source>The file is in use</source>
+        <translation>Die Datei wird gerade verwendet</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ein-/Ausgabefehler</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Zu viele geöffnete Dateien</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Das Speicherkontingent ist überschritten</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Für diesen Befehl ist nicht genügend Arbeitsspeicher vorhanden.</translation>
+    </message>
+    <message>
+        <source>The command stopped on an unexpected error: %1</source>
+        <translation>Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen: %1</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
@@ -343,6 +379,13 @@
     <message>
         <source>F2 translates this title</source>
         <translation>F2 übersetzt diesen Titel</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcutBinder</name>
+    <message>
+        <source>NOTE: shortcut %1 of “%2” is not bound: Glossmith uses it for a command of its own</source>
+        <translation>HINWEIS: Das Tastenkürzel %1 von „%2“ ist nicht belegt, weil Glossmith es für einen eigenen Befehl verwendet</translation>
     </message>
 </context>
 <context>

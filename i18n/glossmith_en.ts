@@ -181,6 +181,42 @@
         <source>Refused.</source>
         <translation>Refused.</translation>
     </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>A part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>The file name is too long</translation>
+    </message>
+    <message>
+        <source>The file exists already</source>
+        <translation>The file exists already</translation>
+    </message>
+    <message>
+        <source>The file is in use</source>
+        <translation>The file is in use</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Input/output error</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Too many open files</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Disk quota exceeded</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>There is not enough memory to finish this command.</translation>
+    </message>
+    <message>
+        <source>The command stopped on an unexpected error: %1</source>
+        <translation>The command stopped on an unexpected error: %1</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
@@ -343,6 +379,13 @@
     <message>
         <source>F2 translates this title</source>
         <translation>F2 translates this title</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcutBinder</name>
+    <message>
+        <source>NOTE: shortcut %1 of “%2” is not bound: Glossmith uses it for a command of its own</source>
+        <translation>NOTE: shortcut %1 of “%2” is not bound: Glossmith uses it for a command of its own</translation>
     </message>
 </context>
 <context>

@@ -180,6 +180,42 @@
             <numerusform>訳が %n 文字を超えています。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>パスの一部がフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>ファイル名が長すぎます</translation>
+    </message>
+    <message>
+        <source>The file exists already</source>
+        <translation>ファイルは既に存在します</translation>
+    </message>
+    <message>
+        <source>The file is in use</source>
+        <translation>ファイルは使用中です</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>入出力エラー</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>開いているファイルが多すぎます</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>ディスク クォータを超えました</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>このコマンドを完了するためのメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>The command stopped on an unexpected error: %1</source>
+        <translation>予期しないエラーのため、コマンドを中止しました: %1</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
@@ -341,6 +377,13 @@
     <message>
         <source>F2 translates this title</source>
         <translation>F2 キーでこのタイトルを翻訳します</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcutBinder</name>
+    <message>
+        <source>NOTE: shortcut %1 of “%2” is not bound: Glossmith uses it for a command of its own</source>
+        <translation>注意: 「%2」のショートカット %1 は割り当てられていません。Glossmith が自身のコマンドに使用しています</translation>
     </message>
 </context>
 <context>

@@ -182,6 +182,42 @@
             <numerusform>Перевод длиннее %n символов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>A part of the path is not a folder</source>
+        <translation>Часть пути не является папкой</translation>
+    </message>
+    <message>
+        <source>The file name is too long</source>
+        <translation>Слишком длинное имя файла</translation>
+    </message>
+    <message>
+        <source>The file exists already</source>
+        <translation>Файл уже существует</translation>
+    </message>
+    <message>
+        <source>The file is in use</source>
+        <translation>Файл используется</translation>
+    </message>
+    <message>
+        <source>Input/output error</source>
+        <translation>Ошибка ввода-вывода</translation>
+    </message>
+    <message>
+        <source>Too many open files</source>
+        <translation>Слишком много открытых файлов</translation>
+    </message>
+    <message>
+        <source>Disk quota exceeded</source>
+        <translation>Превышена дисковая квота</translation>
+    </message>
+    <message>
+        <source>There is not enough memory to finish this command.</source>
+        <translation>Недостаточно памяти для выполнения этой команды.</translation>
+    </message>
+    <message>
+        <source>The command stopped on an unexpected error: %1</source>
+        <translation>Команда прервана из-за непредвиденной ошибки: %1</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
@@ -345,6 +381,13 @@
     <message>
         <source>F2 translates this title</source>
         <translation>F2 — перевести этот заголовок</translation>
+    </message>
+</context>
+<context>
+    <name>TShortcutBinder</name>
+    <message>
+        <source>NOTE: shortcut %1 of “%2” is not bound: Glossmith uses it for a command of its own</source>
+        <translation>ПРИМЕЧАНИЕ: сочетание клавиш %1 пункта «%2» не назначено: Glossmith использует его для своей команды</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <cerrno>
+#include <new>
 #include <system_error>
 
 #include "code_page_labels.h"
@@ -38,6 +39,24 @@ QString SystemReasonText(int systemError) {
       return QCoreApplication::translate("ErrorTexts", "No such file or directory");
     case EISDIR:
       return QCoreApplication::translate("ErrorTexts", "Is a directory");
+    case ENOTDIR:
+      return QCoreApplication::translate("ErrorTexts", "A part of the path is not a folder");
+    case ENAMETOOLONG:
+      return QCoreApplication::translate("ErrorTexts", "The file name is too long");
+    case EEXIST:
+      return QCoreApplication::translate("ErrorTexts", "The file exists already");
+    case EBUSY:
+    case ETXTBSY:
+      return QCoreApplication::translate("ErrorTexts", "The file is in use");
+    case EIO:
+      return QCoreApplication::translate("ErrorTexts", "Input/output error");
+    case EMFILE:
+    case ENFILE:
+      return QCoreApplication::translate("ErrorTexts", "Too many open files");
+#ifdef EDQUOT
+    case EDQUOT:
+      return QCoreApplication::translate("ErrorTexts", "Disk quota exceeded");
+#endif
     default:
       return QString::fromLocal8Bit(std::generic_category().message(systemError));
   }
@@ -84,9 +103,24 @@ QString JournalFaultText(const EJournalUnreadable& error) {
   return text;
 }
 
+QString UnexpectedFailureText(const std::exception& error) {
+  if (dynamic_cast<const std::bad_alloc*>(&error)) {
+    return QCoreApplication::translate("ErrorTexts", "There is not enough memory to finish this command.");
+  }
+  return QCoreApplication::translate("ErrorTexts", "The command stopped on an unexpected error: %1")
+      .arg(QString::fromLocal8Bit(ErrorBoxText(error.what())));
+}
+
+std::string ErrorBoxText(const std::string& message) {
+  if (!message.empty() && static_cast<unsigned char>(message.back()) > static_cast<unsigned char>('.')) {
+    return message + ".";
+  }
+  return message;
+}
+
 QString FailureMessage(const std::exception& error) {
   const auto* fileError = dynamic_cast<const EFileError*>(&error);
-  if (!fileError) return QString::fromLocal8Bit(error.what());
+  if (!fileError) return UnexpectedFailureText(error);
   QString text = FileErrorText(*fileError);
   const QString reason = SystemReasonText(fileError->SystemError());
   if (!reason.isEmpty()) text += QStringLiteral("\n\n") + reason;

@@ -5,6 +5,7 @@
 // All in the interface language; glossmith-cli keeps the English what().
 #include <QString>
 #include <exception>
+#include <string>
 
 #include "translations/exchange_message.h"
 #include "translations/import_plan.h"
@@ -25,8 +26,14 @@ QString JournalFaultText(const EJournalUnreadable& error);
 
 // The box of a file that could not be read or written: the error's sentence,
 // then, after an empty line, the system's reason where it gave one. Any
-// other exception shows its what().
+// other exception as UnexpectedFailureText words it.
 QString FailureMessage(const std::exception& error);
+// Not enough memory, in words; anything else as a sentence that carries the
+// exception's own (English) what() for a bug report, as ErrorBoxText ends it.
+QString UnexpectedFailureText(const std::exception& error);
+// The message with a full stop added when it is not empty and its last
+// character sorts after '.'.
+std::string ErrorBoxText(const std::string& message);
 
 // Why an exchange file cannot be read: "Line 7 is not UTF-8 text."
 QString ExchangeFaultText(const EExchangeFormatError& error);

@@ -1,9 +1,11 @@
 #include "shortcut_binder.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 
+#include "codepage.h"
 #include "preview_item.h"
 
 namespace glossmith {
@@ -23,8 +25,15 @@ bool IsNeverAShortcut(QKeyCombination keys) {
   }
 }
 
+QString UnboundShortcutNote(const TUnboundShortcut& unbound) {
+  return QCoreApplication::translate("TShortcutBinder",
+                                     "NOTE: shortcut %1 of “%2” is not bound: Glossmith uses it for a command "
+                                     "of its own")
+      .arg(ToDisplay(unbound.Keys), ToDisplay(unbound.Caption));
+}
+
 void TShortcutBinder::Bind(QWidget* window, QMenuBar* mainMenu, const Click& click, const std::set<int>& reserved,
-                           const TDebugLog& log) {
+                           const NoteUnbound& note) {
   shortcuts_.clear();
   std::set<int> bound;
   ForEachPreviewItem(mainMenu, [&](TPreviewItem& item) {
@@ -33,9 +42,8 @@ void TShortcutBinder::Bind(QWidget* window, QMenuBar* mainMenu, const Click& cli
     if (IsNeverAShortcut(keys[0])) return;
     if (!bound.insert(keys[0].toCombined()).second) return;
     if (reserved.count(keys[0].toCombined())) {
-      const std::string note = "NOTE: shortcut " + ShortCutToText(*item.ShortCut()) + " of \"" + item.Caption() +
-                               "\" is not bound: Glossmith uses it for a command of its own";
-      if (log && noted_.insert(note).second) log(note);
+      TUnboundShortcut unbound{ShortCutToText(*item.ShortCut()), item.Caption()};
+      if (note && noted_.insert(unbound).second) note(unbound);
       return;
     }
     auto shortcut = std::make_unique<QShortcut>(keys, window);

@@ -7,13 +7,12 @@
 // and Esc, Enter, Tab and Space are never bound: they close, confirm and move.
 #include <QKeySequence>
 #include <QShortcut>
+#include <QString>
 #include <functional>
 #include <memory>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "platform/debug_log.h"
 
 class QMenuBar;
 class QWidget;
@@ -22,14 +21,27 @@ namespace glossmith {
 
 class TPreviewItem;
 
+// A menu shortcut left unbound because the window keeps its keys, as the
+// menu file spells both.
+struct TUnboundShortcut {
+  std::string Keys;
+  std::string Caption;
+  auto operator<=>(const TUnboundShortcut&) const = default;
+};
+
+// The debug pane's note about it, in the interface language; the caption
+// through the code page shown now.
+QString UnboundShortcutNote(const TUnboundShortcut& unbound);
+
 class TShortcutBinder {
  public:
   using Click = std::function<void(TPreviewItem*)>;
+  using NoteUnbound = std::function<void(const TUnboundShortcut&)>;
 
   // Replaces the earlier bindings with those of the current menu bar.
   // `reserved`: key combinations (QKeyCombination::toCombined) of the window's own commands.
   void Bind(QWidget* window, QMenuBar* mainMenu, const Click& click, const std::set<int>& reserved,
-            const TDebugLog& log);
+            const NoteUnbound& note);
   void Clear() { shortcuts_.clear(); }
   // Each note is logged once until this is called (at a load), not at every refresh.
   void ForgetNotes() { noted_.clear(); }
@@ -40,7 +52,7 @@ class TShortcutBinder {
  private:
   std::vector<std::unique_ptr<QShortcut>> shortcuts_;
   bool enabled_ = true;
-  std::set<std::string> noted_;
+  std::set<TUnboundShortcut> noted_;
 };
 
 // Esc, Enter, Tab and Space, alone or with Shift.

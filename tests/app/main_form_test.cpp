@@ -12,6 +12,7 @@
 #include "app/checks_pane.h"
 #include "list_lines.h"
 #include "preview/document_journal.h"
+#include "preview/error_texts.h"
 #include "window_fixture.h"
 
 using namespace glossmith;

@@ -1,14 +1,19 @@
 // The window in each shipped interface language: every text it shows of its
 // own (labels, buttons, placeholders, tooltips, pane titles, its menu's
 // commands and titles, the status bar's counts) differs from the English of
-// the sources, except words a language writes the same. The previews, the
-// plugin list and the debug log show the files' own texts and are left out.
+// the sources, except words a language writes the same, and one installed
+// font of the language shows all of it. The previews, the plugin list and the
+// debug log show the files' own texts and are left out; only the debug
+// pane's notes are the window's own.
 #include <QAbstractButton>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QtTest>
@@ -76,6 +81,35 @@ std::map<QString, QString> OwnTexts(TMainForm& form) {
   return texts;
 }
 
+QFontDatabase::WritingSystem WritingSystemOf(const QString& language) {
+  if (language == QStringLiteral("ru")) return QFontDatabase::Cyrillic;
+  if (language == QStringLiteral("ja")) return QFontDatabase::Japanese;
+  return QFontDatabase::Latin;
+}
+
+// The characters of `texts` that no one installed font of the language's
+// writing system has: empty when one font shows them all, as it must for the
+// window not to show empty boxes.
+QString CharactersWithoutAFont(const std::map<QString, QString>& texts, QFontDatabase::WritingSystem system) {
+  QSet<char32_t> characters;
+  for (const auto& [where, text] : texts) {
+    for (const char32_t character : text.toUcs4()) {
+      if (character > 0x7F && !QChar::isSpace(character)) characters.insert(character);
+    }
+  }
+  QString missing = QStringLiteral("(no font for the language at all)");
+  for (const QString& family : QFontDatabase::families(system)) {
+    const QFontMetrics metrics{QFont(family)};
+    QString lacking;
+    for (const char32_t character : characters) {
+      if (!metrics.inFontUcs4(character)) lacking += QString::fromUcs4(&character, 1);
+    }
+    if (lacking.isEmpty()) return {};
+    if (lacking.size() < missing.size()) missing = family + QStringLiteral(": ") + lacking;
+  }
+  return missing;
+}
+
 }  // namespace
 
 class WindowLanguageTest : public QObject {
@@ -99,9 +133,12 @@ void WindowLanguageTest::everyOwnTextIsInTheLanguage() {
   const std::map<QString, QString> english = OwnTexts(f.Form);
   QVERIFY(english.count(QStringLiteral("LoadButton")) && english.count(QStringLiteral("ProgressLabel")));
 
+  const QStringList englishLog = DebugLines(f.Form);
+
   ChooseInterfaceLanguage(language);
   QCoreApplication::processEvents();
   const std::map<QString, QString> translated = OwnTexts(f.Form);
+  const QStringList translatedLog = DebugLines(f.Form);
   ChooseInterfaceLanguage(QStringLiteral("en"));
 
   QStringList untranslated;
@@ -114,6 +151,17 @@ void WindowLanguageTest::everyOwnTextIsInTheLanguage() {
     if (now == translated.end() || now->second == text) untranslated << QStringLiteral("%1: %2").arg(where, text);
   }
   QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
+  const QString withoutFont = CharactersWithoutAFont(translated, WritingSystemOf(language));
+  QVERIFY2(withoutFont.isEmpty(), qPrintable(withoutFont));
+
+  // The debug pane: its notes (Ctrl+O is the window's own) in the language,
+  // the reader's and the previews' lines as logged.
+  QCOMPARE(translatedLog.size(), englishLog.size());
+  QVERIFY(englishLog.filter(QStringLiteral("NOTE: shortcut Ctrl+O")).size() == 1);
+  for (qsizetype i = 0; i < englishLog.size(); ++i) {
+    const bool note = englishLog[i].startsWith(QStringLiteral("NOTE:"));
+    QVERIFY2((translatedLog[i] != englishLog[i]) == note, qPrintable(translatedLog[i]));
+  }
 }
 
 QTEST_MAIN(WindowLanguageTest)

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QtTest>
 #include <cerrno>
+#include <new>
+#include <stdexcept>
 
 #include "app/window_settings.h"
 #include "platform/code_pages.h"
@@ -138,6 +140,11 @@ void InterfaceLanguageTest::fileErrorsNameTheFileAndTheSystemsReason() {
   QCOMPARE(FailureMessage(EFCreateError(name, EROFS)),
            QStringLiteral("Die Datei /tmp/menüs.cfg kann nicht erstellt werden.\n\nDas Dateisystem ist nur lesbar"));
   QCOMPARE(FailureMessage(EFOpenError(name)), QStringLiteral("Die Datei /tmp/menüs.cfg kann nicht geöffnet werden."));
+  // Not a file's fault: memory in words, anything else with its own words for a bug report.
+  QCOMPARE(FailureMessage(std::bad_alloc()),
+           QStringLiteral("Für diesen Befehl ist nicht genügend Arbeitsspeicher vorhanden."));
+  QCOMPARE(FailureMessage(std::logic_error("bad pattern")),
+           QStringLiteral("Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen: bad pattern."));
   ChooseInterfaceLanguage(QStringLiteral("ja"));
   QCOMPARE(SystemReasonText(ENOSPC), QStringLiteral("デバイスに空き領域がありません"));
   // A reason without a translation of ours is the system's own.

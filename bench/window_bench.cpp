@@ -166,7 +166,7 @@ void Register() {
 bool SetUp() {
   Session& session = Current();
   SetMessageBoxHook(
-      [](const TMessageBox& box) { std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), box.Text.c_str()); });
+      [](const TMessageBox& box) { std::fprintf(stderr, "%s: %s\n", qPrintable(box.Caption), qPrintable(box.Text)); });
   session.Form = std::make_unique<TMainForm>();
   session.Form->MenusFileEdit->setText(QString::fromStdString(DataFile("menus-100k.cfg")));
   session.Form->LanguageFileEdit->setText(QString::fromStdString(DataFile("language-50k.cfg")));

@@ -83,6 +83,7 @@ void TMainForm::CreateNavigation() {
 
   findModel_ = new QStringListModel(this);
   FindResults = new QCompleter(findModel_, this);
+  FindResults->setObjectName(QStringLiteral("FindResults"));
   QCompleter* completer = FindResults;
   completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer->setMaxVisibleItems(15);

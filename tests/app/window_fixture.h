@@ -20,6 +20,16 @@
 
 namespace glossmith {
 
+// The window's part whose object name is `name`, e.g.
+// Part<QMenuBar>(form, "TestMainMenu"); a part missing or of another type
+// stops the run with its name, since no check after it could mean anything.
+template <typename T>
+T* Part(const QObject& window, const char* name) {
+  T* part = window.findChild<T*>(QString::fromLatin1(name));
+  if (!part) qFatal("The window has no %s named %s", T::staticMetaObject.className(), name);
+  return part;
+}
+
 // Points the window's remembered state at `folder`, never the user's own.
 inline bool IsolateSettings(const QString& folder) {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/settings"));

@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
 
   if (mode == "ours") {
     TMainForm form;
-    form.LoadMenuFile(menusFile, *form.Menus, *form.PluginEngine);
-    form.Document->Open(languageFile);
+    form.LoadMenuFile(menusFile, form.Menus(), form.PluginEngine());
+    form.Document().Open(languageFile);
     const Mark start = Start();
     form.RefreshButtonClick();
     QCoreApplication::sendPostedEvents();

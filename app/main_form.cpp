@@ -47,7 +47,7 @@ QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& quest
                                QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
 }
 
-TMainForm::TDiskChoice AskChangedOnDiskBox(QWidget* parent, const QString& fileName) {
+TDiskChoice AskChangedOnDiskBox(QWidget* parent, const QString& fileName) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Glossmith"),
                   TMainForm::tr("%1 was changed by another program since you opened it.").arg(fileName),
                   QMessageBox::Cancel, parent);
@@ -58,9 +58,9 @@ TMainForm::TDiskChoice AskChangedOnDiskBox(QWidget* parent, const QString& fileN
                     "replaces the file with your translation."));
   box.setDefaultButton(merge);
   box.exec();
-  if (box.clickedButton() == merge) return TMainForm::TDiskChoice::Merge;
-  if (box.clickedButton() == overwrite) return TMainForm::TDiskChoice::Overwrite;
-  return TMainForm::TDiskChoice::Cancel;
+  if (box.clickedButton() == merge) return TDiskChoice::Merge;
+  if (box.clickedButton() == overwrite) return TDiskChoice::Overwrite;
+  return TDiskChoice::Cancel;
 }
 
 bool AskRestoreBox(QWidget* parent, const QString& fileName, int count) {
@@ -136,28 +136,28 @@ std::string FileNameBytes(const QString& typed) {
 
 TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   MainForm = this;
-  ChooseFile = [this](const QString& current) { return RunOpenDialog(current); };
-  ChooseSaveFile = [this](const QString& current) -> std::optional<QString> {
+  questions_.ChooseFile = [this](const QString& current) { return RunOpenDialog(current); };
+  questions_.ChooseSaveFile = [this](const QString& current) -> std::optional<QString> {
     const QString chosen = QFileDialog::getSaveFileName(this, tr("Save translation as"), current, QString(), nullptr,
                                                         QFileDialog::DontConfirmOverwrite);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
   };
-  AskReplaceFile = [this](const QString& fileName) { return AskReplaceFileBox(this, fileName); };
-  AskChangedOnDisk = [this](const QString& fileName) { return AskChangedOnDiskBox(this, fileName); };
-  AskRestore = [this](const QString& fileName, int count) { return AskRestoreBox(this, fileName, count); };
-  AskSaveOnClose = [this] {
+  questions_.AskReplaceFile = [this](const QString& fileName) { return AskReplaceFileBox(this, fileName); };
+  questions_.AskChangedOnDisk = [this](const QString& fileName) { return AskChangedOnDiskBox(this, fileName); };
+  questions_.AskRestore = [this](const QString& fileName, int count) { return AskRestoreBox(this, fileName, count); };
+  questions_.AskSaveOnClose = [this] {
     return AskSaveChanges(this, tr("The translation has unsaved changes. Save them before closing?"));
   };
-  AskSaveBeforeLoad = [this] {
+  questions_.AskSaveBeforeLoad = [this] {
     return AskSaveChanges(this, tr("The translation has unsaved changes. Save them before loading the files?"));
   };
-  AskKeepTranslations = [this](const QString& fileName, int count) {
+  questions_.AskKeepTranslations = [this](const QString& fileName, int count) {
     return AskKeepTranslationsBox(this, fileName, count);
   };
-  AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
-  Document = new TTranslationDocument(this);
-  UndoStack = Document->History();
+  questions_.AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
+  document_ = new TTranslationDocument(this);
+  UndoStack = document_->History();
   CreateComponents();
   CreateCommands();
   CreateNavigation();
@@ -176,8 +176,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 // list, else the first panel.
 void TMainForm::FocusPreviews() {
   if (TextsPane && !TextsPane->isHidden()) return TextsPane->View()->setFocus(Qt::OtherFocusReason);
-  for (int i = 0; i < Popups->Count(); ++i) {
-    if (QWidget* panel = (*Popups)[i]->Panel) return panel->setFocus(Qt::OtherFocusReason);
+  for (int i = 0; i < popups_->Count(); ++i) {
+    if (QWidget* panel = (*popups_)[i]->Panel) return panel->setFocus(Qt::OtherFocusReason);
   }
 }
 
@@ -210,13 +210,13 @@ void TMainForm::ConnectHandlers() {
 
 // Everything that shows the work follows the document.
 void TMainForm::ConnectDocument() {
-  connect(Document, &TTranslationDocument::TranslationChanged, this, &TMainForm::ShowChangedTranslation);
-  connect(Document, &TTranslationDocument::TableReplaced, this, &TMainForm::ShowDocumentAnew);
-  connect(Document, &TTranslationDocument::ChangedOnDisk, this, [this] {
+  connect(document_, &TTranslationDocument::TranslationChanged, this, &TMainForm::ShowChangedTranslation);
+  connect(document_, &TTranslationDocument::TableReplaced, this, &TMainForm::ShowDocumentAnew);
+  connect(document_, &TTranslationDocument::ChangedOnDisk, this, [this] {
     statusBar()->showMessage(tr("%1 was changed by another program. Saving will ask what to do.")
-                                 .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
+                                 .arg(QFileInfo(FileNameText(document_->FileName())).fileName()));
   });
-  connect(Document, &TTranslationDocument::JournalFailed, this, [this](const QString& reason) {
+  connect(document_, &TTranslationDocument::JournalFailed, this, [this](const QString& reason) {
     statusBar()->showMessage(tr("Answers are not being kept for recovery: %1").arg(reason));
   });
   FollowDocumentForSuggestions();
@@ -224,10 +224,10 @@ void TMainForm::ConnectDocument() {
 }
 
 void TMainForm::FormCreate() {
-  Menus = std::make_unique<TVPMenu>();
-  PluginEngine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
-  Popups = std::make_unique<TVPPopups>(PreviewPane, hooks_);
-  for (const std::string& name : ContextMenuNames()) Popups->AddPopup(name);
+  menus_ = std::make_unique<TVPMenu>();
+  pluginEngine_ = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
+  popups_ = std::make_unique<TVPPopups>(PreviewPane, hooks_);
+  for (const std::string& name : ContextMenuNames()) popups_->AddPopup(name);
   RestoreWindowState();
 }
 
@@ -236,23 +236,23 @@ void TMainForm::FormDestroy() {
   disconnect(qApp, nullptr, this, nullptr);
   // The previews go now; the document stays until the window does, and
   // keeps its journal unless the work was saved or given up.
-  Document->disconnect(this);
+  document_->disconnect(this);
   UndoStack->disconnect(this);
   shortcuts_.Clear();
   ShowProblems({});  // they name the previews' items and the model's texts
   retiredMenus_.reset();
-  Menus.reset();
-  PluginEngine.reset();
-  Popups.reset();
+  menus_.reset();
+  pluginEngine_.reset();
+  popups_.reset();
 }
 
 TPreviewContext TMainForm::Context() {
-  return TPreviewContext{*Menus,        Document->Table(),
-                         *PluginEngine, MenuImageList,
-                         hooks_,        [this](std::string_view line) { DebugLog(line); }};
+  return TPreviewContext{*menus_,        document_->Table(),
+                         *pluginEngine_, MenuImageList,
+                         hooks_,         [this](std::string_view line) { DebugLog(line); }};
 }
 
-TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, Popups.get()}; }
+TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, popups_.get()}; }
 
 void TMainForm::DebugLog(std::string_view line) { DebugMemo->Append(line); }
 
@@ -274,7 +274,7 @@ void TMainForm::LoadMenuFile(const std::string& fileName, TVPMenu& menus, TPlugi
   glossmith::LoadMenuFile(fileName, menus, engine);
 }
 
-std::string TMainForm::GetTranslation(const std::string& original) const { return Document->GetTranslation(original); }
+std::string TMainForm::GetTranslation(const std::string& original) const { return document_->GetTranslation(original); }
 
 void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPluginEngine> engine) {
   // The previews refer either to the current model (refreshed since the last
@@ -283,11 +283,11 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   // found again once the window is idle, should the load stop before its
   // refresh.
   ShowProblems({});
-  if (!retiredMenus_) retiredMenus_ = std::move(Menus);
-  Menus = std::move(menus);
+  if (!retiredMenus_) retiredMenus_ = std::move(menus_);
+  menus_ = std::move(menus);
   reachableTexts_.reset();
   suggestions_.reset();
-  PluginEngine = std::move(engine);
+  pluginEngine_ = std::move(engine);
   ScheduleChecks();
 }
 
@@ -295,20 +295,20 @@ void TMainForm::FillPluginCheckList() {
   const std::set<std::string> ticked = PluginTicksToKeep();
   fillingPluginList_ = true;
   PluginCheckList->clear();
-  for (int i = 0; i < PluginEngine->Plugins.Count(); ++i) {
-    const std::string name = PluginEngine->Plugins.Names(i);
+  for (int i = 0; i < pluginEngine_->Plugins.Count(); ++i) {
+    const std::string name = pluginEngine_->Plugins.Names(i);
     auto* item = new QListWidgetItem(ToDisplay(name), PluginCheckList);
     item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool on = ticked.count(name) > 0;
     item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
-    if (on) PluginEngine->SetPluginEnabled(name, true);
+    if (on) pluginEngine_->SetPluginEnabled(name, true);
   }
   fillingPluginList_ = false;
 }
 
 void TMainForm::LoadButtonClick() {
-  if (!ResolveUnsavedChanges(AskSaveBeforeLoad)) return;
+  if (!ResolveUnsavedChanges(questions_.AskSaveBeforeLoad)) return;
   Guarded([this] { LoadFiles(); });
 }
 
@@ -337,14 +337,14 @@ void TMainForm::LoadFiles() {
 }
 
 void TMainForm::OpenLanguageFile(const std::string& languageFile) {
-  const std::vector<std::string> before = Document->Table().Translations().Lines();
+  const std::vector<std::string> before = document_->Table().Translations().Lines();
   const int previousPage = CodePage();
   SetCodePage(CodePageFor(languageFile));
   try {
     if (languageFile.empty()) {
-      Document->StartNameless();
+      document_->StartNameless();
     } else {
-      Document->Open(languageFile);
+      document_->Open(languageFile);
     }
   } catch (...) {
     SetCodePage(previousPage);
@@ -360,19 +360,19 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
   if (count == 0) {
     ShowBox(tr("Language file does not exist. It will be created when you save translation."), tr("Warning"),
             QMessageBox::Warning);
-  } else if (AskKeepTranslations(LanguageFileEdit->text(), count)) {
-    Document->AddLines(before);
+  } else if (questions_.AskKeepTranslations(LanguageFileEdit->text(), count)) {
+    document_->AddLines(before);
   }
 }
 
 void TMainForm::RefreshButtonClick() {
-  RefreshPreviews(Context(), TestMainMenu, *Popups);
+  RefreshPreviews(Context(), TestMainMenu, *popups_);
   // The problems shown name the items just replaced, and maybe the texts of
   // the model going next; the checks run again once the window is idle.
   ShowProblems({});
   // The texts to count depend on the menu file alone: collected again only
   // when a load replaced (and retired) the model since the last refresh.
-  if (retiredMenus_) progress_.SetMenus(*Menus, Document->Table());
+  if (retiredMenus_) progress_.SetMenus(*menus_, document_->Table());
   retiredMenus_.reset();
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
@@ -392,28 +392,28 @@ void TMainForm::SaveButtonClick() { SaveTranslation(); }
 void TMainForm::SaveAsClick() { SaveTranslationAs(); }
 
 bool TMainForm::SaveTranslation() {
-  if (!Document->IsOpen()) {
+  if (!document_->IsOpen()) {
     statusBar()->showMessage(tr("Nothing to save: no translation is loaded."), 5000);
     return false;
   }
-  if (Document->FileName().empty()) return SaveTranslationAs();
+  if (document_->FileName().empty()) return SaveTranslationAs();
   bool merged = false;
   if (!SettleDiskChange(merged)) return false;
-  if (!WriteTo(Document->FileName())) return false;
+  if (!WriteTo(document_->FileName())) return false;
   if (merged) {
     statusBar()->showMessage(tr("Merged with the changes another program made to %1, and saved. Undo starts from here.")
-                                 .arg(QFileInfo(FileNameText(Document->FileName())).fileName()));
+                                 .arg(QFileInfo(FileNameText(document_->FileName())).fileName()));
   }
   return true;
 }
 
 bool TMainForm::SaveTranslationAs() {
-  if (!Document->IsOpen()) return SaveTranslation();
-  const auto chosen = ChooseSaveFile(FileNameText(Document->FileName()));
+  if (!document_->IsOpen()) return SaveTranslation();
+  const auto chosen = questions_.ChooseSaveFile(FileNameText(document_->FileName()));
   if (!chosen) return false;
   const std::string fileName = CanonicalFileName(FileNameBytes(*chosen));
-  if (fileName == Document->FileName()) return SaveTranslation();
-  if (FileKindOf(fileName) == TFileKind::Regular && !AskReplaceFile(*chosen)) return false;
+  if (fileName == document_->FileName()) return SaveTranslation();
+  if (FileKindOf(fileName) == TFileKind::Regular && !questions_.AskReplaceFile(*chosen)) return false;
   if (!WriteTo(fileName)) return false;
   LanguageFileEdit->setText(FileNameText(fileName));
   RememberCodePage(fileName);
@@ -422,10 +422,10 @@ bool TMainForm::SaveTranslationAs() {
 
 // A file deleted meanwhile is simply written again.
 bool TMainForm::SettleDiskChange(bool& merged) {
-  if (Document->CheckDisk() != TDiskChange::Changed) return true;
-  switch (AskChangedOnDisk(QFileInfo(FileNameText(Document->FileName())).fileName())) {
+  if (document_->CheckDisk() != TDiskChange::Changed) return true;
+  switch (questions_.AskChangedOnDisk(QFileInfo(FileNameText(document_->FileName())).fileName())) {
     case TDiskChoice::Merge:
-      Document->MergeWithDisk();
+      document_->MergeWithDisk();
       merged = true;
       return true;
     case TDiskChoice::Overwrite:
@@ -439,10 +439,10 @@ bool TMainForm::SettleDiskChange(bool& merged) {
 bool TMainForm::WriteTo(const std::string& fileName) {
   try {
     if (FileKindOf(fileName) == TFileKind::NotRegular) throw ENotRegularFileError(fileName);
-    if (fileName == Document->FileName()) {
-      Document->Save();
+    if (fileName == document_->FileName()) {
+      document_->Save();
     } else {
-      Document->SaveAs(fileName);
+      document_->SaveAs(fileName);
     }
   } catch (const EFileError& error) {
     UpdateTitle();
@@ -469,7 +469,7 @@ std::optional<QString> TMainForm::RunOpenDialog(const QString& current) {
 }
 
 void TMainForm::PickFileInto(QLineEdit* edit) {
-  if (const auto chosen = ChooseFile(QString())) edit->setText(*chosen);
+  if (const auto chosen = questions_.ChooseFile(QString())) edit->setText(*chosen);
 }
 
 void TMainForm::SelectMenuButtonClick() { PickFileInto(MenusFileEdit); }
@@ -500,8 +500,8 @@ void TMainForm::TranslateSubmenu(TPreviewItem* highlighted) {
 bool TMainForm::AskAndAnswer(TPreviewItem& item) {
   const std::string original = item.Tag->Text;
   const std::string caption = item.Caption();
-  const TAnswer answer = AskTranslation
-                             ? AskTranslation(original, caption)
+  const TAnswer answer = questions_.AskTranslation
+                             ? questions_.AskTranslation(original, caption)
                              : AskTranslationBox(this, original, caption, PlaceOfItem(&item), FactsAbout(item));
   if (answer.Cancelled) return false;
   // OK on the text as shown changes nothing, even when the caption is older
@@ -510,8 +510,8 @@ bool TMainForm::AskAndAnswer(TPreviewItem& item) {
     statusBar()->showMessage(tr("No change."), 3000);
     return true;
   }
-  if (!Document->IsOpen()) Document->StartNameless();
-  Document->Answer(original, answer);
+  if (!document_->IsOpen()) document_->StartNameless();
+  document_->Answer(original, answer);
   return true;
 }
 
@@ -537,19 +537,19 @@ void TMainForm::ShowDocumentAnew() {
 }
 
 void TMainForm::OfferRecovery() {
-  const QString fileName = FileNameText(Document->FileName());
-  if (const QString& aside = Document->UnreadableJournalKeptAt(); !aside.isEmpty()) {
+  const QString fileName = FileNameText(document_->FileName());
+  if (const QString& aside = document_->UnreadableJournalKeptAt(); !aside.isEmpty()) {
     ShowBox(
         tr("The answers kept for %1 after a crash could not be read. They were put aside as %2.").arg(fileName, aside),
         QStringLiteral("Glossmith"), QMessageBox::Warning);
   }
-  const size_t count = Document->RecoverableChanges();
+  const size_t count = document_->RecoverableChanges();
   if (count == 0) return;
-  if (!AskRestore(fileName, static_cast<int>(count))) {
-    Document->DiscardRecoverable();
+  if (!questions_.AskRestore(fileName, static_cast<int>(count))) {
+    document_->DiscardRecoverable();
     return;
   }
-  if (Document->RestoreChanges()) {
+  if (document_->RestoreChanges()) {
     statusBar()->showMessage(tr("%1 changed since your answers were made; they were merged with it.").arg(fileName));
   } else {
     statusBar()->showMessage(tr("%n answer(s) restored.", nullptr, static_cast<int>(count)), 5000);
@@ -562,17 +562,17 @@ void TMainForm::PluginCheckListClickCheck() {
     const QListWidgetItem* item = PluginCheckList->item(i);
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
-  glossmith::PluginCheckListClickCheck(*PluginEngine, lines, Roots());
+  glossmith::PluginCheckListClickCheck(*pluginEngine_, lines, Roots());
   if (!loadedMenusFile_.isEmpty()) TWindowSettings().SetTickedPlugins(loadedMenusFile_, TickedPlugins());
   findIndex_.Invalidate();  // the find lists only items the user can reach now
   ScheduleChecks();         // the count takes hidden items too, so only the checks change
   ShowTextsAnew();
 }
 
-bool TMainForm::HasUnsavedChanges() const { return Document->IsModified(); }
+bool TMainForm::HasUnsavedChanges() const { return document_->IsModified(); }
 
 void TMainForm::UpdateTitle() {
-  const std::string& file = Document->FileName();
+  const std::string& file = document_->FileName();
   const QString program = QStringLiteral("Glossmith");
   const QString name = file.empty() ? QString() : QFileInfo(FileNameText(file)).fileName();
   // "[*]" is where Qt shows the unsaved mark.
@@ -581,7 +581,7 @@ void TMainForm::UpdateTitle() {
 }
 
 void TMainForm::UpdateSaveCommands() {
-  const bool open = Document->IsOpen();
+  const bool open = document_->IsOpen();
   for (QAction* action : {SaveAction, SaveAsAction}) action->setEnabled(open);
   saveUnavailable_->setEnabled(!open);
 }
@@ -592,7 +592,7 @@ bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardB
     case QMessageBox::Save:
       return SaveTranslation();
     case QMessageBox::Discard:
-      Document->DiscardRecoverable();
+      document_->DiscardRecoverable();
       return true;
     default:
       return false;
@@ -600,9 +600,9 @@ bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardB
 }
 
 void TMainForm::closeEvent(QCloseEvent* event) {
-  if (ResolveUnsavedChanges(AskSaveOnClose)) {
+  if (ResolveUnsavedChanges(questions_.AskSaveOnClose)) {
     StoreWindowState();
-    Document->Close();  // lets go of the file for whoever opens it next
+    document_->Close();  // lets go of the file for whoever opens it next
     event->accept();
   } else {
     event->ignore();

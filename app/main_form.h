@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/box_placement.h"
+#include "app/window_questions.h"
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
 #include "preview/live_update.h"
@@ -62,6 +63,75 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
+  // The widgets and actions are private: tests find them by their object
+  // names, which are their member names. What is not a widget is reached here.
+  // The translator's work: the table, its file, the history, the journal.
+  TTranslationDocument& Document() { return *document_; }
+  // What the window asks; tests answer in its place.
+  TWindowQuestions& Questions() { return questions_; }
+  const TVPPopups& Popups() const { return *popups_; }
+  // The model of the last load and its plugins; the memory benchmark fills
+  // them without the refresh a load makes.
+  TVPMenu& Menus() { return *menus_; }
+  TPluginEngine& PluginEngine() { return *pluginEngine_; }
+
+  // The panes side by side; AddPane puts one more at the right.
+  void AddPane(QWidget* pane, int stretch = 1);
+  // Places a label and its field in the file panel, under the language file box.
+  void AddBesideLanguageFile(QWidget* label, QWidget* field);
+
+  // Commands and handlers.
+  void FormCreate();
+  void FormDestroy();
+  void LoadButtonClick();
+  void RefreshButtonClick();
+  void SaveButtonClick();
+  void SaveAsClick();
+  void ExportClick();
+  void ImportClick();
+  void SelectMenuButtonClick();
+  void SelectLanguageButtonClick();
+  void AboutButtonClick();
+  void ApplicationHint(const std::string& hint);
+  void menuClick(TPreviewItem* item);
+  void TranslateSubmenu(TPreviewItem* highlighted);
+  void PluginCheckListClickCheck();
+  void CodePageComboChange();
+  // Files named on the command line: into the boxes, then Load files; none
+  // named: the files of the last run, if they are still there.
+  // `codePage` chosen for this run overrides the remembered one.
+  void OpenAtStart(const QStringList& files, std::optional<int> codePage);
+  // Shows every text through `number` and compares originals by its rules.
+  void SetCodePage(int number);
+  int CodePage() const;
+  bool HasUnsavedChanges() const;
+
+  // Forwarders to the subsystems, under the names the window has always used.
+  void LoadMenuFile(const std::string& fileName, TVPMenu& menus, TPluginEngine& engine);
+  std::string GetTranslation(const std::string& original) const;
+  // What the Translate box suggests for `text`, best first, from the
+  // translations as they stand.
+  std::vector<TSuggestion> SuggestionsFor(const std::string& text, size_t max = 5);
+  void DebugLog(std::string_view line);
+
+  // The About box text: "Glossmith, version X", an empty line, our notice; X as built.
+  QString AboutText() const;
+  TPreviewRoots Roots();
+
+  // Removes the lines no menu text uses, after asking, as one undoable step.
+  void RemoveUnusedTranslations();
+  // Translates every untranslated text whose same-text translations agree,
+  // as one undoable step, and says in the status bar what it did.
+  void TranslateAllSameText();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // A new interface language words every text again.
+  void changeEvent(QEvent* event) override;
+
+ private:
   // Components, named as in the window's design.
   QFrame* Bevel1;
   QLabel* Label1;
@@ -107,16 +177,13 @@ class TMainForm : public QMainWindow {
   // the user resizes; AddPane puts one more at the right.
   QSplitter* PaneSplitter;
   QWidget* PreviewPane;  // holds the context-menu panels in a grid
-  void AddPane(QWidget* pane, int stretch = 1);
-  // Places a label and its field in the file panel, under the language file box.
-  void AddBesideLanguageFile(QWidget* label, QWidget* field);
 
   // State.
-  std::unique_ptr<TVPMenu> Menus;
+  std::unique_ptr<TVPMenu> menus_;
   // The translator's work: the table, its file, the history, the journal.
-  TTranslationDocument* Document;
-  std::unique_ptr<TVPPopups> Popups;
-  std::unique_ptr<TPluginEngine> PluginEngine;
+  TTranslationDocument* document_;
+  std::unique_ptr<TVPPopups> popups_;
+  std::unique_ptr<TPluginEngine> pluginEngine_;
   // The document's history; its clean state is "saved".
   QUndoStack* UndoStack;
   QAction* SaveAsAction;
@@ -130,84 +197,8 @@ class TMainForm : public QMainWindow {
   QAction* AboutAction;
   QAction* StayInMenuAction;  // ticked: an answer in an open menu opens it again
 
-  // Commands and handlers.
-  void FormCreate();
-  void FormDestroy();
-  void LoadButtonClick();
-  void RefreshButtonClick();
-  void SaveButtonClick();
-  void SaveAsClick();
-  void ExportClick();
-  void ImportClick();
-  void SelectMenuButtonClick();
-  void SelectLanguageButtonClick();
-  void AboutButtonClick();
-  void ApplicationHint(const std::string& hint);
-  void menuClick(TPreviewItem* item);
-  void TranslateSubmenu(TPreviewItem* highlighted);
-  void PluginCheckListClickCheck();
-  void CodePageComboChange();
-  // Files named on the command line: into the boxes, then Load files; none
-  // named: the files of the last run, if they are still there.
-  // `codePage` chosen for this run overrides the remembered one.
-  void OpenAtStart(const QStringList& files, std::optional<int> codePage);
-  // Shows every text through `number` and compares originals by its rules.
-  void SetCodePage(int number);
-  int CodePage() const;
-  bool HasUnsavedChanges() const;
+  TWindowQuestions questions_;
 
-  // Forwarders to the subsystems, under the names the window has always used.
-  void LoadMenuFile(const std::string& fileName, TVPMenu& menus, TPluginEngine& engine);
-  std::string GetTranslation(const std::string& original) const;
-  // What the Translate box suggests for `text`, best first, from the
-  // translations as they stand.
-  std::vector<TSuggestion> SuggestionsFor(const std::string& text, size_t max = 5);
-  void DebugLog(std::string_view line);
-
-  // The About box text: "Glossmith, version X", an empty line, our notice; X as built.
-  QString AboutText() const;
-  TPreviewRoots Roots();
-
-  // Seams for tests and for the desktop's own dialogs. An empty
-  // AskTranslation opens the Translate box beside the item.
-  std::function<TAnswer(const std::string& prompt, const std::string& caption)> AskTranslation;
-  std::function<std::optional<QString>(const QString& current)> ChooseFile;
-  // The name to save under (Save as...); none: cancelled.
-  std::function<std::optional<QString>(const QString& current)> ChooseSaveFile;
-  // The exchange file to export to (PO or XLIFF by its extension) or import
-  // from; none: cancelled.
-  std::function<std::optional<QString>(const QString& current)> ChooseExportFile;
-  std::function<std::optional<QString>()> ChooseImportFile;
-  // Asked before a file is replaced by Save as...: true replaces it.
-  std::function<bool(const QString& fileName)> AskReplaceFile;
-  // The file changed on disk since it was read: what Save does about it.
-  enum class TDiskChoice { Merge, Overwrite, Cancel };
-  std::function<TDiskChoice(const QString& fileName)> AskChangedOnDisk;
-  // Answers a former run left unsaved were found: true restores them.
-  std::function<bool(const QString& fileName, int count)> AskRestore;
-  std::function<QMessageBox::StandardButton()> AskSaveOnClose;
-  std::function<QMessageBox::StandardButton()> AskSaveBeforeLoad;
-  // The language file named does not exist but translations are in memory:
-  // true keeps them (to be saved there), false starts an empty translation.
-  std::function<bool(const QString& fileName, int count)> AskKeepTranslations;
-  // Shows the language file's lines that Remove unused translations would
-  // remove, as displayed: true removes them.
-  std::function<bool(const QStringList& lines)> AskRemoveLines;
-
-  // Removes the lines no menu text uses, after asking, as one undoable step.
-  void RemoveUnusedTranslations();
-  // Translates every untranslated text whose same-text translations agree,
-  // as one undoable step, and says in the status bar what it did.
-  void TranslateAllSameText();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
-  // A new interface language words every text again.
-  void changeEvent(QEvent* event) override;
-
- private:
   void CreateComponents();
   // Sets every text of the window in the interface language: when made, and
   // again at each change of the language.

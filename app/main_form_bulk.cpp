@@ -34,15 +34,15 @@ TSameTextFill SameTextFill(const std::vector<TSuggestion>& suggestions) {
 }  // namespace
 
 void TMainForm::RemoveUnusedTranslations() {
-  const std::vector<int> unused = UnusedTranslationLines(Document->Table(), ReachableTextsOfLoad());
+  const std::vector<int> unused = UnusedTranslationLines(document_->Table(), ReachableTextsOfLoad());
   if (unused.empty()) {
     statusBar()->showMessage(tr("No unused translations: every line is used by a menu text."), 5000);
     return;
   }
   QStringList shown;
-  for (const int line : unused) shown.append(ToDisplay(Document->Table().Translations()[line]));
-  if (!AskRemoveLines(shown)) return;
-  Document->RemoveLines(tr("Remove unused translations"), unused);
+  for (const int line : unused) shown.append(ToDisplay(document_->Table().Translations()[line]));
+  if (!questions_.AskRemoveLines(shown)) return;
+  document_->RemoveLines(tr("Remove unused translations"), unused);
   statusBar()->showMessage(tr("%n unused translation line(s) removed.", nullptr, static_cast<int>(unused.size())),
                            5000);
 }
@@ -53,13 +53,13 @@ void TMainForm::TranslateAllSameText() {
   std::unordered_set<std::string> seen;  // originals the table takes for one
   for (const std::string& text : ReachableTextsOfLoad()) {
     if (!seen.insert(NameKey(TrimView(text), CodePage())).second) continue;
-    if (!Document->GetTranslation(text).empty()) continue;
+    if (!document_->GetTranslation(text).empty()) continue;
     const TSameTextFill fill = SameTextFill(SuggestionsFor(text, 2));
     if (fill.Translation) changes.push_back({text, *fill.Translation});
     if (fill.Disagree) ++disagreeing;
   }
   // Sources are translations, so there are changes only in an open document.
-  if (!changes.empty()) Document->ApplyChanges(tr("Translate all same-text matches"), changes);
+  if (!changes.empty()) document_->ApplyChanges(tr("Translate all same-text matches"), changes);
   // Two sentences, since each count chooses its own plural form.
   QString text = tr("%n text(s) translated from the same text elsewhere.", nullptr, static_cast<int>(changes.size()));
   if (disagreeing > 0) {

@@ -48,10 +48,10 @@ void TMainForm::ScheduleChecks() {
 }
 
 void TMainForm::UpdateChecks() {
-  TCheckReport report = CheckPreviews(Roots(), *Menus, CodePage());
+  TCheckReport report = CheckPreviews(Roots(), *menus_, CodePage());
   // The language file's own checks, as glossmith-cli lint reports them.
   for (TMenuProblem& problem :
-       CheckLanguageFile(ReachableTextsOfLoad(), Document->Table(), CodePage(), kGivenPlugins)) {
+       CheckLanguageFile(ReachableTextsOfLoad(), document_->Table(), CodePage(), kGivenPlugins)) {
     report.Problems.push_back(std::move(problem));
   }
   // Most answers leave the problems as they were; filling the list again
@@ -61,8 +61,8 @@ void TMainForm::UpdateChecks() {
 
 void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {
   TextsModel->SetProblems(problems);
-  ChecksPane->ShowProblems(problems, CodePage(), TranslationsIn(Document->Table()));
-  problemTips_.Show(std::move(problems), CodePage(), TranslationsIn(Document->Table()));
+  ChecksPane->ShowProblems(problems, CodePage(), TranslationsIn(document_->Table()));
+  problemTips_.Show(std::move(problems), CodePage(), TranslationsIn(document_->Table()));
   const size_t count = problemTips_.Problems().size();
   ProblemsLabel->setText(tr("%n problem(s)", nullptr, static_cast<int>(count)));
 }

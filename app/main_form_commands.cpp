@@ -262,7 +262,7 @@ void TMainForm::CodePageComboChange() {
   const int number = CodePageCombo->currentData().toInt();
   runCodePage_.reset();  // the user's choice now rules
   if (number != CodePage()) SetCodePage(number);
-  if (!Document->FileName().empty()) RememberCodePage(Document->FileName());
+  if (!document_->FileName().empty()) RememberCodePage(document_->FileName());
 }
 
 // Only a page somebody chose is remembered; a guess is made afresh each time.
@@ -273,7 +273,7 @@ void TMainForm::RememberCodePage(const std::string& languageFile) {
 void TMainForm::SetCodePage(int number) {
   if (!FindCodePage(number)) return;
   SetDisplayCodePage(number);
-  Document->SetCodePage(number);
+  document_->SetCodePage(number);
   suggestions_.reset();  // its originals compare by the page's rules
   const QSignalBlocker quiet(CodePageCombo);
   CodePageCombo->setCurrentIndex(CodePageCombo->findData(number));
@@ -302,7 +302,7 @@ void TMainForm::ShowTranslationsAsMatchedNow() {
   Roots().ForEach([this, &changed](QWidget* root) {
     ForEachPreviewItem(root, [this, &changed](TPreviewItem& item) {
       if (!item.Tag) return;
-      const std::string translation = Document->GetTranslation(item.Tag->Text);
+      const std::string translation = document_->GetTranslation(item.Tag->Text);
       const std::string& shown = translation.empty() ? item.Tag->Text : translation;
       if (item.Caption() != shown || item.StatusIcon() != StatusIconFor(!translation.empty(), item.Tag->IsPlugin)) {
         changed.emplace(item.Tag->Text, translation);
@@ -327,7 +327,7 @@ void TMainForm::UpdateProgress() {
 }
 
 void TMainForm::ShowProgress() {
-  progress_.Recount(Document->Table());
+  progress_.Recount(document_->Table());
   ShowCounts();
 }
 
@@ -336,8 +336,8 @@ void TMainForm::ShowCounts() {
   ProgressLabel->setText(tr("%1 of %n text(s) translated (%2%)", nullptr, static_cast<int>(progress_.Texts()))
                              .arg(progress_.Translated())
                              .arg(progress_.Percent()));
-  for (int i = 0; i < Popups->Count(); ++i) {
-    TVPPopup& popup = *(*Popups)[i];
+  for (int i = 0; i < popups_->Count(); ++i) {
+    TVPPopup& popup = *(*popups_)[i];
     if (!popup.Panel) continue;
     const size_t left = progress_.LeftIn(popup.Name);
     QString text = ToDisplay(popup.Name);

@@ -59,22 +59,22 @@ void TMainForm::CreateExchangeCommands() {
   ExportAction->setObjectName(QStringLiteral("ExportAction"));
   ImportAction = new QAction(this);
   ImportAction->setObjectName(QStringLiteral("ImportAction"));
-  ChooseExportFile = [this](const QString& current) { return AskExportName(this, current); };
-  ChooseImportFile = [this] { return AskImportName(this); };
+  questions_.ChooseExportFile = [this](const QString& current) { return AskExportName(this, current); };
+  questions_.ChooseImportFile = [this] { return AskImportName(this); };
   connect(ExportAction, &QAction::triggered, this, &TMainForm::ExportClick);
   connect(ImportAction, &QAction::triggered, this, &TMainForm::ImportClick);
 }
 
 void TMainForm::ExportClick() {
-  if (!Document->IsOpen() || loadedMenusFile_.isEmpty()) {
+  if (!document_->IsOpen() || loadedMenusFile_.isEmpty()) {
     statusBar()->showMessage(tr("Nothing to export: no files are loaded."), 5000);
     return;
   }
-  const QString suggested = QFileInfo(FileNameText(Document->FileName())).completeBaseName() + QStringLiteral(".po");
-  const auto chosen = ChooseExportFile(suggested);
+  const QString suggested = QFileInfo(FileNameText(document_->FileName())).completeBaseName() + QStringLiteral(".po");
+  const auto chosen = questions_.ChooseExportFile(suggested);
   if (!chosen) return;
   const std::string fileName = FileNameBytes(*chosen);
-  const std::vector<TExchangeMessage> messages = ExportMessages(*Menus, Document->Table(), CodePage());
+  const std::vector<TExchangeMessage> messages = ExportMessages(*menus_, document_->Table(), CodePage());
   const std::string menuName = FileNameBytes(QFileInfo(loadedMenusFile_).fileName());
   try {
     ThrowIfNotRegular(fileName);
@@ -88,11 +88,11 @@ void TMainForm::ExportClick() {
 }
 
 void TMainForm::ImportClick() {
-  if (!Document->IsOpen() || loadedMenusFile_.isEmpty()) {
+  if (!document_->IsOpen() || loadedMenusFile_.isEmpty()) {
     statusBar()->showMessage(tr("Nothing to import into: no files are loaded."), 5000);
     return;
   }
-  const auto chosen = ChooseImportFile();
+  const auto chosen = questions_.ChooseImportFile();
   if (!chosen) return;
   const std::string fileName = FileNameBytes(*chosen);
   std::vector<TExchangeMessage> messages;
@@ -108,7 +108,7 @@ void TMainForm::ImportClick() {
     return;
   }
   const int page = CodePage();
-  const TImportPlan plan = PlanImport(Document->Table(), messages, {page, false, false, ReachableTexts(*Menus)});
+  const TImportPlan plan = PlanImport(document_->Table(), messages, {page, false, false, ReachableTexts(*menus_)});
   if (!plan.Refusals.empty()) {
     QString text = tr("Nothing was imported from %1. These messages are refused:").arg(QFileInfo(*chosen).fileName());
     for (const TImportRefusal& refusal : plan.Refusals) {
@@ -123,7 +123,7 @@ void TMainForm::ImportClick() {
   for (const TImportChange& change : plan.Changes) {
     changes.push_back({change.Original, change.Translation.value_or(std::string())});
   }
-  if (!Document->ApplyChanges(tr("Import %1").arg(QFileInfo(*chosen).fileName()), changes)) {
+  if (!document_->ApplyChanges(tr("Import %1").arg(QFileInfo(*chosen).fileName()), changes)) {
     statusBar()->showMessage(tr("Import changed nothing: the translation already agrees."), 5000);
     return;
   }

@@ -83,6 +83,7 @@ void TMainForm::CreateNavigation() {
 
   findModel_ = new QStringListModel(this);
   FindResults = new QCompleter(findModel_, this);
+  FindResults->setObjectName(QStringLiteral("FindResults"));
   QCompleter* completer = FindResults;
   completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer->setMaxVisibleItems(15);
@@ -96,8 +97,8 @@ void TMainForm::CreateNavigation() {
 }
 
 void TMainForm::GoToUntranslated(bool forward) {
-  const TNavigationStep step = forward ? NextUntranslated(Roots(), Document->Table(), lastVisited_)
-                                       : PreviousUntranslated(Roots(), Document->Table(), lastVisited_);
+  const TNavigationStep step = forward ? NextUntranslated(Roots(), document_->Table(), lastVisited_)
+                                       : PreviousUntranslated(Roots(), document_->Table(), lastVisited_);
   if (!step.Item) {
     statusBar()->showMessage(tr("Every text you can see is translated."), 5000);
     return;
@@ -134,7 +135,7 @@ QString FoundEntry(const TPreviewItem& item, const QString& path) {
 void TMainForm::FindTextChanged(const QString& text) {
   found_.clear();
   QStringList entries;
-  for (const TFoundItem& found : findIndex_.Find(Roots(), Document->Table(), text)) {
+  for (const TFoundItem& found : findIndex_.Find(Roots(), document_->Table(), text)) {
     found_.emplace_back(found.Item);
     entries.append(FoundEntry(*found.Item, found.Path));
   }

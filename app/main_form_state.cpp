@@ -46,7 +46,7 @@ void TMainForm::StoreWindowState() {
 }
 
 // Stored absolute, so that a start from any folder (a desktop launcher) finds them.
-void TMainForm::RememberFiles() { TWindowSettings().SetFiles(loadedMenusFile_, FileNameText(Document->FileName())); }
+void TMainForm::RememberFiles() { TWindowSettings().SetFiles(loadedMenusFile_, FileNameText(document_->FileName())); }
 
 void TMainForm::StoreGeometrySoon() { geometryTimer_->start(); }
 

@@ -9,21 +9,21 @@
 namespace glossmith {
 
 void TMainForm::FollowDocumentForSuggestions() {
-  connect(Document, &TTranslationDocument::TranslationChanged, this, [this](const std::string& original) {
+  connect(document_, &TTranslationDocument::TranslationChanged, this, [this](const std::string& original) {
     // The table's answer, not the one shown: a removal may uncover a later line.
-    if (suggestions_) suggestions_->Update(original, Document->GetTranslation(original));
+    if (suggestions_) suggestions_->Update(original, document_->GetTranslation(original));
   });
-  connect(Document, &TTranslationDocument::TableReplaced, this, [this] { suggestions_.reset(); });
+  connect(document_, &TTranslationDocument::TableReplaced, this, [this] { suggestions_.reset(); });
 }
 
 const std::vector<std::string>& TMainForm::ReachableTextsOfLoad() {
-  if (!reachableTexts_) reachableTexts_ = ReachableTexts(*Menus);
+  if (!reachableTexts_) reachableTexts_ = ReachableTexts(*menus_);
   return *reachableTexts_;
 }
 
 TSuggestionIndex& TMainForm::Suggestions() {
   if (!suggestions_) {
-    suggestions_ = std::make_unique<TSuggestionIndex>(Document->Table(), ReachableTextsOfLoad(), CodePage());
+    suggestions_ = std::make_unique<TSuggestionIndex>(document_->Table(), ReachableTextsOfLoad(), CodePage());
   }
   return *suggestions_;
 }

@@ -13,12 +13,12 @@ namespace glossmith {
 
 void TMainForm::CreateTextsPane() {
   TextsModel = new TTextsModel(
-      *Document,
+      *document_,
       [this] {
-        return TTextSources{Menus.get(), Roots()};
+        return TTextSources{menus_.get(), Roots()};
       },
       this);
-  TextsPane = new TTextsPane(*Document, *TextsModel, this);
+  TextsPane = new TTextsPane(*document_, *TextsModel, this);
   AddPane(TextsPane, 2);
   TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
@@ -36,8 +36,8 @@ void TMainForm::CreateTextsPane() {
 // opening a menu, which would take the keyboard from the list.
 void TMainForm::MarkPlaceOf(const TPreviewItem* item) {
   const std::optional<TPreviewPlace> place = PlaceOf(Roots(), item);
-  for (int i = 0; i < Popups->Count(); ++i) {
-    if (TPopupPanel* panel = (*Popups)[i]->Panel) panel->SetLocated(place && place->Root == i + 1);
+  for (int i = 0; i < popups_->Count(); ++i) {
+    if (TPopupPanel* panel = (*popups_)[i]->Panel) panel->SetLocated(place && place->Root == i + 1);
   }
   QAction* title = nullptr;
   if (place && place->Root == 0) title = place->Trail.empty() ? const_cast<TPreviewItem*>(item) : place->Trail.front();

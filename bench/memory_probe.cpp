@@ -68,12 +68,12 @@ int main(int argc, char** argv) {
   const std::string mode = argc > 1 ? argv[1] : "";
   const std::string menusFile = DataFile("menus-100k.cfg");
   const std::string languageFile = DataFile("language-50k.cfg");
-  SetMessageBoxHook([](const TMessageBox& box) { std::fprintf(stderr, "%s\n", box.Text.c_str()); });
+  SetMessageBoxHook([](const TMessageBox& box) { std::fprintf(stderr, "%s\n", qPrintable(box.Text)); });
 
   if (mode == "ours") {
     TMainForm form;
-    form.LoadMenuFile(menusFile, *form.Menus, *form.PluginEngine);
-    form.Document->Open(languageFile);
+    form.LoadMenuFile(menusFile, form.Menus(), form.PluginEngine());
+    form.Document().Open(languageFile);
     const Mark start = Start();
     form.RefreshButtonClick();
     QCoreApplication::sendPostedEvents();

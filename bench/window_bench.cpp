@@ -20,6 +20,7 @@
 #include "bench/preview_walks.h"
 #include "preview/menu_check_levels.h"
 #include "preview/preview_item.h"
+#include "tests/app/window_fixture.h"
 
 namespace glossmith::bench {
 namespace {
@@ -66,7 +67,7 @@ void BuildBareTrees(benchmark::State& state) {
   Session& session = Current();
   for (auto _ : state) {
     session.Bare.reset();
-    session.Bare = std::make_unique<TBareTree>(*session.Form->Menus);
+    session.Bare = std::make_unique<TBareTree>(session.Form->Menus());
     Settle();
   }
 }
@@ -81,7 +82,7 @@ TPreviewItem* PrepareAnswers(Session& session) {
       target = &item;
     }
   });
-  form.AskTranslation = [&session](const std::string&, const std::string&) {
+  form.Questions().AskTranslation = [&session](const std::string&, const std::string&) {
     return "\334bersetzung " + std::to_string(++session.Answers);  // Windows-1252
   };
   return target;
@@ -99,7 +100,7 @@ void ApplyAnswerEverywhere(benchmark::State& state) {
 // texts back in every preview, as Ctrl+Z and Ctrl+Y do.
 void UndoOneAnswer(benchmark::State& state) {
   Session& session = Current();
-  QUndoStack& history = *session.Form->UndoStack;
+  QUndoStack& history = *session.Form->Document().History();
   TPreviewItem* target = PrepareAnswers(session);
   for (auto _ : state) {
     const bool redo = session.UndidLast && history.canRedo();
@@ -126,7 +127,7 @@ void CompareOneText(benchmark::State& state) {
 // Toggles the check mark of the plugin most conditions name; the check list
 // calls the window's handler.
 void SwitchPlugin(benchmark::State& state) {
-  QListWidget* list = Current().Form->PluginCheckList;
+  QListWidget* list = Part<QListWidget>(*Current().Form, "PluginCheckList");
   QListWidgetItem* line = list->count() > 0 ? list->item(0) : nullptr;
   for (int i = 0; i < list->count(); ++i) {
     if (list->item(i)->text() == QStringLiteral("notes")) line = list->item(i);
@@ -147,7 +148,7 @@ void WalkAllItems(benchmark::State& state) {
 void CheckEveryMenu(benchmark::State& state) {
   TMainForm& form = *Current().Form;
   size_t problems = 0;
-  for (auto _ : state) problems += CheckPreviews(form.Roots(), *form.Menus, kWesternCodePage).Problems.size();
+  for (auto _ : state) problems += CheckPreviews(form.Roots(), form.Menus(), kWesternCodePage).Problems.size();
   benchmark::DoNotOptimize(problems);
 }
 
@@ -166,16 +167,16 @@ void Register() {
 bool SetUp() {
   Session& session = Current();
   SetMessageBoxHook(
-      [](const TMessageBox& box) { std::fprintf(stderr, "%s: %s\n", box.Caption.c_str(), box.Text.c_str()); });
+      [](const TMessageBox& box) { std::fprintf(stderr, "%s: %s\n", qPrintable(box.Caption), qPrintable(box.Text)); });
   session.Form = std::make_unique<TMainForm>();
-  session.Form->MenusFileEdit->setText(QString::fromStdString(DataFile("menus-100k.cfg")));
-  session.Form->LanguageFileEdit->setText(QString::fromStdString(DataFile("language-50k.cfg")));
+  Part<QLineEdit>(*session.Form, "MenusFileEdit")->setText(QString::fromStdString(DataFile("menus-100k.cfg")));
+  Part<QLineEdit>(*session.Form, "LanguageFileEdit")->setText(QString::fromStdString(DataFile("language-50k.cfg")));
   session.Form->LoadButtonClick();
-  session.Bare = std::make_unique<TBareTree>(*session.Form->Menus);
+  session.Bare = std::make_unique<TBareTree>(session.Form->Menus());
   Settle();
   const int items = PreviewItemCount(*session.Form);
   std::printf("previews: %d items, bare trees: %d items, %d plugins\n", items, session.Bare->Items(),
-              session.Form->PluginCheckList->count());
+              Part<QListWidget>(*session.Form, "PluginCheckList")->count());
   if (items != session.Bare->Items() || items == 0) {
     std::fprintf(stderr, "the previews and the bare trees differ\n");
     return false;

@@ -50,11 +50,11 @@ struct Cyrillic : WindowFixture {
   Cyrillic() {
     Write("menus.cfg", kMenus);
     Write("language.cfg", "&File=" + kFile1251 + "\r\n");
-    Form.AskTranslation = [this](const std::string& prompt, const std::string& caption) {
+    Form.Questions().AskTranslation = [this](const std::string& prompt, const std::string& caption) {
       return AskTranslationBox(&Form, prompt, caption);
     };
   }
-  TPreviewItem* NewWindow() { return ItemAt(Form.TestMainMenu, {kFile1251, "&New window"}); }
+  TPreviewItem* NewWindow() { return ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {kFile1251, "&New window"}); }
 };
 
 }  // namespace
@@ -76,8 +76,8 @@ class CodePageWindowTest : public QObject {
 void CodePageWindowTest::typedCyrillicIsStoredAsItsBytes() {
   Cyrillic f;
   f.Form.OpenAtStart({QStringLiteral("menus.cfg"), QStringLiteral("language.cfg")}, 1251);
-  QCOMPARE(f.Form.CodePageCombo->currentData().toInt(), 1251);
-  QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Файл"));
+  QCOMPARE(Part<QComboBox>(f.Form, "CodePageCombo")->currentData().toInt(), 1251);
+  QCOMPARE(Part<QMenuBar>(f.Form, "TestMainMenu")->actions()[0]->text(), QStringLiteral("&Файл"));
   TypeIntoNextBox(QStringLiteral("&Новое окно"), nullptr);
   f.NewWindow()->trigger();
   f.Form.SaveButtonClick();
@@ -86,26 +86,27 @@ void CodePageWindowTest::typedCyrillicIsStoredAsItsBytes() {
   // Started again without --encoding: the page chosen for the file is remembered.
   SetDisplayCodePage(kWesternCodePage);
   f.Form.OpenAtStart({QStringLiteral("menus.cfg"), QStringLiteral("language.cfg")}, std::nullopt);
-  QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Файл"));
+  QCOMPARE(Part<QMenuBar>(f.Form, "TestMainMenu")->actions()[0]->text(), QStringLiteral("&Файл"));
 }
 
 void CodePageWindowTest::switchingThePageReshowsEverythingAndKeepsTheTable() {
   Cyrillic f;
   f.Load("menus.cfg");
-  QCOMPARE(f.Form.CodePageCombo->currentData().toInt(), kWesternCodePage);
-  QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Ôàéë"));
-  const auto lines = f.Form.Document->Table().Translations().Lines();
+  QComboBox* pages = Part<QComboBox>(f.Form, "CodePageCombo");
+  QCOMPARE(pages->currentData().toInt(), kWesternCodePage);
+  QCOMPARE(Part<QMenuBar>(f.Form, "TestMainMenu")->actions()[0]->text(), QStringLiteral("&Ôàéë"));
+  const auto lines = f.Form.Document().Table().Translations().Lines();
   f.Form.DebugLog("\xC1\xEB");
-  f.Form.CodePageCombo->setCurrentIndex(f.Form.CodePageCombo->findData(1251));
-  QCOMPARE(f.Form.TestMainMenu->actions()[0]->text(), QStringLiteral("&Файл"));
+  pages->setCurrentIndex(pages->findData(1251));
+  QCOMPARE(Part<QMenuBar>(f.Form, "TestMainMenu")->actions()[0]->text(), QStringLiteral("&Файл"));
   QCOMPARE(DebugLines(f.Form).last(), QStringLiteral("Бл"));
-  QVERIFY(f.Form.Document->Table().Translations().Lines() == lines);
+  QVERIFY(f.Form.Document().Table().Translations().Lines() == lines);
   QVERIFY(!f.Form.isWindowModified());
 
   // Remembered for the file: the next load shows it the same way.
   SetDisplayCodePage(kWesternCodePage);
   f.Load("menus.cfg");
-  QCOMPARE(f.Form.CodePageCombo->currentData().toInt(), 1251);
+  QCOMPARE(pages->currentData().toInt(), 1251);
 }
 
 void CodePageWindowTest::refusedAnswersKeepTheBoxOpen_data() {
@@ -131,7 +132,7 @@ void CodePageWindowTest::refusedAnswersKeepTheBoxOpen() {
   TypeIntoNextBox(typed, &said);
   f.NewWindow()->trigger();
   QCOMPARE(said, refusal);
-  QCOMPARE(f.Form.Document->GetTranslation("&New window"), std::string());
+  QCOMPARE(f.Form.Document().GetTranslation("&New window"), std::string());
   QVERIFY(!f.Form.isWindowModified());
 }
 
@@ -166,12 +167,12 @@ void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading() {
 #ifndef _WIN32
   QVERIFY(mkfifo("pipe", 0600) == 0);
 #endif
-  const auto lines = f.Form.Document->Table().Translations().Lines();
+  const auto lines = f.Form.Document().Table().Translations().Lines();
   f.Boxes.clear();
   f.Load(menus.toStdString(), language.toStdString());
   QCOMPARE(f.Boxes.size(), size_t(1));
   QCOMPARE(f.Boxes[0].Text, refused + QStringLiteral(" is not a regular file."));
-  QVERIFY(f.Form.Document->Table().Translations().Lines() == lines);
+  QVERIFY(f.Form.Document().Table().Translations().Lines() == lines);
   QVERIFY(f.NewWindow());
 }
 

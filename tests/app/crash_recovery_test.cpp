@@ -17,6 +17,7 @@
 #include "app/main_form.h"
 #include "app/message_box.h"
 #include "preview/preview_item.h"
+#include "window_fixture.h"
 
 using namespace glossmith;
 
@@ -86,7 +87,7 @@ void CrashRecoveryTest::killedRunIsRestoredByEnter() {
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, normal.filePath(QStringLiteral("settings")));
     TMainForm form;
     std::deque<std::string> answers;
-    form.AskTranslation = [&answers](const std::string&, const std::string&) {
+    form.Questions().AskTranslation = [&answers](const std::string&, const std::string&) {
       TAnswer answer(answers.front());
       answers.pop_front();
       return answer;
@@ -97,7 +98,7 @@ void CrashRecoveryTest::killedRunIsRestoredByEnter() {
       const std::string original = pair.section(QLatin1Char('='), 0, 0).toStdString();
       answers.push_back(pair.section(QLatin1Char('='), 1).toStdString());
       TPreviewItem* item = nullptr;
-      ForEachPreviewItem(form.TestMainMenu, [&](TPreviewItem& i) {
+      ForEachPreviewItem(Part<QMenuBar>(form, "TestMainMenu"), [&](TPreviewItem& i) {
         if (!item && i.Tag && i.Tag->Text == original) item = &i;
       });
       QVERIFY(item);

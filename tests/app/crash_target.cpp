@@ -11,13 +11,14 @@
 
 #include "app/main_form.h"
 #include "preview/preview_item.h"
+#include "window_fixture.h"
 
 using namespace glossmith;
 
 namespace {
 TPreviewItem* ItemOf(TMainForm& form, const std::string& original) {
   TPreviewItem* found = nullptr;
-  ForEachPreviewItem(form.TestMainMenu, [&](TPreviewItem& item) {
+  ForEachPreviewItem(Part<QMenuBar>(form, "TestMainMenu"), [&](TPreviewItem& item) {
     if (!found && item.Tag && item.Tag->Text == original) found = &item;
   });
   return found;
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, QString::fromLocal8Bit(argv[1]));
   TMainForm form;
   std::deque<std::string> answers;
-  form.AskTranslation = [&answers](const std::string&, const std::string& caption) {
+  form.Questions().AskTranslation = [&answers](const std::string&, const std::string& caption) {
     if (answers.empty()) return TAnswer(caption);
     TAnswer answer(answers.front());
     answers.pop_front();

@@ -24,16 +24,16 @@ struct Exchanging : WindowFixture {
     Write("menus.cfg", kMenus);
     Write("language.cfg", kLanguage);
     Load("menus.cfg");
-    Form.ChooseExportFile = [this](const QString&) { return ExportName; };
-    Form.ChooseImportFile = [this] { return ImportName; };
+    Form.Questions().ChooseExportFile = [this](const QString&) { return ExportName; };
+    Form.Questions().ChooseImportFile = [this] { return ImportName; };
   }
   void Export(const QString& name) {
     ExportName = name;
-    Form.ExportAction->trigger();
+    Part<QAction>(Form, "ExportAction")->trigger();
   }
   void Import(const QString& name) {
     ImportName = name;
-    Form.ImportAction->trigger();
+    Part<QAction>(Form, "ImportAction")->trigger();
   }
   void ImportPo(const std::string& entries) {
     Write("in.po", Po(entries));
@@ -64,12 +64,12 @@ void ExchangeWindowTest::commandsFollowSaveAsInTheFileMenu() {
   const auto* menu = f.Form.findChild<QMenu*>(QStringLiteral("WindowMenu"));
   QVERIFY(menu);
   const QList<QAction*> file = menu->actions().first()->menu()->actions();
-  const qsizetype saveAs = file.indexOf(f.Form.SaveAsAction);
+  const qsizetype saveAs = file.indexOf(Part<QAction>(f.Form, "SaveAsAction"));
   QVERIFY(saveAs >= 0);
-  QCOMPARE(file.indexOf(f.Form.ExportAction), saveAs + 1);
-  QCOMPARE(file.indexOf(f.Form.ImportAction), saveAs + 2);
-  QCOMPARE(f.Form.ExportAction->objectName(), QStringLiteral("ExportAction"));
-  QCOMPARE(f.Form.ImportAction->objectName(), QStringLiteral("ImportAction"));
+  QCOMPARE(file.indexOf(Part<QAction>(f.Form, "ExportAction")), saveAs + 1);
+  QCOMPARE(file.indexOf(Part<QAction>(f.Form, "ImportAction")), saveAs + 2);
+  QCOMPARE(Part<QAction>(f.Form, "ExportAction")->objectName(), QStringLiteral("ExportAction"));
+  QCOMPARE(Part<QAction>(f.Form, "ImportAction")->objectName(), QStringLiteral("ImportAction"));
 }
 
 void ExchangeWindowTest::exportThenImportChangesNothing_data() {
@@ -88,8 +88,8 @@ void ExchangeWindowTest::exportThenImportChangesNothing() {
   QVERIFY(exported.find("Kopieren") != std::string::npos);
   f.Import(name);
   QVERIFY(f.Boxes.empty());
-  QVERIFY(!f.Form.UndoAction->isEnabled());
-  QCOMPARE(f.Form.UndoStack->count(), 0);
+  QVERIFY(!Part<QAction>(f.Form, "UndoAction")->isEnabled());
+  QCOMPARE(f.Form.Document().History()->count(), 0);
   QVERIFY(!f.Form.HasUnsavedChanges());
   QVERIFY(f.Status().contains(QStringLiteral("changed nothing")));
   QCOMPARE(f.Read("language.cfg"), std::string(kLanguage));
@@ -98,7 +98,7 @@ void ExchangeWindowTest::exportThenImportChangesNothing() {
 void ExchangeWindowTest::exportHasTheUnsavedAnswers() {
   Exchanging f;
   f.Answers.push_back("Innen");
-  ItemAt(f.Form.TestMainMenu, {"Edit", "Inner"})->trigger();
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Edit", "Inner"})->trigger();
   QVERIFY(f.Form.HasUnsavedChanges());
   f.Export(QStringLiteral("out.po"));
   const std::string po = f.Read("out.po");
@@ -152,13 +152,13 @@ void ExchangeWindowTest::importIsOneUndoStep() {
   QVERIFY(f.Boxes.empty());
   QCOMPARE(f.Form.GetTranslation(original), translation);
   QCOMPARE(f.Form.GetTranslation("Paste"), std::string("Einf\xFCgen"));
-  QCOMPARE(f.Form.UndoStack->count(), 1);
-  QVERIFY(f.Form.UndoAction->isEnabled());
+  QCOMPARE(f.Form.Document().History()->count(), 1);
+  QVERIFY(Part<QAction>(f.Form, "UndoAction")->isEnabled());
   QCOMPARE(f.Status(), QStringLiteral("1 line changed by the import."));
   QCOMPARE(f.Read("language.cfg"), std::string(kLanguage));  // unsaved until Save
-  f.Form.UndoAction->trigger();
+  Part<QAction>(f.Form, "UndoAction")->trigger();
   QCOMPARE(f.Form.GetTranslation(original), before);
-  QVERIFY(!f.Form.UndoAction->isEnabled());
+  QVERIFY(!Part<QAction>(f.Form, "UndoAction")->isEnabled());
   QVERIFY(!f.Form.HasUnsavedChanges());
 }
 
@@ -188,7 +188,7 @@ void ExchangeWindowTest::refusedImportChangesNothing() {
   QVERIFY(text.contains(QStringLiteral("Nothing was imported")));
   QCOMPARE(f.Form.GetTranslation("Inner"), std::string());
   QCOMPARE(f.Form.GetTranslation("Copy"), std::string("Kopieren"));
-  QCOMPARE(f.Form.UndoStack->count(), 0);
+  QCOMPARE(f.Form.Document().History()->count(), 0);
   QVERIFY(!f.Form.HasUnsavedChanges());
 }
 
@@ -201,7 +201,7 @@ void ExchangeWindowTest::unreadableFileChangesNothing() {
   QCOMPARE(f.Boxes.size(), size_t(2));
   QVERIFY2(f.Boxes[1].Text.contains(QStringLiteral("missing.po")), qPrintable(f.Boxes[1].Text));
   QCOMPARE(f.Form.GetTranslation("Inner"), std::string());
-  QCOMPARE(f.Form.UndoStack->count(), 0);
+  QCOMPARE(f.Form.Document().History()->count(), 0);
 }
 
 QTEST_MAIN(ExchangeWindowTest)

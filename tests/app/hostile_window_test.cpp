@@ -68,32 +68,32 @@ struct HostileMenu {
 const HostileMenu kHostileMenus[] = {
     {"ten megabyte line", [] { return "Main {\n" + std::string(kTenMegabytes, 'x'); }, 0,
      [](WindowFixture& f) {
-       const auto bar = PreviewItems(f.Form.TestMainMenu);
+       const auto bar = PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"));
        QCOMPARE(bar.size(), size_t(1));
        QVERIFY(bar[0]->Caption() == std::string(kTenMegabytes, 'x'));
      }},
     {"hundred thousand nested blocks and surplus endifs",
      [] { return "Main {\n" + Repeated("%ifplugin p\n", 100000) + "Deep\n" + Repeated("%endif\n", 200000) + "}\n"; }, 1,
      [](WindowFixture& f) {
-       QCOMPARE(f.Form.PluginCheckList->count(), 1);
-       QVERIFY(!PreviewItems(f.Form.TestMainMenu)[0]->Visible());
+       QCOMPARE(Part<QListWidget>(f.Form, "PluginCheckList")->count(), 1);
+       QVERIFY(!PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->Visible());
      }},
     {"binary tree of inclusions with empty leaves", [] { return BinaryTree("!", ""); }, 1,
-     [](WindowFixture& f) { QCOMPARE(CountItems(f.Form.TestMainMenu), size_t(1)); }},
+     [](WindowFixture& f) { QCOMPARE(CountItems(Part<QMenuBar>(f.Form, "TestMainMenu")), size_t(1)); }},
     {"binary tree of inclusions with an entry in each leaf", [] { return BinaryTree("!", "Leaf\n"); }, 1,
      [](WindowFixture& f) {
-       QCOMPARE(CountItems(f.Form.TestMainMenu), size_t(1 + TPreviewBuilder::kMaxItemsPerMenu));
+       QCOMPARE(CountItems(Part<QMenuBar>(f.Form, "TestMainMenu")), size_t(1 + TPreviewBuilder::kMaxItemsPerMenu));
      }},
     {"submenu that opens its own definition",
      [] { return std::string("Main {\n:Main\nA\n}\nDocumentPopup {\n:DocumentPopup\n}\n"); }, 1,
      [](WindowFixture& f) {
-       const auto bar = PreviewItems(f.Form.TestMainMenu);
+       const auto bar = PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"));
        QCOMPARE(bar.size(), size_t(2));
        QCOMPARE(bar[0]->Caption(), std::string("Main"));
-       QCOMPARE(CountItems(f.Form.TestMainMenu), size_t(2));
+       QCOMPARE(CountItems(Part<QMenuBar>(f.Form, "TestMainMenu")), size_t(2));
      }},
     {"only NUL bytes", [] { return std::string(1 << 20, '\0'); }, 0,
-     [](WindowFixture& f) { QCOMPARE(CountItems(f.Form.TestMainMenu), size_t(0)); }},
+     [](WindowFixture& f) { QCOMPARE(CountItems(Part<QMenuBar>(f.Form, "TestMainMenu")), size_t(0)); }},
     {"random bytes", [] { return "Main {\n" + Garbage(4 << 20); }, -1,
      [](WindowFixture& f) {
        const QStringList lines = DebugLines(f.Form);
@@ -106,8 +106,8 @@ struct SandboxWindow : WindowFixture {
   test::TFileSandbox Sandbox;
 
   void LoadFrom(const std::string& menus, const std::string& language) {
-    Form.MenusFileEdit->setText(QString::fromStdString(menus));
-    Form.LanguageFileEdit->setText(QString::fromStdString(language));
+    Part<QLineEdit>(Form, "MenusFileEdit")->setText(QString::fromStdString(menus));
+    Part<QLineEdit>(Form, "LanguageFileEdit")->setText(QString::fromStdString(language));
     Form.LoadButtonClick();
   }
 };
@@ -159,14 +159,14 @@ void HostileWindowTest::longConditionIsEvaluatedOncePerSwitch() {
   const QStringList lines = DebugLines(f.Form);
   QCOMPARE(lines.size(), 2);
   QVERIFY(lines[1].contains(QStringLiteral("not built beyond 200000 items")));
-  QCOMPARE(CountItems(f.Form.TestMainMenu), size_t(TPreviewBuilder::kDefaultItemLimit));
-  const auto bar = PreviewItems(f.Form.TestMainMenu);
+  QCOMPARE(CountItems(Part<QMenuBar>(f.Form, "TestMainMenu")), size_t(TPreviewBuilder::kDefaultItemLimit));
+  const auto bar = PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"));
   const auto first = PreviewItems(bar.front()->menu());
   QVERIFY(!bar.front()->Visible() && !first.front()->Visible() && !first.back()->Visible());
 
-  QCOMPARE(f.Form.PluginCheckList->count(), 1);
+  QCOMPARE(Part<QListWidget>(f.Form, "PluginCheckList")->count(), 1);
   for (const Qt::CheckState state : {Qt::Checked, Qt::Unchecked, Qt::Checked}) {
-    f.Form.PluginCheckList->item(0)->setCheckState(state);
+    Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(state);
     const bool on = state == Qt::Checked;
     QVERIFY(bar.front()->Visible() == on && first.front()->Visible() == on && first.back()->Visible() == on);
   }
@@ -182,7 +182,7 @@ void HostileWindowTest::hostileLanguageFiles() {
   test::WriteBytes(language, "Open = " + std::string(kTenMegabytes, 'y'));
   f.LoadFrom(menus, language);
   QVERIFY(f.Boxes.empty());
-  QVERIFY(PreviewItems(f.Form.TestMainMenu)[0]->Caption() == std::string(kTenMegabytes, 'y'));
+  QVERIFY(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->Caption() == std::string(kTenMegabytes, 'y'));
   f.Form.SaveButtonClick();
   QVERIFY(f.Boxes.empty());
   QVERIFY(test::ReadBytes(language) == "Open=" + std::string(kTenMegabytes, 'y') + "\r\n");
@@ -190,7 +190,7 @@ void HostileWindowTest::hostileLanguageFiles() {
   // A folder is refused before anything is read: the previews stay as they were.
   f.LoadFrom(menus, f.Sandbox.Folder());
   QCOMPARE(f.LastBoxText(), f.Sandbox.Folder() + " is not a regular file.");
-  QVERIFY(PreviewItems(f.Form.TestMainMenu)[0]->Caption() == std::string(kTenMegabytes, 'y'));
+  QVERIFY(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->Caption() == std::string(kTenMegabytes, 'y'));
   QCOMPARE(DebugLines(f.Form).size(), 1);
 }
 
@@ -246,7 +246,7 @@ void HostileWindowTest::failedSavesKeepTheOldFile() {
   f.LoadFrom(menus, language);
   QVERIFY(f.Boxes.empty());
   f.Answers.push_back("Fermer");
-  ItemAt(f.Form.TestMainMenu, {"Close"})->trigger();
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Close"})->trigger();
   f.Form.SaveButtonClick();
 
   QCOMPARE(f.Boxes.size(), size_t(1));

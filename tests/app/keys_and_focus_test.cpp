@@ -89,9 +89,9 @@ void KeysAndFocusTest::strayKeysNeverRunAButtonOrAsk() {
     QVERIFY2(!button->isDefault() && !button->autoDefault(), qPrintable(button->objectName()));
   }
   int asked = 0;
-  f.Form.AskSaveBeforeLoad = [&asked] { return ++asked, QMessageBox::Save; };
+  f.Form.Questions().AskSaveBeforeLoad = [&asked] { return ++asked, QMessageBox::Save; };
   f.Answers = {"Neu"};
-  ItemAt(f.Form.TestMainMenu, {"Datei", "New"})->trigger();
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Datei", "New"})->trigger();
   f.CloseMenus();
   const std::string saved = f.Read("language.cfg");
   // A fast typist's next keys land wherever the focus is now.
@@ -102,31 +102,33 @@ void KeysAndFocusTest::strayKeysNeverRunAButtonOrAsk() {
   QCOMPARE(asked, 0);
   QCOMPARE(f.Read("language.cfg"), saved);
   QVERIFY(f.Form.isWindowModified());
-  QCOMPARE(f.Form.Document->GetTranslation("New"), std::string("Neu"));
+  QCOMPARE(f.Form.Document().GetTranslation("New"), std::string("Neu"));
 }
 
 void KeysAndFocusTest::debugPaneIsReadOnlyAndTabLeavesIt() {
   Window f;
-  QVERIFY(f.Form.DebugMemo->isReadOnly());
-  const QString before = f.Form.DebugMemo->toPlainText();
-  f.Form.DebugMemo->setFocus();
-  QTest::keyClicks(f.Form.DebugMemo, QStringLiteral("typed"));
-  QCOMPARE(f.Form.DebugMemo->toPlainText(), before);
-  QTest::keyClick(f.Form.DebugMemo, Qt::Key_Tab);
-  QVERIFY(QApplication::focusWidget() != f.Form.DebugMemo);
-  f.Form.DebugMemo->setFocus();
-  QTest::keyClick(f.Form.DebugMemo, Qt::Key_Backtab);
-  QVERIFY(QApplication::focusWidget() != f.Form.DebugMemo);
+  TDebugMemo* memo = Part<TDebugMemo>(f.Form, "DebugMemo");
+  QVERIFY(memo->isReadOnly());
+  const QString before = memo->toPlainText();
+  memo->setFocus();
+  QTest::keyClicks(memo, QStringLiteral("typed"));
+  QCOMPARE(memo->toPlainText(), before);
+  QTest::keyClick(memo, Qt::Key_Tab);
+  QVERIFY(QApplication::focusWidget() != memo);
+  memo->setFocus();
+  QTest::keyClick(memo, Qt::Key_Backtab);
+  QVERIFY(QApplication::focusWidget() != memo);
 }
 
 void KeysAndFocusTest::tabOrderFollowsTheLayout() {
   Window f;
-  const QList<QWidget*> chain = FocusChain(f.Form.FindEdit);
-  const QList<QWidget*> expected = {f.Form.FindEdit,      f.Form.findChild<QWidget*>(QStringLiteral("PluginCheckList")),
-                                    f.Form.DebugMemo,     f.Form.findChild<QWidget*>(QStringLiteral("ChecksList")),
-                                    f.Form.MenusFileEdit, f.Form.LanguageFileEdit,
-                                    f.Form.LoadButton,    f.Form.SaveButton,
-                                    f.Form.AboutButton};
+  const QList<QWidget*> chain = FocusChain(Part<QLineEdit>(f.Form, "FindEdit"));
+  const QList<QWidget*> expected = {
+      Part<QLineEdit>(f.Form, "FindEdit"),      f.Form.findChild<QWidget*>(QStringLiteral("PluginCheckList")),
+      Part<TDebugMemo>(f.Form, "DebugMemo"),    f.Form.findChild<QWidget*>(QStringLiteral("ChecksList")),
+      Part<QLineEdit>(f.Form, "MenusFileEdit"), Part<QLineEdit>(f.Form, "LanguageFileEdit"),
+      Part<QPushButton>(f.Form, "LoadButton"),  Part<QPushButton>(f.Form, "SaveButton"),
+      Part<QPushButton>(f.Form, "AboutButton")};
   qsizetype last = -1;
   for (QWidget* widget : expected) {
     QVERIFY(widget);
@@ -154,7 +156,7 @@ void KeysAndFocusTest::windowKeysWorkWhileAPreviewMenuIsOpen() {
   QTest::keyClick(&f.Form, Qt::Key_J, Qt::ControlModifier);
   QVERIFY(f.OpenMenu());
   QTest::keyClick(f.OpenMenu(), Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(f.Form.Document->GetTranslation("Save as"), std::string());
+  QCOMPARE(f.Form.Document().GetTranslation("Save as"), std::string());
   f.CloseMenus();
 }
 
@@ -169,10 +171,10 @@ void KeysAndFocusTest::answersInAMenuStayInIt() {
     QTest::keyClick(f.OpenMenu(), Qt::Key_Down);
   }
   QCOMPARE(f.Asked.size(), size_t(3));
-  QCOMPARE(f.Form.Document->GetTranslation("Downloads"), std::string("Herunterladen"));
+  QCOMPARE(f.Form.Document().GetTranslation("Downloads"), std::string("Herunterladen"));
   // Turned off, the menu closes after the answer.
   f.CloseMenus();
-  f.Form.StayInMenuAction->setChecked(false);
+  Part<QAction>(f.Form, "StayInMenuAction")->setChecked(false);
   f.Answers = {"Neu"};
   QTest::keyClick(&f.Form, Qt::Key_J, Qt::ControlModifier);
   QCOMPARE(f.Highlighted(), std::string("New"));
@@ -184,13 +186,13 @@ void KeysAndFocusTest::answersInAMenuStayInIt() {
 void KeysAndFocusTest::findListsBothTextsWholeAndWide() {
   Window f(
       "File=\xD0\xA4\xD0\xB0\xD0\xB9\xD0\xBB\r\nOpen=\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C\r\n");
-  f.Form.FindAction->trigger();
-  QTest::keyClicks(f.Form.FindEdit, QStringLiteral("open"));
-  const QAbstractItemModel* found = f.Form.FindResults->completionModel();
+  Part<QAction>(f.Form, "FindAction")->trigger();
+  QTest::keyClicks(Part<QLineEdit>(f.Form, "FindEdit"), QStringLiteral("open"));
+  const QAbstractItemModel* found = Part<QCompleter>(f.Form, "FindResults")->completionModel();
   QCOMPARE(found->rowCount(), 1);
   const QString entry = found->index(0, 0).data().toString();
   QCOMPARE(entry, QStringLiteral("Открыть \u2014 Open  \u00B7  Main \u203A Файл \u203A Открыть"));
-  QAbstractItemView* list = f.Form.FindResults->popup();
+  QAbstractItemView* list = Part<QCompleter>(f.Form, "FindResults")->popup();
   QTRY_VERIFY(list->isVisible());
   QVERIFY(list->width() >= list->fontMetrics().horizontalAdvance(entry));
   // Choosing a result leaves the field: the answer that follows is the menu's.
@@ -198,23 +200,24 @@ void KeysAndFocusTest::findListsBothTextsWholeAndWide() {
   QTest::keyClick(list, Qt::Key_Return);
   QCOMPARE(f.Highlighted(), std::string("\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C"));
   f.CloseMenus();
-  QVERIFY(QApplication::focusWidget() != f.Form.FindEdit);
+  QVERIFY(QApplication::focusWidget() != Part<QLineEdit>(f.Form, "FindEdit"));
 }
 
 void KeysAndFocusTest::findFieldUndoesItsTypingThenTheAnswers() {
   Window f;
-  f.Form.StayInMenuAction->setChecked(false);
+  Part<QAction>(f.Form, "StayInMenuAction")->setChecked(false);
   f.Answers = {"Neu"};
-  ItemAt(f.Form.TestMainMenu, {"Datei", "New"})->trigger();
-  f.Form.FindAction->trigger();
-  QTest::keyClicks(f.Form.FindEdit, QStringLiteral("x"));
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Datei", "New"})->trigger();
+  Part<QAction>(f.Form, "FindAction")->trigger();
+  QLineEdit* find = Part<QLineEdit>(f.Form, "FindEdit");
+  QTest::keyClicks(find, QStringLiteral("x"));
   f.CloseMenus();
-  f.Form.FindEdit->setFocus();
-  QTest::keyClick(f.Form.FindEdit, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(f.Form.FindEdit->text(), QString());
-  QCOMPARE(f.Form.Document->GetTranslation("New"), std::string("Neu"));
-  QTest::keyClick(f.Form.FindEdit, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(f.Form.Document->GetTranslation("New"), std::string());
+  find->setFocus();
+  QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(find->text(), QString());
+  QCOMPARE(f.Form.Document().GetTranslation("New"), std::string("Neu"));
+  QTest::keyClick(find, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(f.Form.Document().GetTranslation("New"), std::string());
 }
 
 void KeysAndFocusTest::titleNamesTheFileAndMarksUnsavedWork() {
@@ -222,7 +225,7 @@ void KeysAndFocusTest::titleNamesTheFileAndMarksUnsavedWork() {
   QCOMPARE(f.Form.windowTitle(), QStringLiteral("language.cfg[*] \u2014 Glossmith"));
   QVERIFY(!f.Form.isWindowModified());
   f.Answers = {"Neu"};
-  ItemAt(f.Form.TestMainMenu, {"Datei", "New"})->trigger();
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Datei", "New"})->trigger();
   QVERIFY(f.Form.isWindowModified());
   f.CloseMenus();
   f.SaveNames = {QStringLiteral("other.cfg")};
@@ -254,9 +257,9 @@ void KeysAndFocusTest::anUnchangedAnswerSaysSo() {
   f.Answers = {
       "\xC3\x96"
       "ffnen"};
-  ItemAt(f.Form.TestMainMenu, {"Datei",
-                               "\xC3\x96"
-                               "ffnen"})
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Datei",
+                                                  "\xC3\x96"
+                                                  "ffnen"})
       ->trigger();
   f.CloseMenus();
   QCOMPARE(f.Form.statusBar()->currentMessage(), QStringLiteral("No change."));
@@ -286,10 +289,10 @@ void KeysAndFocusTest::windowMenuOpensFromTheKeyboard() {
 void KeysAndFocusTest::aTitlesHintGoesWithTheMouse() {
   Window f;
   QStatusTipEvent hint(QStringLiteral("F2 translates this title"));
-  QApplication::sendEvent(f.Form.TestMainMenu, &hint);
+  QApplication::sendEvent(Part<QMenuBar>(f.Form, "TestMainMenu"), &hint);
   QCOMPARE(f.Form.statusBar()->currentMessage(), QStringLiteral("F2 translates this title"));
   QEvent leave(QEvent::Leave);
-  QApplication::sendEvent(f.Form.TestMainMenu, &leave);
+  QApplication::sendEvent(Part<QMenuBar>(f.Form, "TestMainMenu"), &leave);
   QCOMPARE(f.Form.statusBar()->currentMessage(), QString());
 }
 
@@ -304,7 +307,8 @@ void KeysAndFocusTest::aTextChosenInTheListMarksWhereItLives() {
     view->setCurrentIndex(rows.first());
   };
   select(QStringLiteral("Save as"));
-  QCOMPARE(LocatedTitle(f.Form.TestMainMenu), f.Form.TestMainMenu->actions().first());
+  QCOMPARE(LocatedTitle(Part<QMenuBar>(f.Form, "TestMainMenu")),
+           Part<QMenuBar>(f.Form, "TestMainMenu")->actions().first());
   QVERIFY(f.Form.statusBar()->currentMessage().contains(QStringLiteral("Save as")));
   QVERIFY(!QApplication::activePopupWidget());  // the list keeps the keyboard
 }

@@ -27,7 +27,8 @@ const char* const kMenus =
 
 QStringList PluginNames(const TMainForm& form) {
   QStringList names;
-  for (int i = 0; i < form.PluginCheckList->count(); ++i) names << form.PluginCheckList->item(i)->text();
+  const QListWidget* list = Part<QListWidget>(form, "PluginCheckList");
+  for (int i = 0; i < list->count(); ++i) names << list->item(i)->text();
   return names;
 }
 
@@ -67,20 +68,20 @@ void MainFormTest::startsWithTheDesignedLayout() {
     QVERIFY2(f.Form.findChild<QWidget*>(QString::fromLatin1(name)), name);
   }
   QVERIFY(f.Form.minimumWidth() >= 620 && f.Form.minimumHeight() >= 330);
-  QCOMPARE(f.Form.MenusFileEdit->text(), QStringLiteral("menus.cfg"));
-  QCOMPARE(f.Form.LanguageFileEdit->text(), QStringLiteral("language.cfg"));
-  QCOMPARE(f.Form.LoadButton->text(), QStringLiteral("&Load files"));
-  const auto bar = f.Form.TestMainMenu->actions();
+  QCOMPARE(Part<QLineEdit>(f.Form, "MenusFileEdit")->text(), QStringLiteral("menus.cfg"));
+  QCOMPARE(Part<QLineEdit>(f.Form, "LanguageFileEdit")->text(), QStringLiteral("language.cfg"));
+  QCOMPARE(Part<QPushButton>(f.Form, "LoadButton")->text(), QStringLiteral("&Load files"));
+  const auto bar = Part<QMenuBar>(f.Form, "TestMainMenu")->actions();
   QCOMPARE(bar.size(), 1);
   QCOMPARE(bar[0]->text(), QStringLiteral("<vesprel menu comes here>"));
   QVERIFY(!bar[0]->isEnabled());
-  QCOMPARE(f.Form.Popups->Count(), 12);
-  QCOMPARE(f.Form.Popups->operator[](0)->Name, std::string("DocumentPopup"));
+  QCOMPARE(f.Form.Popups().Count(), 12);
+  QCOMPARE(f.Form.Popups()[0]->Name, std::string("DocumentPopup"));
   int row = -1, column = -1, rows = 0, columns = 0;  // two columns, in order
-  auto* grid = qobject_cast<QGridLayout*>(f.Form.PreviewPane->layout());
-  grid->getItemPosition(grid->indexOf(f.Form.Popups->operator[](7)->Panel), &row, &column, &rows, &columns);
+  auto* grid = qobject_cast<QGridLayout*>(Part<QWidget>(f.Form, "PreviewPane")->layout());
+  grid->getItemPosition(grid->indexOf(f.Form.Popups()[7]->Panel), &row, &column, &rows, &columns);
   QCOMPARE(QPoint(column, row), QPoint(1, 3));
-  QCOMPARE(f.Form.Popups->operator[](11)->Panel->text(), QStringLiteral("LayerButtonPopup"));
+  QCOMPARE(f.Form.Popups()[11]->Panel->text(), QStringLiteral("LayerButtonPopup"));
   QCOMPARE(DebugLines(f.Form), QStringList{QString()});
 }
 
@@ -91,23 +92,25 @@ void MainFormTest::componentsFollowTheirAnchors() {
   // From a window where every pane has the room it asks for: a screen too
   // narrow for that starts it squeezed, and growing first undoes the squeeze.
   f.Form.resize(f.Form.size().expandedTo(f.Form.sizeHint()));
-  const QRect memo = f.Form.DebugMemo->geometry();
-  const QRect plugins = f.Form.PluginCheckList->geometry();
-  const QRect load = f.Form.LoadButton->geometry();
-  const QRect edit = f.Form.MenusFileEdit->geometry();
-  const QRect panel = f.Form.Popups->operator[](3)->Panel->geometry();
+  const TDebugMemo* debugMemo = Part<TDebugMemo>(f.Form, "DebugMemo");
+  const QListWidget* pluginList = Part<QListWidget>(f.Form, "PluginCheckList");
+  const QRect memo = debugMemo->geometry();
+  const QRect plugins = pluginList->geometry();
+  const QRect load = Part<QPushButton>(f.Form, "LoadButton")->geometry();
+  const QRect edit = Part<QLineEdit>(f.Form, "MenusFileEdit")->geometry();
+  const QRect panel = f.Form.Popups()[3]->Panel->geometry();
   f.Form.resize(f.Form.width() + 200, f.Form.height() + 100);
-  QTRY_VERIFY(f.Form.DebugMemo->width() > memo.width() + 25);  // shares the width with panes added beside it
-  QCOMPARE(f.Form.DebugMemo->height(), memo.height() + 100);
+  QTRY_VERIFY(debugMemo->width() > memo.width() + 25);  // shares the width with panes added beside it
+  QCOMPARE(debugMemo->height(), memo.height() + 100);
   // Keeps its width (a pixel either way: the splitter rounds its shares
   // differently under the Windows style) and takes the height.
-  const QRect grown = f.Form.PluginCheckList->geometry();
+  const QRect grown = pluginList->geometry();
   QCOMPARE(grown.topLeft(), plugins.topLeft());
   QVERIFY2(qAbs(grown.width() - plugins.width()) <= 1, qPrintable(QString::number(grown.width())));
   QCOMPARE(grown.height(), plugins.height() + 100);
-  QCOMPARE(f.Form.LoadButton->geometry(), load.translated(200, 0));
-  QCOMPARE(f.Form.MenusFileEdit->geometry(), edit.adjusted(0, 0, 200, 0));
-  QCOMPARE(f.Form.Popups->operator[](3)->Panel->geometry(), panel);
+  QCOMPARE(Part<QPushButton>(f.Form, "LoadButton")->geometry(), load.translated(200, 0));
+  QCOMPARE(Part<QLineEdit>(f.Form, "MenusFileEdit")->geometry(), edit.adjusted(0, 0, 200, 0));
+  QCOMPARE(f.Form.Popups()[3]->Panel->geometry(), panel);
 }
 
 void MainFormTest::missingMenuFileShowsTheErrorBox_data() {
@@ -128,7 +131,7 @@ void MainFormTest::missingMenuFileShowsTheErrorBox() {
   QCOMPARE(f.Boxes.size(), size_t(1));
   QCOMPARE(f.Boxes[0].Text, message);
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
-  QCOMPARE(f.Form.TestMainMenu->actions().size(), 1);  // the placeholder stays
+  QCOMPARE(Part<QMenuBar>(f.Form, "TestMainMenu")->actions().size(), 1);  // the placeholder stays
 }
 
 void MainFormTest::loadBuildsEveryPreview() {
@@ -137,18 +140,19 @@ void MainFormTest::loadBuildsEveryPreview() {
   f.Write("language.cfg", "  &File =  &Datei \r\nnote line\r\nReload=Neu laden\r\n");
   f.Load("menus.cfg");
   QVERIFY(f.Boxes.empty());
-  TPreviewItem* file = ItemAt(f.Form.TestMainMenu, {"&Datei"});
+  TPreviewItem* file = ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"&Datei"});
   QVERIFY(file);
-  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&Datei", "&Open"})->StatusIcon(), TStatusIcon::Untranslated);
-  QVERIFY(!ItemAt(f.Form.TestMainMenu, {"&Datei", "Run macro"})->Visible());
-  const auto popup = PreviewItems(f.Form.Popups->operator[](0)->PopupMenu);
+  QCOMPARE(ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"&Datei", "&Open"})->StatusIcon(),
+           TStatusIcon::Untranslated);
+  QVERIFY(!ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"&Datei", "Run macro"})->Visible());
+  const auto popup = PreviewItems(f.Form.Popups()[0]->PopupMenu);
   QCOMPARE(popup.size(), size_t(2));
   QCOMPARE(popup[1]->Caption(), std::string("Neu laden"));
   QCOMPARE(PluginNames(f.Form), (QStringList{"macros", "tools"}));
-  QCOMPARE(f.Form.PluginCheckList->item(0)->checkState(), Qt::Unchecked);
+  QCOMPARE(Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->checkState(), Qt::Unchecked);
 
   f.Form.RefreshButtonClick();  // rebuilding gives the same previews
-  QVERIFY(ItemAt(f.Form.TestMainMenu, {"&Datei", "E&xit"}));
+  QVERIFY(ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"&Datei", "E&xit"}));
 }
 
 void MainFormTest::missingLanguageFileWarnsAndGoesOn() {
@@ -160,7 +164,7 @@ void MainFormTest::missingLanguageFileWarnsAndGoesOn() {
            QStringLiteral("Language file does not exist. It will be created when you save translation."));
   QCOMPARE(f.Boxes[0].Caption, QStringLiteral("Warning"));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Warning);
-  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"&File"})->StatusIcon(), TStatusIcon::Untranslated);
+  QCOMPARE(ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"&File"})->StatusIcon(), TStatusIcon::Untranslated);
 }
 
 void MainFormTest::saveWritesTheNormalisedFile() {
@@ -182,7 +186,7 @@ void MainFormTest::fileErrorsReachTheErrorDisplay() {
   QCOMPARE(f.Boxes[0].Text, QStringLiteral("Cannot open file /proc/self/mem."));
   QCOMPARE(f.Boxes[0].Caption, QStringLiteral("Glossmith"));
   QCOMPARE(f.Boxes[0].Icon, QMessageBox::Critical);
-  QCOMPARE(f.Form.TestMainMenu->actions().size(), 1);
+  QCOMPARE(Part<QMenuBar>(f.Form, "TestMainMenu")->actions().size(), 1);
 
   f.Write("language.cfg", "A=B\r\n");
   chmod("language.cfg", 0444);
@@ -223,7 +227,7 @@ void MainFormTest::secondLoadStartsFromAFreshModel() {
   f.Load("one.cfg");
   f.Load("two.cfg");
   QCOMPARE(PluginNames(f.Form), QStringList{"gamma"});
-  const auto bar = PreviewItems(f.Form.TestMainMenu);
+  const auto bar = PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"));
   QCOMPARE(bar.size(), size_t(1));
   QCOMPARE(bar[0]->Caption(), std::string("New"));
 }
@@ -235,14 +239,14 @@ void MainFormTest::unreadableLanguageFileLeavesWorkingPreviews() {
   f.Load("one.cfg");
   f.Load("two.cfg", kUnreadable);
   QCOMPARE(f.LastBoxText(), std::string("Cannot open file /proc/self/mem."));
-  TPreviewItem* old = PreviewItems(f.Form.TestMainMenu)[0];
+  TPreviewItem* old = PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0];
   QCOMPARE(old->Caption(), std::string("Old"));  // still the earlier previews
   f.Answers.push_back("Alt");
   old->trigger();  // reads the entry it was built from: it must still be alive
   QCOMPARE(f.Asked.back().first, std::string("Old"));
-  QCOMPARE(PreviewItems(f.Form.Popups->operator[](0)->PopupMenu)[0]->Caption(), std::string("Alt"));
+  QCOMPARE(PreviewItems(f.Form.Popups()[0]->PopupMenu)[0]->Caption(), std::string("Alt"));
   f.Form.RefreshButtonClick();
-  QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("New"));
+  QCOMPARE(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->Caption(), std::string("New"));
 }
 
 // A load that fails after reading the menu file keeps the previews and
@@ -253,7 +257,7 @@ void MainFormTest::problemsNeverOutliveTheModelTheyName() {
   f.Write("one.cfg", "Main {\nItem\n}\n");
   f.Write("two.cfg", "Main {\n:Lost\n}\n");
   f.Write("three.cfg", "Main {\n:Nowhere\n}\n");
-  const auto lines = [&f] { return LinesOf(f.Form.ChecksPane->List()); };
+  const auto lines = [&f] { return LinesOf(Part<TChecksPane>(f.Form, "ChecksPane")->List()); };
   f.Load("one.cfg");
   f.Load("two.cfg", kUnreadable);
   QTRY_COMPARE(
@@ -277,7 +281,7 @@ void MainFormTest::mainMenuShortcutsClickTheFirstItemBearingThem() {
   f.Form.show();
   f.Form.activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(&f.Form));
-  f.Form.PluginCheckList->setFocus();  // not a text field, where keys are the field's
+  Part<QListWidget>(f.Form, "PluginCheckList")->setFocus();  // not a text field, where keys are the field's
   QTest::keyClick(&f.Form, Qt::Key_G, Qt::ControlModifier);
   QTest::keyClick(&f.Form, Qt::Key_F6);
   QTest::keyClick(&f.Form, Qt::Key_F7);  // context-menu shortcuts are only displayed
@@ -298,12 +302,12 @@ void MainFormTest::aboutShowsTheVersion() {
 void MainFormTest::filePickersFillTheirEdit() {
   WindowFixture f;
   std::optional<QString> answer = QStringLiteral("/data/menus2.cfg");
-  f.Form.ChooseFile = [&answer](const QString&) { return answer; };
+  f.Form.Questions().ChooseFile = [&answer](const QString&) { return answer; };
   f.Form.SelectMenuButtonClick();
   answer.reset();  // cancelled
   f.Form.SelectLanguageButtonClick();
-  QCOMPARE(f.Form.MenusFileEdit->text(), QStringLiteral("/data/menus2.cfg"));
-  QCOMPARE(f.Form.LanguageFileEdit->text(), QStringLiteral("language.cfg"));
+  QCOMPARE(Part<QLineEdit>(f.Form, "MenusFileEdit")->text(), QStringLiteral("/data/menus2.cfg"));
+  QCOMPARE(Part<QLineEdit>(f.Form, "LanguageFileEdit")->text(), QStringLiteral("language.cfg"));
 }
 
 void MainFormTest::debugPaneTakesManyLinesAtOnce() {
@@ -321,7 +325,7 @@ void MainFormTest::examplesRenderToAPicture() {
   const std::string examples = std::string(GLOSSMITH_SOURCE_DIR) + "/examples/";
   f.Load(examples + "menus.cfg", examples + "language.cfg");
   QVERIFY(f.Boxes.empty());
-  QVERIFY(PreviewItems(f.Form.TestMainMenu).size() > 3);
+  QVERIFY(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu")).size() > 3);
   f.Form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&f.Form));
   const QString png = f.Dir.filePath(QStringLiteral("window.png"));

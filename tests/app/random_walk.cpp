@@ -48,6 +48,7 @@
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/preview_item.h"
+#include "window_fixture.h"
 
 using namespace glossmith;
 
@@ -595,7 +596,7 @@ class TWalk {
   TWalk(const TFixture& fixture) : fixture_(fixture) {}
   ~TWalk() {
     SetMessageBoxHook({});
-    if (form_) form_->Document->Close();  // leaves no journal behind in the test's data folder
+    if (form_) form_->Document().Close();  // leaves no journal behind in the test's data folder
     form_.reset();
     QDir::setCurrent(oldCurrent_);
   }
@@ -632,8 +633,8 @@ class TWalk {
     Write("language.cfg", fixture_.Language);
     model_.Disk["language.cfg"] = fixture_.Language;
     OpenWindow();
-    Form().MenusFileEdit->setText(QStringLiteral("menus.cfg"));
-    Form().LanguageFileEdit->setText(QStringLiteral("language.cfg"));
+    Part<QLineEdit>(Form(), "MenusFileEdit")->setText(QStringLiteral("menus.cfg"));
+    Part<QLineEdit>(Form(), "LanguageFileEdit")->setText(QStringLiteral("language.cfg"));
     Form().LoadButtonClick();
     ModelLoad("language.cfg", false);
     CheckBoxes();
@@ -647,29 +648,29 @@ class TWalk {
     form_ = std::make_unique<TMainForm>();
     // The model has every menu closed after an answer; staying in the menu
     // has tests of its own.
-    Form().StayInMenuAction->setChecked(false);
-    Form().AskTranslation = [this](const std::string& prompt, const std::string& caption) {
+    Part<QAction>(Form(), "StayInMenuAction")->setChecked(false);
+    Form().Questions().AskTranslation = [this](const std::string& prompt, const std::string& caption) {
       return Answer(prompt, caption);
     };
-    Form().AskSaveBeforeLoad = [this] { return Question(asksBeforeLoad_); };
-    Form().AskSaveOnClose = [this] { return Question(asksOnClose_); };
-    Form().AskKeepTranslations = [this](const QString&, int count) {
+    Form().Questions().AskSaveBeforeLoad = [this] { return Question(asksBeforeLoad_); };
+    Form().Questions().AskSaveOnClose = [this] { return Question(asksOnClose_); };
+    Form().Questions().AskKeepTranslations = [this](const QString&, int count) {
       ++keepAsked_;
       keepCount_ = count;
       return keep_;
     };
-    Form().AskChangedOnDisk = [this](const QString&) { return ++diskAsked_, diskChoice_; };
-    Form().AskRestore = [this](const QString&, int count) {
+    Form().Questions().AskChangedOnDisk = [this](const QString&) { return ++diskAsked_, diskChoice_; };
+    Form().Questions().AskRestore = [this](const QString&, int count) {
       ++restoreAsked_;
       restoreCount_ = count;
       return restore_;
     };
     // Save goes to the loaded file and never asks for a name.
-    Form().ChooseSaveFile = [this](const QString&) -> std::optional<QString> {
+    Form().Questions().ChooseSaveFile = [this](const QString&) -> std::optional<QString> {
       Fail("Save asked for a file name");
       return std::nullopt;
     };
-    Form().AskReplaceFile = [this](const QString&) { return Fail("Save asked to replace a file"), false; };
+    Form().Questions().AskReplaceFile = [this](const QString&) { return Fail("Save asked to replace a file"), false; };
     Form().show();
     if (!QTest::qWaitForWindowActive(form_.get())) Fail("the window never became active");
   }
@@ -776,14 +777,15 @@ class TWalk {
       if (!popup) break;
       popup->close();
     }
-    if (Form().FindResults->popup()->isVisible()) Form().FindResults->popup()->hide();
+    if (Part<QCompleter>(Form(), "FindResults")->popup()->isVisible())
+      Part<QCompleter>(Form(), "FindResults")->popup()->hide();
     QCoreApplication::processEvents();
   }
 
   // The user clicks into the plugin list first, so the window's keys reach the window.
   void PressWindowKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     Activate();
-    Form().PluginCheckList->setFocus();
+    Part<QListWidget>(Form(), "PluginCheckList")->setFocus();
     QTest::keyClick(form_.get(), key, modifiers);
   }
 
@@ -913,21 +915,22 @@ class TWalk {
     const QString needle = QString::fromLatin1(text.substr(starts[action.C % starts.size()], 3));
     Note("find \"" + needle.toStdString() + "\"");
     PressWindowKey(Qt::Key_F, Qt::ControlModifier);
-    if (QApplication::focusWidget() != Form().FindEdit) return Fail("Ctrl+F left the find field without focus");
-    QTest::keyClicks(Form().FindEdit, needle);
-    const int rows = Form().FindResults->completionModel()->rowCount();
+    if (QApplication::focusWidget() != Part<QLineEdit>(Form(), "FindEdit"))
+      return Fail("Ctrl+F left the find field without focus");
+    QTest::keyClicks(Part<QLineEdit>(Form(), "FindEdit"), needle);
+    const int rows = Part<QCompleter>(Form(), "FindResults")->completionModel()->rowCount();
     const int expected = FoundByModel(needle);
     if (rows != expected) {
       return Fail("find \"" + needle.toStdString() + "\" listed " + std::to_string(rows) + ", the model finds " +
                   std::to_string(expected));
     }
     if (rows == 0) return Fail("find lists nothing for letters of a visible item");
-    QAbstractItemView* popup = Form().FindResults->popup();
+    QAbstractItemView* popup = Part<QCompleter>(Form(), "FindResults")->popup();
     const int row = static_cast<int>(action.B % static_cast<uint32_t>(rows));
     for (int i = 0; i <= row; ++i) QTest::keyClick(popup, Qt::Key_Down);
     QTest::keyClick(popup, Qt::Key_Return);
     QCoreApplication::processEvents();
-    if (Form().FindEdit->text() != needle) Fail("choosing a result replaced the search text");
+    if (Part<QLineEdit>(Form(), "FindEdit")->text() != needle) Fail("choosing a result replaced the search text");
     // Enter on the item opened translates it; it is a command or a submenu item.
     BeginAnswer(action.B / 7);
     if (action.C % 3 == 0) {
@@ -958,7 +961,7 @@ class TWalk {
   }
 
   void TogglePlugin(const TAction& action) {
-    QListWidget* list = Form().PluginCheckList;
+    QListWidget* list = Part<QListWidget>(Form(), "PluginCheckList");
     if (list->count() == 0) return Note("no plugins");
     QListWidgetItem* item = list->item(static_cast<int>(action.A % static_cast<uint32_t>(list->count())));
     const Qt::CheckState before = item->checkState();
@@ -977,7 +980,6 @@ class TWalk {
     ModelSave();
   }
 
-  using TDiskChoice = TMainForm::TDiskChoice;
   static TDiskChoice DiskChoiceOf(uint32_t r) {
     static const TDiskChoice choices[] = {TDiskChoice::Merge, TDiskChoice::Merge,     TDiskChoice::Merge,
                                           TDiskChoice::Merge, TDiskChoice::Overwrite, TDiskChoice::Cancel};
@@ -1066,7 +1068,7 @@ class TWalk {
     keepAsked_ = 0;
     restoreAsked_ = 0;
     Form().OpenAtStart({}, std::nullopt);
-    if (Form().LanguageFileEdit->text().toStdString() != CanonicalFileName(model_.LoadedFile)) {
+    if (Part<QLineEdit>(Form(), "LanguageFileEdit")->text().toStdString() != CanonicalFileName(model_.LoadedFile)) {
       Fail("the language file was not remembered");
     }
     model_.BoxFile = model_.LoadedFile;
@@ -1127,7 +1129,7 @@ class TWalk {
     asksBeforeLoad_ = 0;
     keepAsked_ = 0;
     BeginSave(action.C / 2);
-    Form().LanguageFileEdit->setText(QString::fromStdString(file));
+    Part<QLineEdit>(Form(), "LanguageFileEdit")->setText(QString::fromStdString(file));
     model_.BoxFile = file;
     PressWindowKey(Qt::Key_O, Qt::ControlModifier);
     const bool unsaved = model_.Unsaved();
@@ -1196,7 +1198,7 @@ class TWalk {
 
   void ChooseCodePage(int number) {
     Note("code page " + std::to_string(number));
-    QComboBox* combo = Form().CodePageCombo;
+    QComboBox* combo = Part<QComboBox>(Form(), "CodePageCombo");
     combo->setCurrentIndex(combo->findData(number));
     // Only a change is a choice; the page shown already stays a guess.
     if (number == model_.CodePage) return;
@@ -1236,14 +1238,14 @@ class TWalk {
     CheckPreviews();
     CheckProgress();
     CheckTitle();
-    if (Form().CodePageCombo->currentData().toInt() != model_.CodePage) {
-      Fail("code page " + std::to_string(Form().CodePageCombo->currentData().toInt()) + ", the model " +
-           std::to_string(model_.CodePage));
+    if (Part<QComboBox>(Form(), "CodePageCombo")->currentData().toInt() != model_.CodePage) {
+      Fail("code page " + std::to_string(Part<QComboBox>(Form(), "CodePageCombo")->currentData().toInt()) +
+           ", the model " + std::to_string(model_.CodePage));
     }
   }
 
   void CheckTable() {
-    const auto& lines = Form().Document->Table().Translations().Lines();
+    const auto& lines = Form().Document().Table().Translations().Lines();
     if (lines == model_.Lines) return;
     size_t i = 0;
     while (i < lines.size() && i < model_.Lines.size() && lines[i] == model_.Lines[i]) ++i;
@@ -1283,9 +1285,9 @@ class TWalk {
     const size_t percent = texts.empty() ? 100 : translated * 100 / texts.size();
     const QString expected =
         QStringLiteral("%1 of %2 texts translated (%3%)").arg(translated).arg(texts.size()).arg(percent);
-    if (Form().ProgressLabel->text() != expected) {
-      Fail("progress \"" + Form().ProgressLabel->text().toStdString() + "\", the model \"" + expected.toStdString() +
-           "\"");
+    if (Part<QLabel>(Form(), "ProgressLabel")->text() != expected) {
+      Fail("progress \"" + Part<QLabel>(Form(), "ProgressLabel")->text().toStdString() + "\", the model \"" +
+           expected.toStdString() + "\"");
     }
   }
 
@@ -1294,8 +1296,9 @@ class TWalk {
     const bool modified = Form().isWindowModified();
     if (modified != model_.Unsaved()) Fail(std::string("the title ") + (modified ? "shows" : "lacks") + " the \"*\"");
     if (!modified && model_.Text() != model_.SavedText) Fail("unsaved lines without a \"*\"");
-    if (Form().UndoAction->isEnabled() != (model_.Index > 0)) Fail("Undo enabled wrongly");
-    if (Form().RedoAction->isEnabled() != (model_.Index + 1 < static_cast<int>(model_.History.size()))) {
+    if (Part<QAction>(Form(), "UndoAction")->isEnabled() != (model_.Index > 0)) Fail("Undo enabled wrongly");
+    if (Part<QAction>(Form(), "RedoAction")->isEnabled() !=
+        (model_.Index + 1 < static_cast<int>(model_.History.size()))) {
       Fail("Redo enabled wrongly");
     }
   }
@@ -1320,7 +1323,7 @@ class TWalk {
   int asksOnClose_ = 0;
   int keepAsked_ = 0;
   int keepCount_ = 0;
-  TMainForm::TDiskChoice diskChoice_ = TMainForm::TDiskChoice::Cancel;
+  TDiskChoice diskChoice_ = TDiskChoice::Cancel;
   int diskAsked_ = 0;
   bool restore_ = true;
   int restoreAsked_ = 0;

@@ -36,7 +36,7 @@ struct Answered : WindowFixture {
     Write("language.cfg", kLanguage);
     Load("menus.cfg");
     Answers.push_back("Zu");
-    ItemAt(Form.TestMainMenu, {"Close"})->trigger();
+    ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {"Close"})->trigger();
   }
   QString Status() { return Form.statusBar()->currentMessage(); }
 };
@@ -64,7 +64,7 @@ void SaveTargetsTest::nothingLoadedNothingWritten() {
   f.Write("de.cfg", kLanguage);
   f.Form.OpenAtStart({QStringLiteral("nonexist.cfg"), QStringLiteral("de.cfg")}, std::nullopt);
   QCOMPARE(f.Boxes.size(), size_t(1));  // the menu file is missing
-  QVERIFY(!f.Form.SaveAction->isEnabled());
+  QVERIFY(!Part<QAction>(f.Form, "SaveAction")->isEnabled());
   PressInWindow(f.Form, Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(f.Form.statusBar()->currentMessage(), QStringLiteral("Nothing to save: no translation is loaded."));
   QCOMPARE(f.Read("de.cfg"), std::string(kLanguage));
@@ -73,7 +73,7 @@ void SaveTargetsTest::nothingLoadedNothingWritten() {
 void SaveTargetsTest::typedNameIsNoSaveTarget() {
   Answered f;
   f.Write("other.cfg", "Other=Andere\r\n");
-  f.Form.LanguageFileEdit->setText(QStringLiteral("other.cfg"));
+  Part<QLineEdit>(f.Form, "LanguageFileEdit")->setText(QStringLiteral("other.cfg"));
   PressInWindow(f.Form, Qt::Key_S, Qt::ControlModifier);
   QCOMPARE(f.Read("language.cfg"), std::string("Open=Auf\r\nClose=Zu\r\n"));
   QCOMPARE(f.Read("other.cfg"), std::string("Other=Andere\r\n"));
@@ -99,7 +99,7 @@ void SaveTargetsTest::saveAsAsksBeforeReplacing() {
   if (!replace) return;
   // From then on the translation belongs to the new file.
   f.Answers.push_back("Offen");
-  ItemAt(f.Form.TestMainMenu, {"Auf"})->trigger();
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Auf"})->trigger();
   f.Form.SaveButtonClick();
   QCOMPARE(f.Read("other.cfg"), std::string("Open=Offen\r\nClose=Zu\r\n"));
   QCOMPARE(f.Read("language.cfg"), std::string(kLanguage));
@@ -135,9 +135,9 @@ void SaveTargetsTest::changeOnDiskIsSettledBeforeSaving_data() {
   QTest::addColumn<QString>("saved");
   QTest::addColumn<bool>("modified");
   const QString outside = QStringLiteral("Open=Auf\r\nPrint=EXTERN\r\n");
-  QTest::newRow("merge") << int(TMainForm::TDiskChoice::Merge) << "Open=Auf\r\nPrint=EXTERN\r\nClose=Zu\r\n" << false;
-  QTest::newRow("overwrite") << int(TMainForm::TDiskChoice::Overwrite) << "Open=Auf\r\nClose=Zu\r\n" << false;
-  QTest::newRow("cancel") << int(TMainForm::TDiskChoice::Cancel) << outside << true;
+  QTest::newRow("merge") << int(TDiskChoice::Merge) << "Open=Auf\r\nPrint=EXTERN\r\nClose=Zu\r\n" << false;
+  QTest::newRow("overwrite") << int(TDiskChoice::Overwrite) << "Open=Auf\r\nClose=Zu\r\n" << false;
+  QTest::newRow("cancel") << int(TDiskChoice::Cancel) << outside << true;
 }
 
 void SaveTargetsTest::changeOnDiskIsSettledBeforeSaving() {
@@ -149,7 +149,7 @@ void SaveTargetsTest::changeOnDiskIsSettledBeforeSaving() {
 #ifndef _WIN32  // Wine's change notifications are not to be relied on; the check before writing is
   QTRY_VERIFY(f.Status().contains(QStringLiteral("changed by another program")));  // told at once
 #endif
-  f.DiskChoice = static_cast<TMainForm::TDiskChoice>(choice);
+  f.DiskChoice = static_cast<TDiskChoice>(choice);
   f.Form.SaveButtonClick();
   QCOMPARE(f.DiskAsked, 1);
   QCOMPARE(f.Read("language.cfg"), saved.toStdString());
@@ -179,12 +179,12 @@ void SaveTargetsTest::filesAreRememberedWhenLoaded() {
 void SaveTargetsTest::secondWindowLeavesTheFileAlone() {
   Answered f;
   TMainForm second;
-  second.MenusFileEdit->setText(QStringLiteral("menus.cfg"));
-  second.LanguageFileEdit->setText(QStringLiteral("language.cfg"));
+  Part<QLineEdit>(second, "MenusFileEdit")->setText(QStringLiteral("menus.cfg"));
+  Part<QLineEdit>(second, "LanguageFileEdit")->setText(QStringLiteral("language.cfg"));
   second.LoadButtonClick();
   QVERIFY(f.LastBoxText().find("is open in another Glossmith window.") != std::string::npos);
-  QVERIFY(!second.Document->IsOpen());
-  QVERIFY(!second.SaveAction->isEnabled());
+  QVERIFY(!second.Document().IsOpen());
+  QVERIFY(!Part<QAction>(second, "SaveAction")->isEnabled());
 }
 
 QTEST_MAIN(SaveTargetsTest)

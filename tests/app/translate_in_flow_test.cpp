@@ -32,7 +32,9 @@ struct Loaded : WindowFixture {
     Write("language.cfg", language);
     Load("menus.cfg");
   }
-  TPreviewItem* Item(const std::string& caption) { return ItemAt(Form.TestMainMenu, {"File", caption}); }
+  TPreviewItem* Item(const std::string& caption) {
+    return ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {"File", caption});
+  }
 };
 
 QStringList LabelTexts(const QWidget* box, const char* name) {
@@ -76,7 +78,7 @@ void TranslateInFlowTest::suggestionsFollowTheAnswers() {
   f.Answers.push_back("Aufmachen...");
   f.Item("Ö&ffnen...")->trigger();
   QCOMPARE(f.Form.SuggestionsFor("Open")[0].Translation, std::string("Aufmachen"));
-  f.Form.UndoAction->trigger();
+  Part<QAction>(f.Form, "UndoAction")->trigger();
   QCOMPARE(f.Form.SuggestionsFor("Open")[0].Translation, std::string("Öffnen"));
   f.Answers.push_back("");  // removed: nothing of its own to suggest any more
   f.Item("Ö&ffnen...")->trigger();
@@ -99,7 +101,7 @@ void TranslateInFlowTest::altNumberPutsASuggestionIntoTheEdit() {
 
 void TranslateInFlowTest::boxFromTheWindowShowsPlacesShortcutAndSuggestions() {
   Loaded f;
-  f.Form.AskTranslation = nullptr;  // the real box
+  f.Form.Questions().AskTranslation = nullptr;  // the real box
   QStringList places, shortCut, suggestions;
   QTimer::singleShot(0, [&] {
     auto* box = qobject_cast<TTranslateBox*>(QApplication::activeModalWidget());
@@ -116,7 +118,7 @@ void TranslateInFlowTest::boxFromTheWindowShowsPlacesShortcutAndSuggestions() {
   QVERIFY(!suggestions.isEmpty());
   QVERIFY(suggestions[0].contains(QString::fromUtf8("Öffnen")));
   QVERIFY(suggestions[0].contains(QStringLiteral("same text: &Open...")));
-  QCOMPARE(f.Form.Document->GetTranslation("Open"), std::string("Öffnen"));
+  QCOMPARE(f.Form.Document().GetTranslation("Open"), std::string("Öffnen"));
   QCOMPARE(f.Item("Öffnen")->Caption(), std::string("Öffnen"));
 }
 
@@ -125,14 +127,14 @@ const char* const kDisagreeing = "Save=Speichern\r\n&Save=&Sichern\r\n";
 
 void TranslateInFlowTest::checksPaneShowsTheLanguageFileChecks() {
   Loaded f(std::string(kLanguage) + kDisagreeing + "Gone=Weg\r\n");
-  const auto lines = [&f] { return LinesOf(f.Form.ChecksPane->List()).join(QLatin1Char('\n')); };
+  const auto lines = [&f] { return LinesOf(Part<TChecksPane>(f.Form, "ChecksPane")->List()).join(QLatin1Char('\n')); };
   QTRY_VERIFY(lines().contains(QStringLiteral("The same text is translated differently")));
   QVERIFY(lines().contains(QStringLiteral("(&Save, Save)")));
   QVERIFY(lines().contains(QStringLiteral("No menu shows")));
   QVERIFY(lines().contains(QStringLiteral("Gone")));
   // Removed, the unused line's problem goes with the next check.
-  f.Form.AskRemoveLines = [](const QStringList&) { return true; };
-  f.Form.RemoveUnusedAction->trigger();
+  f.Form.Questions().AskRemoveLines = [](const QStringList&) { return true; };
+  Part<QAction>(f.Form, "RemoveUnusedAction")->trigger();
   QTRY_VERIFY(!lines().contains(QStringLiteral("No menu shows")));
 }
 
@@ -140,54 +142,54 @@ void TranslateInFlowTest::removeUnusedIsOneUndoStep() {
   // The unused original's second line is the one a removal by original would miss;
   // the note has no '=' and is never touched.
   Loaded f("# note\r\nGone=1\r\n&Open...=Ö&ffnen...\r\nGone=2\r\nOld=Alt\r\nOpen &link=&Link öffnen\r\n");
-  const std::vector<std::string> before = f.Form.Document->Table().Translations().Lines();
+  const std::vector<std::string> before = f.Form.Document().Table().Translations().Lines();
   QStringList asked;
-  f.Form.AskRemoveLines = [&asked](const QStringList& lines) { return asked = lines, true; };
-  const int steps = f.Form.UndoStack->count();
-  f.Form.RemoveUnusedAction->trigger();
+  f.Form.Questions().AskRemoveLines = [&asked](const QStringList& lines) { return asked = lines, true; };
+  const int steps = f.Form.Document().History()->count();
+  Part<QAction>(f.Form, "RemoveUnusedAction")->trigger();
   QCOMPARE(asked, QStringList({"Gone=1", "Gone=2", "Old=Alt"}));
-  QCOMPARE(f.Form.Document->Table().Translations().Lines(),
+  QCOMPARE(f.Form.Document().Table().Translations().Lines(),
            std::vector<std::string>({"# note", "&Open...=Ö&ffnen...", "Open &link=&Link öffnen"}));
-  QCOMPARE(f.Form.UndoStack->count(), steps + 1);
+  QCOMPARE(f.Form.Document().History()->count(), steps + 1);
   QVERIFY(f.Form.isWindowModified());
-  f.Form.UndoAction->trigger();
-  QCOMPARE(f.Form.Document->Table().Translations().Lines(), before);
-  f.Form.RedoAction->trigger();
-  QCOMPARE(f.Form.Document->Table().Translations().Lines().size(), size_t(3));
+  Part<QAction>(f.Form, "UndoAction")->trigger();
+  QCOMPARE(f.Form.Document().Table().Translations().Lines(), before);
+  Part<QAction>(f.Form, "RedoAction")->trigger();
+  QCOMPARE(f.Form.Document().Table().Translations().Lines().size(), size_t(3));
 }
 
 void TranslateInFlowTest::removeUnusedAsksFirst() {
   Loaded f(std::string(kLanguage) + "Gone=1\r\n");
-  const std::vector<std::string> before = f.Form.Document->Table().Translations().Lines();
+  const std::vector<std::string> before = f.Form.Document().Table().Translations().Lines();
   int asked = 0;
-  f.Form.AskRemoveLines = [&asked](const QStringList&) { return ++asked, false; };
-  f.Form.RemoveUnusedAction->trigger();
+  f.Form.Questions().AskRemoveLines = [&asked](const QStringList&) { return ++asked, false; };
+  Part<QAction>(f.Form, "RemoveUnusedAction")->trigger();
   QCOMPARE(asked, 1);
-  QCOMPARE(f.Form.Document->Table().Translations().Lines(), before);
+  QCOMPARE(f.Form.Document().Table().Translations().Lines(), before);
   QVERIFY(!f.Form.isWindowModified());
 
   Loaded used;  // every line used: nothing to ask
-  used.Form.AskRemoveLines = [&asked](const QStringList&) { return ++asked, true; };
-  used.Form.RemoveUnusedAction->trigger();
+  used.Form.Questions().AskRemoveLines = [&asked](const QStringList&) { return ++asked, true; };
+  Part<QAction>(used.Form, "RemoveUnusedAction")->trigger();
   QCOMPARE(asked, 1);
   QVERIFY(!used.Form.isWindowModified());
 }
 
 void TranslateInFlowTest::translateAllSameTextIsOneUndoStep() {
   Loaded f(std::string(kLanguage) + kDisagreeing);
-  const std::vector<std::string> before = f.Form.Document->Table().Translations().Lines();
-  const int steps = f.Form.UndoStack->count();
-  f.Form.TranslateSameTextAction->trigger();
-  QCOMPARE(f.Form.Document->GetTranslation("Open"), std::string("Öffnen"));
-  QCOMPARE(f.Form.Document->GetTranslation("Open link..."), std::string("Link öffnen..."));
-  QCOMPARE(f.Form.Document->GetTranslation("Save..."), std::string());                   // its sources disagree
-  QCOMPARE(f.Form.Document->GetTranslation("Open link in new &window"), std::string());  // only similar
-  QCOMPARE(f.Form.UndoStack->count(), steps + 1);
+  const std::vector<std::string> before = f.Form.Document().Table().Translations().Lines();
+  const int steps = f.Form.Document().History()->count();
+  Part<QAction>(f.Form, "TranslateSameTextAction")->trigger();
+  QCOMPARE(f.Form.Document().GetTranslation("Open"), std::string("Öffnen"));
+  QCOMPARE(f.Form.Document().GetTranslation("Open link..."), std::string("Link öffnen..."));
+  QCOMPARE(f.Form.Document().GetTranslation("Save..."), std::string());                   // its sources disagree
+  QCOMPARE(f.Form.Document().GetTranslation("Open link in new &window"), std::string());  // only similar
+  QCOMPARE(f.Form.Document().History()->count(), steps + 1);
   QVERIFY(f.Form.statusBar()->currentMessage().startsWith(QStringLiteral("2 texts translated")));
   QVERIFY(f.Form.statusBar()->currentMessage().contains(QStringLiteral("1 left")));
-  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"File", "Öffnen"})->Caption(), std::string("Öffnen"));
-  f.Form.UndoAction->trigger();
-  QCOMPARE(f.Form.Document->Table().Translations().Lines(), before);
+  QCOMPARE(ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"File", "Öffnen"})->Caption(), std::string("Öffnen"));
+  Part<QAction>(f.Form, "UndoAction")->trigger();
+  QCOMPARE(f.Form.Document().Table().Translations().Lines(), before);
   QVERIFY(f.Item("Open"));
 }
 

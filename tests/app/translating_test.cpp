@@ -42,7 +42,7 @@ struct Loaded : WindowFixture {
     Write("language.cfg", language);
     Load("menus.cfg");
   }
-  TPreviewItem* Edit() { return ItemAt(Form.TestMainMenu, {"Edit"}); }
+  TPreviewItem* Edit() { return ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {"Edit"}); }
 };
 
 }  // namespace
@@ -70,7 +70,7 @@ class TranslatingTest : public QObject {
 void TranslatingTest::clickTranslatesEveryItemOfThatText() {
   Loaded f;
   f.Answers.push_back("Kopieren");
-  ItemAt(f.Form.TestMainMenu, {"Edit", "Copy"})->trigger();
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Edit", "Copy"})->trigger();
   QCOMPARE(f.Asked.size(), size_t(1));
   QCOMPARE(f.Asked[0], std::make_pair(std::string("Copy"), std::string("Copy")));
   const auto items = ItemsWithText(f.Form, "Copy");
@@ -79,19 +79,20 @@ void TranslatingTest::clickTranslatesEveryItemOfThatText() {
     QCOMPARE(item->Caption(), std::string("Kopieren"));
     QCOMPARE(item->StatusIcon(), item->Tag->IsPlugin ? TStatusIcon::Plugin : TStatusIcon::None);
   }
-  QCOMPARE(f.Form.Document->GetTranslation("Copy"), std::string("Kopieren"));
+  QCOMPARE(f.Form.Document().GetTranslation("Copy"), std::string("Kopieren"));
   QVERIFY(f.Form.isWindowModified());
-  QCOMPARE(ItemAt(f.Form.TestMainMenu, {"Edit", "Kopieren"})->text(), QStringLiteral("Kopieren\tCtrl+C"));
+  QCOMPARE(ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Edit", "Kopieren"})->text(),
+           QStringLiteral("Kopieren\tCtrl+C"));
 }
 
 void TranslatingTest::clickInTheMenuBarAndInPopups() {
   Loaded f;
   f.Answers = {"Eins", "Zwei"};
-  PreviewItems(f.Form.TestMainMenu)[0]->trigger();                      // on the bar row
-  PreviewItems(f.Form.Popups->operator[](0)->PopupMenu)[0]->trigger();  // in a popup
-  QCOMPARE(f.Asked[1].second, std::string("Eins"));                     // filled with the current caption
-  QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("Zwei"));
-  QVERIFY(PreviewItems(f.Form.TestMainMenu)[0]->icon().isNull());
+  PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->trigger();  // on the bar row
+  PreviewItems(f.Form.Popups()[0]->PopupMenu)[0]->trigger();           // in a popup
+  QCOMPARE(f.Asked[1].second, std::string("Eins"));                    // filled with the current caption
+  QCOMPARE(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->Caption(), std::string("Zwei"));
+  QVERIFY(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->icon().isNull());
 }
 
 void TranslatingTest::answersThatChangeNothing_data() {
@@ -118,9 +119,9 @@ void TranslatingTest::answersThatChangeNothing() {
   QFETCH(QString, shown);
   Loaded f(language.toStdString());
   if (answer != QStringLiteral("<cancel>")) f.Answers.push_back(answer.toStdString());
-  const auto before = f.Form.Document->Table().Translations().Lines();
-  ItemAt(f.Form.TestMainMenu, {"Edit"})->menu()->actions().first()->trigger();
-  QCOMPARE(f.Form.Document->Table().Translations().Lines(), before);
+  const auto before = f.Form.Document().Table().Translations().Lines();
+  ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Edit"})->menu()->actions().first()->trigger();
+  QCOMPARE(f.Form.Document().Table().Translations().Lines(), before);
   QVERIFY(!f.Form.isWindowModified());
   for (const TPreviewItem* item : ItemsWithText(f.Form, "Copy")) QCOMPARE(item->Caption(), shown.toStdString());
 }
@@ -128,23 +129,23 @@ void TranslatingTest::answersThatChangeNothing() {
 void TranslatingTest::emptyAnswerRemovesTheTranslation() {
   Loaded f("Copy=Kopie\r\ncopy=Zweite\r\n");
   f.Answers.push_back("");
-  PreviewItems(f.Form.TestMainMenu)[0]->trigger();
+  PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->trigger();
   for (const TPreviewItem* item : ItemsWithText(f.Form, "Copy")) {
     QCOMPARE(item->Caption(), std::string("Copy"));
     QCOMPARE(item->StatusIcon(), item->Tag->IsPlugin ? TStatusIcon::UntranslatedPlugin : TStatusIcon::Untranslated);
   }
   // Only the first line went; the second shows from the next refresh on.
-  QCOMPARE(f.Form.Document->Table().Translations().Lines(), std::vector<std::string>{"copy=Zweite"});
+  QCOMPARE(f.Form.Document().Table().Translations().Lines(), std::vector<std::string>{"copy=Zweite"});
   f.Form.RefreshButtonClick();
-  QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("Zweite"));
+  QCOMPARE(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->Caption(), std::string("Zweite"));
 }
 
 void TranslatingTest::letterCaseMakesANewTranslationButUpdatesOnlyExactTexts() {
   Loaded f;
   f.Answers.push_back("copy");
-  PreviewItems(f.Form.TestMainMenu)[0]->trigger();
-  QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->Caption(), std::string("copy"));
-  QCOMPARE(PreviewItems(f.Form.TestMainMenu)[0]->StatusIcon(), TStatusIcon::None);
+  PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->trigger();
+  QCOMPARE(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->Caption(), std::string("copy"));
+  QCOMPARE(PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->StatusIcon(), TStatusIcon::None);
   QCOMPARE(ItemsWithText(f.Form, "COPY")[0]->Caption(), std::string("COPY"));  // until the next refresh
   f.Form.RefreshButtonClick();
   QCOMPARE(ItemsWithText(f.Form, "COPY")[0]->Caption(), std::string("copy"));
@@ -168,7 +169,7 @@ void TranslatingTest::f2TranslatesTheHighlightedSubmenuItem() {
   QCOMPARE(f.Asked[0].first, std::string("More | tools $$$ x"));
   QCOMPARE(more->Caption(), std::string("Mehr"));
   QCOMPARE(more->Hint, std::string("#menu#More | tools $$$ x$$$Mehr"));
-  QCOMPARE(f.Form.Document->GetTranslation("More | tools $$$ x"), std::string("Mehr"));
+  QCOMPARE(f.Form.Document().GetTranslation("More | tools $$$ x"), std::string("Mehr"));
   QCOMPARE(ItemsWithText(f.Form, "More | tools $$$ x").size(), size_t(2));
   for (const TPreviewItem* item : ItemsWithText(f.Form, "More | tools $$$ x")) {
     QCOMPARE(item->Caption(), std::string("Mehr"));
@@ -201,11 +202,11 @@ void TranslatingTest::pluginSwitchesShowAndHideEverywhere() {
     return hidden;
   };
   QCOMPARE(hiddenCopies(), 2);  // in the bar's submenu and in TextPopup's
-  QListWidgetItem* spell = f.Form.PluginCheckList->item(0);
+  QListWidgetItem* spell = Part<QListWidget>(f.Form, "PluginCheckList")->item(0);
   QCOMPARE(spell->text(), QStringLiteral("spell"));
   spell->setCheckState(Qt::Checked);
   QCOMPARE(hiddenCopies(), 0);
-  QCOMPARE(f.Form.PluginEngine->Plugins.Lines(), std::vector<std::string>{"spell=on"});
+  QCOMPARE(f.Form.PluginEngine().Plugins.Lines(), std::vector<std::string>{"spell=on"});
   spell->setCheckState(Qt::Unchecked);
   QCOMPARE(hiddenCopies(), 2);
 }
@@ -216,9 +217,9 @@ void TranslatingTest::laterListLineOfAPluginDecides() {
   twice->setData(Qt::UserRole, QByteArray("SPELL"));
   twice->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
   twice->setCheckState(Qt::Unchecked);
-  f.Form.PluginCheckList->addItem(twice);
-  f.Form.PluginCheckList->item(0)->setCheckState(Qt::Checked);
-  QCOMPARE(f.Form.PluginEngine->Plugins.Lines(), std::vector<std::string>{"SPELL=off"});
+  Part<QListWidget>(f.Form, "PluginCheckList")->addItem(twice);
+  Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Checked);
+  QCOMPARE(f.Form.PluginEngine().Plugins.Lines(), std::vector<std::string>{"SPELL=off"});
   QVERIFY(!ItemsWithText(f.Form, "Copy")[3]->Visible());
 }
 
@@ -245,16 +246,16 @@ void TranslatingTest::closingAsksAboutUnsavedChanges() {
   };
   {
     Loaded unchanged;
-    unchanged.Form.AskSaveOnClose = ask;
+    unchanged.Form.Questions().AskSaveOnClose = ask;
     unchanged.Form.show();
     QVERIFY(unchanged.Form.close());  // nothing changed: closes without a question
     QCOMPARE(asked, 0);
   }
   Loaded f;
-  f.Form.AskSaveOnClose = ask;
+  f.Form.Questions().AskSaveOnClose = ask;
   f.Form.show();
   f.Answers.push_back("Kopie");
-  PreviewItems(f.Form.TestMainMenu)[0]->trigger();
+  PreviewItems(Part<QMenuBar>(f.Form, "TestMainMenu"))[0]->trigger();
   QVERIFY(f.Form.isWindowModified());
   if (readOnly) chmod("language.cfg", 0444);
   QCOMPARE(f.Form.close(), closes);

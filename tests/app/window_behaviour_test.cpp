@@ -149,8 +149,8 @@ void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
     if (screen.width() >= f.Form.minimumWidth() + 40 && screen.height() >= f.Form.minimumHeight() + 40) {
       QVERIFY(f.Form.width() <= screen.width() && f.Form.height() <= screen.height());
     }
-    for (int i = 0; i < f.Form.Popups->Count(); ++i) {
-      const QLabel* panel = (*f.Form.Popups)[i]->Panel;
+    for (int i = 0; i < f.Form.Popups().Count(); ++i) {
+      const QLabel* panel = f.Form.Popups()[i]->Panel;
       QVERIFY(panel->isVisible());
       QVERIFY(panel->width() >= 160 && panel->height() >= 30);
       // the text keeps clear of the bevel drawn around it
@@ -168,25 +168,25 @@ void WindowBehaviourTest::panesFollowTheWindowAndTheSplitter() {
   const QSize roomy = f.Form.minimumSize().expandedTo(f.Form.sizeHint()).expandedTo(QSize(900, 600));
   f.Form.resize(roomy);
   QTRY_COMPARE(f.Form.width(), roomy.width());
-  const QSize memo = f.Form.DebugMemo->size();
-  const QSize plugins = f.Form.PluginCheckList->size();
-  const QSize panel = (*f.Form.Popups)[0]->Panel->size();
-  const QList<int> start = f.Form.PaneSplitter->sizes();
+  const QSize memo = Part<TDebugMemo>(f.Form, "DebugMemo")->size();
+  const QSize plugins = Part<QListWidget>(f.Form, "PluginCheckList")->size();
+  const QSize panel = f.Form.Popups()[0]->Panel->size();
+  const QList<int> start = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
   f.Form.resize(f.Form.size() + QSize(200, 100));
   // The width goes to the log and any pane added after it, the height to all.
-  QTRY_VERIFY(f.Form.DebugMemo->width() > memo.width());
-  const QList<int> grown = f.Form.PaneSplitter->sizes();
+  QTRY_VERIFY(Part<TDebugMemo>(f.Form, "DebugMemo")->width() > memo.width());
+  const QList<int> grown = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
   QCOMPARE(grown.mid(0, 2), start.mid(0, 2));
   QCOMPARE(std::accumulate(grown.begin(), grown.end(), 0), std::accumulate(start.begin(), start.end(), 0) + 200);
-  QCOMPARE(f.Form.DebugMemo->height(), memo.height() + 100);
-  QCOMPARE(f.Form.PluginCheckList->size(), plugins + QSize(0, 100));
-  QCOMPARE((*f.Form.Popups)[0]->Panel->size(), panel);
-  QList<int> sizes = f.Form.PaneSplitter->sizes();
+  QCOMPARE(Part<TDebugMemo>(f.Form, "DebugMemo")->height(), memo.height() + 100);
+  QCOMPARE(Part<QListWidget>(f.Form, "PluginCheckList")->size(), plugins + QSize(0, 100));
+  QCOMPARE(f.Form.Popups()[0]->Panel->size(), panel);
+  QList<int> sizes = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
   QVERIFY(sizes.size() >= 3);
   sizes[1] += 80;
   sizes[2] -= 80;
-  f.Form.PaneSplitter->setSizes(sizes);
-  QTRY_COMPARE(f.Form.PluginCheckList->width(), plugins.width() + 80);
+  Part<QSplitter>(f.Form, "PaneSplitter")->setSizes(sizes);
+  QTRY_COMPARE(Part<QListWidget>(f.Form, "PluginCheckList")->width(), plugins.width() + 80);
   f.Form.resize(f.Form.minimumSize());
   QTRY_VERIFY(CutTexts(f.Form).isEmpty());
 }
@@ -206,7 +206,7 @@ void WindowBehaviourTest::panelOpensItsMenu() {
   QFETCH(bool, opens);
   Loaded f;
   f.Show();
-  TVPPopup* link = (*f.Form.Popups)[3];
+  TVPPopup* link = f.Form.Popups()[3];
   QCOMPARE(link->Name, std::string("LinkPopup"));
   QCOMPARE(link->Panel->toolTip(), QString::fromLatin1(TPopupPanel::kToolTip));
   link->Panel->setFocus();
@@ -235,8 +235,8 @@ void WindowBehaviourTest::panelsAreInTheTabOrder() {
   WindowFixture f;
   std::set<QWidget*> chain;
   for (QWidget* w = f.Form.nextInFocusChain(); w != &f.Form; w = w->nextInFocusChain()) chain.insert(w);
-  for (int i = 0; i < f.Form.Popups->Count(); ++i) {
-    TPopupPanel* panel = (*f.Form.Popups)[i]->Panel;
+  for (int i = 0; i < f.Form.Popups().Count(); ++i) {
+    TPopupPanel* panel = f.Form.Popups()[i]->Panel;
     QVERIFY(panel->focusPolicy() & Qt::TabFocus);
     QVERIFY(chain.count(panel));
   }
@@ -245,9 +245,9 @@ void WindowBehaviourTest::panelsAreInTheTabOrder() {
 void WindowBehaviourTest::f2OnASubmenuOpenedByTheMouse() {
   Loaded f;
   f.Show();
-  TPreviewItem* edit = ItemAt(f.Form.TestMainMenu, {"Edit"});
-  TPreviewItem* more = ItemAt(f.Form.TestMainMenu, {"Edit", "More"});
-  f.Form.TestMainMenu->setActiveAction(edit);
+  TPreviewItem* edit = ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Edit"});
+  TPreviewItem* more = ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Edit", "More"});
+  Part<QMenuBar>(f.Form, "TestMainMenu")->setActiveAction(edit);
   QTRY_VERIFY(edit->menu()->isVisible());
   QTest::mouseMove(edit->menu(), edit->menu()->actionGeometry(more).center());
   QTRY_VERIFY(more->menu()->isVisible());  // opened by resting on it
@@ -271,9 +271,9 @@ void WindowBehaviourTest::f2OnASubmenuOpenedByTheMouse() {
 void WindowBehaviourTest::f2OnAMenuBarTitle() {
   Loaded f;
   f.Show();
-  TPreviewItem* edit = ItemAt(f.Form.TestMainMenu, {"Edit"});
+  TPreviewItem* edit = ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"Edit"});
   QCOMPARE(edit->statusTip(), QString::fromLatin1(kBarTitleTip));
-  f.Form.TestMainMenu->setActiveAction(edit);  // its menu open, nothing in it highlighted
+  Part<QMenuBar>(f.Form, "TestMainMenu")->setActiveAction(edit);  // its menu open, nothing in it highlighted
   QTRY_VERIFY(edit->menu()->isVisible());
   f.Answers.push_back("Bearbeiten");
   QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_F2);
@@ -293,7 +293,7 @@ void WindowBehaviourTest::f2OnAMenuBarTitle() {
 void WindowBehaviourTest::untranslatedBarTitlesAreMarkedLive() {
   Loaded f;
   f.Show();
-  QMenuBar* bar = f.Form.TestMainMenu;
+  QMenuBar* bar = Part<QMenuBar>(f.Form, "TestMainMenu");
   TPreviewItem* edit = ItemAt(bar, {"Edit"});
   TPreviewItem* view = ItemAt(bar, {"Ansicht"});
   QVERIFY(IsUntranslated(*edit));
@@ -310,29 +310,30 @@ void WindowBehaviourTest::untranslatedBarTitlesAreMarkedLive() {
 void WindowBehaviourTest::stateLastsBetweenRuns() {
   Loaded f;
   f.Show();
-  f.Form.PluginCheckList->item(0)->setCheckState(Qt::Checked);
+  Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Checked);
   f.Form.resize(f.Form.size() + QSize(60, 40));
-  QList<int> sizes = f.Form.PaneSplitter->sizes();
+  QList<int> sizes = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
   sizes[1] += 50;
   sizes[2] -= 50;
-  f.Form.PaneSplitter->setSizes(sizes);
-  sizes = f.Form.PaneSplitter->sizes();
+  Part<QSplitter>(f.Form, "PaneSplitter")->setSizes(sizes);
+  sizes = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
   const QSize size = f.Form.size();
   // A name typed but never loaded is not what the next run opens.
-  f.Form.LanguageFileEdit->setText(QStringLiteral("other.cfg"));
+  Part<QLineEdit>(f.Form, "LanguageFileEdit")->setText(QStringLiteral("other.cfg"));
   QVERIFY(f.Form.close());
 
   TMainForm next;
-  QCOMPARE(next.MenusFileEdit->text(), QFileInfo(QStringLiteral("menus.cfg")).absoluteFilePath());
-  QCOMPARE(next.LanguageFileEdit->text(), QFileInfo(QStringLiteral("language.cfg")).canonicalFilePath());
+  QCOMPARE(Part<QLineEdit>(next, "MenusFileEdit")->text(), QFileInfo(QStringLiteral("menus.cfg")).absoluteFilePath());
+  QCOMPARE(Part<QLineEdit>(next, "LanguageFileEdit")->text(),
+           QFileInfo(QStringLiteral("language.cfg")).canonicalFilePath());
   QCOMPARE(next.size(), size);
   next.show();
   QVERIFY(QTest::qWaitForWindowExposed(&next));
-  QCOMPARE(next.PaneSplitter->sizes(), sizes);
-  next.LanguageFileEdit->setText(QStringLiteral("language.cfg"));
+  QCOMPARE(Part<QSplitter>(next, "PaneSplitter")->sizes(), sizes);
+  Part<QLineEdit>(next, "LanguageFileEdit")->setText(QStringLiteral("language.cfg"));
   next.LoadButtonClick();
-  QCOMPARE(next.PluginCheckList->item(0)->checkState(), Qt::Checked);
-  QVERIFY(ItemAt(next.TestMainMenu, {"Edit", "Spelling"})->Visible());
+  QCOMPARE(Part<QListWidget>(next, "PluginCheckList")->item(0)->checkState(), Qt::Checked);
+  QVERIFY(ItemAt(Part<QMenuBar>(next, "TestMainMenu"), {"Edit", "Spelling"})->Visible());
 }
 
 void WindowBehaviourTest::loadKeepsPluginTicks() {
@@ -340,17 +341,18 @@ void WindowBehaviourTest::loadKeepsPluginTicks() {
   f.Write("one.cfg", "Main {\n%ifplugin spell | notes\nA\n%endif\n}\n");
   f.Write("two.cfg", "Main {\n%ifplugin spell\nB\n%endif\n%ifplugin tabs\nC\n%endif\n}\n");
   f.Load("one.cfg");
-  for (int i = 0; i < 2; ++i) f.Form.PluginCheckList->item(i)->setCheckState(Qt::Checked);
+  QListWidget* plugins = Part<QListWidget>(f.Form, "PluginCheckList");
+  for (int i = 0; i < 2; ++i) plugins->item(i)->setCheckState(Qt::Checked);
   f.Load("two.cfg");
-  QCOMPARE(f.Form.PluginCheckList->count(), 2);
-  QCOMPARE(f.Form.PluginCheckList->item(0)->text(), QStringLiteral("spell"));
-  QCOMPARE(f.Form.PluginCheckList->item(0)->checkState(), Qt::Checked);
-  QCOMPARE(f.Form.PluginCheckList->item(1)->checkState(), Qt::Unchecked);
-  QVERIFY(ItemAt(f.Form.TestMainMenu, {"B"})->Visible());
-  QVERIFY(!ItemAt(f.Form.TestMainMenu, {"C"})->Visible());
+  QCOMPARE(plugins->count(), 2);
+  QCOMPARE(plugins->item(0)->text(), QStringLiteral("spell"));
+  QCOMPARE(plugins->item(0)->checkState(), Qt::Checked);
+  QCOMPARE(plugins->item(1)->checkState(), Qt::Unchecked);
+  QVERIFY(ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"B"})->Visible());
+  QVERIFY(!ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"C"})->Visible());
   f.Load("one.cfg");  // "notes" was not in two.cfg, but one.cfg had it ticked
-  QCOMPARE(f.Form.PluginCheckList->item(1)->text(), QStringLiteral("notes"));
-  QCOMPARE(f.Form.PluginCheckList->item(1)->checkState(), Qt::Checked);
+  QCOMPARE(plugins->item(1)->text(), QStringLiteral("notes"));
+  QCOMPARE(plugins->item(1)->checkState(), Qt::Checked);
 }
 
 void WindowBehaviourTest::droppedConfigFileNamesTheFile_data() {
@@ -369,7 +371,7 @@ void WindowBehaviourTest::droppedConfigFileNamesTheFile() {
   WindowFixture f;
   QList<QUrl> urls;
   for (const QString& file : files) urls << (file.startsWith('/') ? QUrl::fromLocalFile(file) : QUrl(file));
-  for (QLineEdit* edit : {f.Form.MenusFileEdit, f.Form.LanguageFileEdit}) {
+  for (QLineEdit* edit : {Part<QLineEdit>(f.Form, "MenusFileEdit"), Part<QLineEdit>(f.Form, "LanguageFileEdit")}) {
     const QString before = edit->text();
     QCOMPARE(SendDrop(edit, urls), taken);
     QCOMPARE(edit->text(), taken ? files.first() : before);
@@ -412,13 +414,14 @@ void WindowBehaviourTest::translateBoxOpensBesideItsItem() {
 void WindowBehaviourTest::translateBoxFindsTheItemOnScreen() {
   Loaded f;
   f.Show();
-  TPreviewItem* edit = ItemAt(f.Form.TestMainMenu, {"Edit"});
-  TPreviewItem* copy = ItemAt(f.Form.TestMainMenu, {"Edit", "Copy"});
+  QMenuBar* bar = Part<QMenuBar>(f.Form, "TestMainMenu");
+  TPreviewItem* edit = ItemAt(bar, {"Edit"});
+  TPreviewItem* copy = ItemAt(bar, {"Edit", "Copy"});
   QVERIFY(PlaceOfItem(copy).Item.isEmpty());  // its menu never opened
   const TItemPlace title = PlaceOfItem(edit);
   QVERIFY(title.OnMenuBar);
-  QCOMPARE(title.Item.topLeft(), f.Form.TestMainMenu->mapToGlobal(f.Form.TestMainMenu->actionGeometry(edit).topLeft()));
-  f.Form.TestMainMenu->setActiveAction(edit);
+  QCOMPARE(title.Item.topLeft(), bar->mapToGlobal(bar->actionGeometry(edit).topLeft()));
+  bar->setActiveAction(edit);
   QTRY_VERIFY(edit->menu()->isVisible());
   const TItemPlace inMenu = PlaceOfItem(copy);
   QCOMPARE(inMenu.Avoid, edit->menu()->geometry());

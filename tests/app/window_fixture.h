@@ -20,6 +20,16 @@
 
 namespace glossmith {
 
+// The window's part whose object name is `name`, e.g.
+// Part<QMenuBar>(form, "TestMainMenu"); a part missing or of another type
+// stops the run with its name, since no check after it could mean anything.
+template <typename T>
+T* Part(const QObject& window, const char* name) {
+  T* part = window.findChild<T*>(QString::fromLatin1(name));
+  if (!part) qFatal("The window has no %s named %s", T::staticMetaObject.className(), name);
+  return part;
+}
+
 // Points the window's remembered state at `folder`, never the user's own.
 inline bool IsolateSettings(const QString& folder) {
   QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder + QStringLiteral("/settings"));
@@ -41,7 +51,7 @@ struct WindowFixture {
   // The window's other questions, answered without a dialog; each counts its calls.
   std::deque<QString> SaveNames;  // for Save as...; empty: cancelled
   bool ReplaceFiles = false;
-  TMainForm::TDiskChoice DiskChoice = TMainForm::TDiskChoice::Cancel;
+  TDiskChoice DiskChoice = TDiskChoice::Cancel;
   bool Restore = true;
   int SaveNamesAsked = 0, ReplaceAsked = 0, DiskAsked = 0, RestoreAsked = 0;
   TMainForm Form;
@@ -49,17 +59,17 @@ struct WindowFixture {
   WindowFixture() {
     QDir::setCurrent(Dir.path());
     SetMessageBoxHook([this](const TMessageBox& box) { Boxes.push_back(box); });
-    Form.ChooseSaveFile = [this](const QString&) -> std::optional<QString> {
+    Form.Questions().ChooseSaveFile = [this](const QString&) -> std::optional<QString> {
       ++SaveNamesAsked;
       if (SaveNames.empty()) return std::nullopt;
       QString name = SaveNames.front();
       SaveNames.pop_front();
       return name;
     };
-    Form.AskReplaceFile = [this](const QString&) { return ++ReplaceAsked, ReplaceFiles; };
-    Form.AskChangedOnDisk = [this](const QString&) { return ++DiskAsked, DiskChoice; };
-    Form.AskRestore = [this](const QString&, int) { return ++RestoreAsked, Restore; };
-    Form.AskTranslation = [this](const std::string& prompt, const std::string& caption) {
+    Form.Questions().AskReplaceFile = [this](const QString&) { return ++ReplaceAsked, ReplaceFiles; };
+    Form.Questions().AskChangedOnDisk = [this](const QString&) { return ++DiskAsked, DiskChoice; };
+    Form.Questions().AskRestore = [this](const QString&, int) { return ++RestoreAsked, Restore; };
+    Form.Questions().AskTranslation = [this](const std::string& prompt, const std::string& caption) {
       Asked.emplace_back(prompt, caption);
       if (Answers.empty()) return caption;
       std::string answer = Answers.front();
@@ -68,7 +78,7 @@ struct WindowFixture {
     };
   }
   ~WindowFixture() {
-    Form.Document->Close();  // no journal left behind in the test's data folder
+    Form.Document().Close();  // no journal left behind in the test's data folder
     SetMessageBoxHook({});
     QDir::setCurrent(OldCurrent);
   }
@@ -79,8 +89,8 @@ struct WindowFixture {
     return std::string(std::istreambuf_iterator<char>(in), {});
   }
   void Load(const std::string& menus, const std::string& language = "language.cfg") {
-    Form.MenusFileEdit->setText(QString::fromStdString(menus));
-    Form.LanguageFileEdit->setText(QString::fromStdString(language));
+    Part<QLineEdit>(Form, "MenusFileEdit")->setText(QString::fromStdString(menus));
+    Part<QLineEdit>(Form, "LanguageFileEdit")->setText(QString::fromStdString(language));
     Form.LoadButtonClick();
   }
   std::string LastBoxText() const { return Boxes.empty() ? std::string() : Boxes.back().Text.toStdString(); }
@@ -88,8 +98,8 @@ struct WindowFixture {
 
 // Every line of the debug pane, as shown.
 inline QStringList DebugLines(TMainForm& form) {
-  form.DebugMemo->Flush();
-  return form.DebugMemo->toPlainText().split(QLatin1Char('\n'));
+  Part<TDebugMemo>(form, "DebugMemo")->Flush();
+  return Part<TDebugMemo>(form, "DebugMemo")->toPlainText().split(QLatin1Char('\n'));
 }
 
 inline std::vector<TPreviewItem*> PreviewItems(const QWidget* menu) {

@@ -17,6 +17,7 @@
 #include <QSplitter>
 #include <QStatusBar>
 #include <QtTest>
+#include <algorithm>
 #include <map>
 
 #include "app/interface_language.h"
@@ -38,9 +39,10 @@ struct Shown : WindowFixture {
 };
 
 bool InFilesOwnTexts(const QObject* object, const TMainForm& form) {
+  const QObject* const holders[] = {Part<QWidget>(form, "PreviewPane"), Part<QMenuBar>(form, "TestMainMenu"),
+                                    Part<QListWidget>(form, "PluginCheckList"), Part<TDebugMemo>(form, "DebugMemo")};
   for (const QObject* at = object; at; at = at->parent()) {
-    if (at == form.PreviewPane || at == form.TestMainMenu || at == form.PluginCheckList || at == form.DebugMemo)
-      return true;
+    if (std::ranges::find(holders, at) != std::end(holders)) return true;
   }
   return false;
 }
@@ -75,7 +77,8 @@ std::map<QString, QString> OwnTexts(TMainForm& form) {
     if (const auto* edit = qobject_cast<QLineEdit*>(widget))
       texts[name + QStringLiteral(" placeholder")] = edit->placeholderText();
     texts[name + QStringLiteral(" tooltip")] = widget->toolTip();
-    if (widget->parentWidget() == form.PaneSplitter) texts[name + QStringLiteral(" title")] = widget->windowTitle();
+    if (widget->parentWidget() == Part<QSplitter>(form, "PaneSplitter"))
+      texts[name + QStringLiteral(" title")] = widget->windowTitle();
   }
   if (auto* menu = form.findChild<QMenu*>(QStringLiteral("WindowMenu"))) AddMenu(menu, QStringLiteral("Menu"), texts);
   return texts;
@@ -129,7 +132,7 @@ void WindowLanguageTest::everyOwnTextIsInTheLanguage_data() {
 void WindowLanguageTest::everyOwnTextIsInTheLanguage() {
   QFETCH(QString, language);
   Shown f;
-  QTRY_VERIFY(!f.Form.ProblemsLabel->text().isEmpty());
+  QTRY_VERIFY(!Part<QLabel>(f.Form, "ProblemsLabel")->text().isEmpty());
   const std::map<QString, QString> english = OwnTexts(f.Form);
   QVERIFY(english.count(QStringLiteral("LoadButton")) && english.count(QStringLiteral("ProgressLabel")));
 

@@ -40,14 +40,16 @@ struct Loaded : WindowFixture {
     Form.show();
     QVERIFY(QTest::qWaitForWindowActive(&Form));
   }
-  TPreviewItem* Item(const std::string& caption) { return ItemAt(Form.TestMainMenu, {"File", caption}); }
+  TPreviewItem* Item(const std::string& caption) {
+    return ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {"File", caption});
+  }
   void Answer(const std::string& caption, TAnswer answer) {
-    Form.AskTranslation = [answer](const std::string&, const std::string&) { return answer; };
+    Form.Questions().AskTranslation = [answer](const std::string&, const std::string&) { return answer; };
     Item(caption)->trigger();
   }
   std::string Table() {
     std::string lines;
-    for (const std::string& line : Form.Document->Table().Translations().Lines()) lines += line + "\n";
+    for (const std::string& line : Form.Document().Table().Translations().Lines()) lines += line + "\n";
     return lines;
   }
 };
@@ -134,7 +136,7 @@ void WorkbenchTest::anAnswerThatChangesNothingKeepsTheUndoneSteps() {
   QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);
   QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
   f.Answer("Downloads", "");  // it has no translation to remove
-  QVERIFY(f.Form.RedoAction->isEnabled());
+  QVERIFY(Part<QAction>(f.Form, "RedoAction")->isEnabled());
   QTest::keyClick(&f.Form, Qt::Key_Y, Qt::ControlModifier);
   QCOMPARE(f.Table(), std::string("Open=Öffnen\nNew=Neu\n"));
   QVERIFY(!f.Form.isWindowModified());  // back at the saved state
@@ -175,7 +177,7 @@ void WorkbenchTest::loadWithUnsavedChangesAsksFirst() {
   QFETCH(QString, firstItem);
   Loaded f;
   int asked = 0;
-  f.Form.AskSaveBeforeLoad = [&] {
+  f.Form.Questions().AskSaveBeforeLoad = [&] {
     ++asked;
     return static_cast<QMessageBox::StandardButton>(choice);
   };
@@ -187,7 +189,8 @@ void WorkbenchTest::loadWithUnsavedChangesAsksFirst() {
   f.Load("menus.cfg", "second.cfg");
   QCOMPARE(asked, 1);
   QCOMPARE(QString::fromStdString(f.Read("language.cfg")), saved);
-  QCOMPARE(QString::fromStdString(PreviewItems(ItemAt(f.Form.TestMainMenu, {"File"})->menu())[0]->Caption()),
+  QCOMPARE(QString::fromStdString(
+               PreviewItems(ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"File"})->menu())[0]->Caption()),
            firstItem);
 }
 
@@ -203,7 +206,7 @@ void WorkbenchTest::newLanguageFileQuestion() {
   QFETCH(QString, lines);
   Loaded f;
   std::vector<std::pair<QString, int>> asked;
-  f.Form.AskKeepTranslations = [&](const QString& name, int count) {
+  f.Form.Questions().AskKeepTranslations = [&](const QString& name, int count) {
     asked.emplace_back(name, count);
     return keep;
   };
@@ -216,7 +219,7 @@ void WorkbenchTest::newLanguageFileQuestion() {
 
   // With nothing in memory the old warning says the file will be created.
   Loaded empty("");
-  empty.Form.AskKeepTranslations = [&](const QString&, int) {
+  empty.Form.Questions().AskKeepTranslations = [&](const QString&, int) {
     QTest::qFail("asked with an empty table", __FILE__, __LINE__);
     return true;
   };
@@ -227,7 +230,7 @@ void WorkbenchTest::newLanguageFileQuestion() {
 
 void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
   Loaded f;
-  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("1 of 6 texts translated (16%)"));
+  QTRY_COMPARE(Part<QLabel>(f.Form, "ProgressLabel")->text(), QStringLiteral("1 of 6 texts translated (16%)"));
   f.Answers = {"Datei", "Speichern unter"};
   const auto pressEnterInTheOpenMenu = [] {
     QWidget* menu = QApplication::activePopupWidget();
@@ -238,17 +241,17 @@ void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
   QTest::keyClick(&f.Form, Qt::Key_J, Qt::ControlModifier);
   pressEnterInTheOpenMenu();
   QCOMPARE(f.Asked.back().first, std::string("File"));
-  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("2 of 6 texts translated (33%)"));
+  QTRY_COMPARE(Part<QLabel>(f.Form, "ProgressLabel")->text(), QStringLiteral("2 of 6 texts translated (33%)"));
   // Then the first red item inside, highlighted where it lives.
-  f.Form.NextUntranslatedAction->trigger();
+  Part<QAction>(f.Form, "NextUntranslatedAction")->trigger();
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY2(menu, qPrintable(f.Form.statusBar()->currentMessage()));
   QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("Save as"));
   pressEnterInTheOpenMenu();
   QCOMPARE(f.Asked.back().first, std::string("Save as"));
-  QTRY_COMPARE(f.Form.ProgressLabel->text(), QStringLiteral("3 of 6 texts translated (50%)"));
+  QTRY_COMPARE(Part<QLabel>(f.Form, "ProgressLabel")->text(), QStringLiteral("3 of 6 texts translated (50%)"));
   // Previous goes back over what is still untranslated, wrapping at the start.
-  f.Form.PreviousUntranslatedAction->trigger();
+  Part<QAction>(f.Form, "PreviousUntranslatedAction")->trigger();
   menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(menu);
   QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("New"));
@@ -259,14 +262,15 @@ void WorkbenchTest::nextUntranslatedAndEnterTranslateInPlace() {
 void WorkbenchTest::findListsItemsAndOpensTheChosenOne() {
   Loaded f;
   QTest::keyClick(&f.Form, Qt::Key_F, Qt::ControlModifier);
-  QCOMPARE(QApplication::focusWidget(), f.Form.FindEdit);
-  QTest::keyClicks(f.Form.FindEdit, QStringLiteral("FFN"));  // letter case ignored, translations too
-  const QAbstractItemModel* found = f.Form.FindResults->completionModel();
+  QCOMPARE(QApplication::focusWidget(), Part<QLineEdit>(f.Form, "FindEdit"));
+  QTest::keyClicks(Part<QLineEdit>(f.Form, "FindEdit"),
+                   QStringLiteral("FFN"));  // letter case ignored, translations too
+  const QAbstractItemModel* found = Part<QCompleter>(f.Form, "FindResults")->completionModel();
   QCOMPARE(found->rowCount(), 1);
   QCOMPARE(found->index(0, 0).data().toString(),
            QStringLiteral("Öffnen \u2014 Open  \u00B7  Main \u203A File \u203A Öffnen"));
-  QTest::keyClick(f.Form.FindResults->popup(), Qt::Key_Down);
-  QTest::keyClick(f.Form.FindResults->popup(), Qt::Key_Return);
+  QTest::keyClick(Part<QCompleter>(f.Form, "FindResults")->popup(), Qt::Key_Down);
+  QTest::keyClick(Part<QCompleter>(f.Form, "FindResults")->popup(), Qt::Key_Return);
   auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
   QVERIFY(menu);
   QCOMPARE(AsPreviewItem(menu->activeAction())->Caption(), std::string("Öffnen"));
@@ -280,45 +284,46 @@ void WorkbenchTest::findFollowsAPluginSwitch() {
   f.Form.show();
   QVERIFY(QTest::qWaitForWindowActive(&f.Form));
   const auto findOpen = [&f] {
-    f.Form.FindEdit->clear();
-    QTest::keyClicks(f.Form.FindEdit, QStringLiteral("open"));
-    return f.Form.FindResults->completionModel()->rowCount();
+    Part<QLineEdit>(f.Form, "FindEdit")->clear();
+    QTest::keyClicks(Part<QLineEdit>(f.Form, "FindEdit"), QStringLiteral("open"));
+    return Part<QCompleter>(f.Form, "FindResults")->completionModel()->rowCount();
   };
   QCOMPARE(findOpen(), 1);  // the plugin's item is hidden
-  f.Form.PluginCheckList->item(0)->setCheckState(Qt::Checked);
+  Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Checked);
   QCOMPARE(findOpen(), 2);
-  f.Form.PluginCheckList->item(0)->setCheckState(Qt::Unchecked);
+  Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Unchecked);
   QCOMPARE(findOpen(), 1);
 }
 
 void WorkbenchTest::checksFollowAnAnswerThatFixesACollision() {
   Loaded f("Open=&Öffnen\r\nNew=&Öffnen neu\r\n");
-  QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
-  QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("1 problem"));
+  TChecksPane* checks = Part<TChecksPane>(f.Form, "ChecksPane");
+  QTRY_COMPARE(checks->ProblemCount(), 1);
+  QCOMPARE(Part<QLabel>(f.Form, "ProblemsLabel")->text(), QStringLiteral("1 problem"));
   QVERIFY(ShownToolTip(f.Item("&Öffnen neu")).contains(QStringLiteral("access key")));
   f.Answer("&Öffnen neu", "&Neu");  // the checks follow once the window is idle
-  QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 0);
-  QCOMPARE(f.Form.ProblemsLabel->text(), QStringLiteral("0 problems"));
+  QTRY_COMPARE(checks->ProblemCount(), 0);
+  QCOMPARE(Part<QLabel>(f.Form, "ProblemsLabel")->text(), QStringLiteral("0 problems"));
   QCOMPARE(ShownToolTip(f.Item("&Neu")), QString());
   QTest::keyClick(&f.Form, Qt::Key_Z, Qt::ControlModifier);
-  QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
+  QTRY_COMPARE(checks->ProblemCount(), 1);
 
   // A refresh replaces the items the listed problems name: none of them may
   // be chosen until the checks have run on the new ones.
   f.Form.RefreshButtonClick();
-  QCOMPARE(f.Form.ChecksPane->ProblemCount(), 0);
-  QTRY_COMPARE(f.Form.ChecksPane->ProblemCount(), 1);
+  QCOMPARE(checks->ProblemCount(), 0);
+  QTRY_COMPARE(checks->ProblemCount(), 1);
 }
 
 void WorkbenchTest::windowCommandsWinOverPreviewShortcuts() {
   Loaded f;
   f.Answer("New", "Neu");
   f.Asked.clear();
-  f.Form.AskTranslation = [&f](const std::string& prompt, const std::string& caption) {
+  f.Form.Questions().AskTranslation = [&f](const std::string& prompt, const std::string& caption) {
     f.Asked.emplace_back(prompt, caption);
     return TAnswer(caption);
   };
-  f.Form.PluginCheckList->setFocus();
+  Part<QListWidget>(f.Form, "PluginCheckList")->setFocus();
   QTest::keyClick(&f.Form, Qt::Key_S, Qt::ControlModifier);  // saves, not "Save as"
   QCOMPARE(f.Read("language.cfg"), std::string("Open=Öffnen\r\nNew=Neu\r\n"));
   QTest::keyClick(&f.Form, Qt::Key_Escape);                                      // never "Stop"
@@ -336,16 +341,16 @@ void WorkbenchTest::windowCommandsWinOverPreviewShortcuts() {
 void WorkbenchTest::textFieldsKeepTheirKeys() {
   Loaded f;
   int asked = 0;
-  f.Form.AskTranslation = [&](const std::string&, const std::string& caption) {
+  f.Form.Questions().AskTranslation = [&](const std::string&, const std::string& caption) {
     ++asked;
     return TAnswer(caption);
   };
   QApplication::clipboard()->setText(QStringLiteral("pasted.cfg"));
-  f.Form.MenusFileEdit->setFocus();
-  f.Form.MenusFileEdit->selectAll();
-  QTest::keyClick(f.Form.MenusFileEdit, Qt::Key_V, Qt::ControlModifier);
-  QCOMPARE(f.Form.MenusFileEdit->text(), QStringLiteral("pasted.cfg"));
-  QTest::keyClick(f.Form.MenusFileEdit, Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  Part<QLineEdit>(f.Form, "MenusFileEdit")->setFocus();
+  Part<QLineEdit>(f.Form, "MenusFileEdit")->selectAll();
+  QTest::keyClick(Part<QLineEdit>(f.Form, "MenusFileEdit"), Qt::Key_V, Qt::ControlModifier);
+  QCOMPARE(Part<QLineEdit>(f.Form, "MenusFileEdit")->text(), QStringLiteral("pasted.cfg"));
+  QTest::keyClick(Part<QLineEdit>(f.Form, "MenusFileEdit"), Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
   QCOMPARE(asked, 0);  // no preview shortcut fires while typing
 }
 

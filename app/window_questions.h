@@ -1,0 +1,44 @@
+#pragma once
+// What the window asks the person in front of it, one function per question.
+// The window fills them with its own dialogs; a test replaces them with
+// answers of its own.
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "preview/live_update.h"
+
+namespace glossmith {
+
+// The file changed on disk since it was read: what Save does about it.
+enum class TDiskChoice { Merge, Overwrite, Cancel };
+
+struct TWindowQuestions {
+  // An empty AskTranslation opens the Translate box beside the item.
+  std::function<TAnswer(const std::string& prompt, const std::string& caption)> AskTranslation;
+  std::function<std::optional<QString>(const QString& current)> ChooseFile;
+  // The name to save under (Save as...); none: cancelled.
+  std::function<std::optional<QString>(const QString& current)> ChooseSaveFile;
+  // The exchange file to export to (PO or XLIFF by its extension) or import
+  // from; none: cancelled.
+  std::function<std::optional<QString>(const QString& current)> ChooseExportFile;
+  std::function<std::optional<QString>()> ChooseImportFile;
+  // Asked before a file is replaced by Save as...: true replaces it.
+  std::function<bool(const QString& fileName)> AskReplaceFile;
+  std::function<TDiskChoice(const QString& fileName)> AskChangedOnDisk;
+  // Answers a former run left unsaved were found: true restores them.
+  std::function<bool(const QString& fileName, int count)> AskRestore;
+  std::function<QMessageBox::StandardButton()> AskSaveOnClose;
+  std::function<QMessageBox::StandardButton()> AskSaveBeforeLoad;
+  // The language file named does not exist but translations are in memory:
+  // true keeps them (to be saved there), false starts an empty translation.
+  std::function<bool(const QString& fileName, int count)> AskKeepTranslations;
+  // Shows the language file's lines that Remove unused translations would
+  // remove, as displayed: true removes them.
+  std::function<bool(const QStringList& lines)> AskRemoveLines;
+};
+
+}  // namespace glossmith

@@ -31,6 +31,7 @@
 #include "preview/document_journal.h"
 #include "preview/error_texts.h"
 #include "preview/preview_builder.h"
+#include "preview/texts_model.h"
 #include "texts_pane.h"
 #include "translate_box.h"
 #include "window_settings.h"
@@ -285,6 +286,7 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   ShowProblems({});
   if (!retiredMenus_) retiredMenus_ = std::move(menus_);
   menus_ = std::move(menus);
+  TextsModel->MenusReplaced();
   reachableTexts_.reset();
   suggestions_.reset();
   pluginEngine_ = std::move(engine);

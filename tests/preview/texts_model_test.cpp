@@ -44,6 +44,7 @@ class TextsModelTest : public QObject {
   void problemsMarkTheirTextsAsTheTableMatchesThem();
   void unusedLinesAreRowsOfTheirOwn();
   void codePageAndRefreshShowTheTableAnew();
+  void aNewMenuModelIsListedOnceItsPreviewsAreBuilt();
 };
 
 void TextsModelTest::rowsAreTheReachableTextsInMenuOrder() {
@@ -248,6 +249,45 @@ void TextsModelTest::codePageAndRefreshShowTheTableAnew() {
   QCOMPARE(f.Originals(), (Texts{"&File", "&Open...", "Open", "&Recent", "Open &link"}));
   QCOMPARE(f.Model.FirstItemAt(f.Model.RowOf("Open")), ItemsInOrder(f.Previews.Roots())[2]);
   QCOMPARE(f.Cell("Open", TTextsModel::PlacesColumn), QStringLiteral("3"));
+}
+
+// As a load does it: the new model first, the previews of the old one until
+// the refresh. The texts are numbered per model; the old items are listed by
+// their texts meanwhile, and the new ones once built.
+void TextsModelTest::aNewMenuModelIsListedOnceItsPreviewsAreBuilt() {
+  PreviewFixture previews{kTextsMenus};
+  TTranslationDocument document;
+  document.StartNameless();
+  auto menus = std::make_unique<TVPMenu>();
+  LoadMenuText(kTextsMenus, *menus, previews.Engine);
+  TTextsModel model{document, [&] { return TTextSources{menus.get(), previews.Roots()}; }};
+  QAbstractItemModelTester tester{&model, QAbstractItemModelTester::FailureReportingMode::QtTest};
+  const auto refresh = [&] {
+    RefreshPreviews(TPreviewContext{*menus, document.Table(), previews.Engine, previews.Images, previews.Hooks, {}},
+                    &previews.Bar, previews.Popups);
+    model.Reset();
+  };
+  refresh();
+  const auto originals = [&model] {
+    std::vector<std::string> texts;
+    for (int row = 0; row < model.rowCount(); ++row) texts.push_back(model.OriginalAt(row));
+    return texts;
+  };
+  QCOMPARE(originals(), (Texts{"&File", "&Open...", "Open", "&Recent", "Open &link"}));
+
+  auto replaced = std::make_unique<TVPMenu>();
+  LoadMenuText("Main {\n:&Edit\n}\n&Edit {\nOpen\nCu&t\n}\n", *replaced, previews.Engine);
+  std::swap(menus, replaced);  // the old model stays alive while its items are shown
+  model.MenusReplaced();
+  model.Reset();
+  QCOMPARE(originals(), (Texts{"&File", "&Open...", "Open", "&Recent", "Open &link"}));
+  QCOMPARE(model.data(model.index(2, TTextsModel::PlacesColumn), Qt::DisplayRole).toString(), QStringLiteral("3"));
+
+  refresh();
+  replaced.reset();
+  QCOMPARE(originals(), (Texts{"&Edit", "Open", "Cu&t"}));
+  QCOMPARE(model.RowOf("Cu&t"), 2);
+  QCOMPARE(model.RowOf("Open &link"), -1);
 }
 
 QTEST_MAIN(TextsModelTest)

@@ -1,8 +1,8 @@
 // The window in each shipped interface language: every text it shows of its
 // own (labels, buttons, placeholders, tooltips, pane titles, its menu's
 // commands and titles, the status bar's counts) differs from the English of
-// the sources, except words a language writes the same, and one installed
-// font of the language shows all of it. The previews, the plugin list and the
+// the sources, except words a language writes the same, and the installed
+// fonts show every character of it. The previews, the plugin list and the
 // debug log show the files' own texts and are left out; only the debug
 // pane's notes are the window's own.
 #include <QAbstractButton>
@@ -19,6 +19,7 @@
 #include <QtTest>
 #include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/interface_language.h"
 #include "window_fixture.h"
@@ -84,33 +85,23 @@ std::map<QString, QString> OwnTexts(TMainForm& form) {
   return texts;
 }
 
-QFontDatabase::WritingSystem WritingSystemOf(const QString& language) {
-  if (language == QStringLiteral("ru")) return QFontDatabase::Cyrillic;
-  if (language == QStringLiteral("ja")) return QFontDatabase::Japanese;
-  return QFontDatabase::Latin;
-}
-
-// The characters of `texts` that no one installed font of the language's
-// writing system has: empty when one font shows them all, as it must for the
-// window not to show empty boxes.
-QString CharactersWithoutAFont(const std::map<QString, QString>& texts, QFontDatabase::WritingSystem system) {
+// The characters of `texts` that no installed font has: Qt takes each
+// character from the first font that has it, so with none it shows a box.
+QString CharactersWithoutAFont(const std::map<QString, QString>& texts) {
   QSet<char32_t> characters;
   for (const auto& [where, text] : texts) {
     for (const char32_t character : text.toUcs4()) {
       if (character > 0x7F && !QChar::isSpace(character)) characters.insert(character);
     }
   }
-  QString missing = QStringLiteral("(no font for the language at all)");
-  for (const QString& family : QFontDatabase::families(system)) {
-    const QFontMetrics metrics{QFont(family)};
-    QString lacking;
-    for (const char32_t character : characters) {
-      if (!metrics.inFontUcs4(character)) lacking += QString::fromUcs4(&character, 1);
-    }
-    if (lacking.isEmpty()) return {};
-    if (lacking.size() < missing.size()) missing = family + QStringLiteral(": ") + lacking;
+  std::vector<QFontMetrics> fonts;
+  for (const QString& family : QFontDatabase::families()) fonts.emplace_back(QFont(family));
+  QString lacking;
+  for (const char32_t character : characters) {
+    const auto has = [character](const QFontMetrics& font) { return font.inFontUcs4(character); };
+    if (std::none_of(fonts.begin(), fonts.end(), has)) lacking += QString::fromUcs4(&character, 1);
   }
-  return missing;
+  return lacking;
 }
 
 }  // namespace
@@ -154,8 +145,8 @@ void WindowLanguageTest::everyOwnTextIsInTheLanguage() {
     if (now == translated.end() || now->second == text) untranslated << QStringLiteral("%1: %2").arg(where, text);
   }
   QVERIFY2(untranslated.isEmpty(), qPrintable(untranslated.join(u'\n')));
-  const QString withoutFont = CharactersWithoutAFont(translated, WritingSystemOf(language));
-  QVERIFY2(withoutFont.isEmpty(), qPrintable(withoutFont));
+  const QString withoutFont = CharactersWithoutAFont(translated);
+  QVERIFY2(withoutFont.isEmpty(), qPrintable(QStringLiteral("no font has ") + withoutFont));
 
   // The debug pane: its notes (Ctrl+O is the window's own) in the language,
   // the reader's and the previews' lines as logged.

@@ -37,7 +37,7 @@ class TPreviewItem : public QAction {
   bool Visible() const { return visible_; }
   const std::optional<TShortCut>& ShortCut() const { return shortCut_; }
   bool OnMenuBar() const { return onMenuBar_; }
-  bool ShowsAsSeparator() const { return caption_ == "-"; }
+  bool ShowsAsSeparator() const { return caption_.size() == 1 && caption_[0] == '-'; }
 
   void SetCaption(std::string caption);
   void SetStatusIcon(TStatusIcon icon) { statusIcon_ = icon; }

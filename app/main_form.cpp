@@ -567,8 +567,11 @@ void TMainForm::PluginCheckListClickCheck() {
   glossmith::PluginCheckListClickCheck(*pluginEngine_, lines, Roots());
   if (!loadedMenusFile_.isEmpty()) TWindowSettings().SetTickedPlugins(loadedMenusFile_, TickedPlugins());
   findIndex_.Invalidate();  // the find lists only items the user can reach now
-  ScheduleChecks();         // the count takes hidden items too, so only the checks change
-  ShowTextsAnew();
+  // The count takes hidden items too, so only the checks and the texts list
+  // change; both once the window is idle, so that ticking several plugins
+  // in a row fills the list once.
+  textsScheduled_ = true;
+  ScheduleChecks();
 }
 
 bool TMainForm::HasUnsavedChanges() const { return document_->IsModified(); }

@@ -314,6 +314,7 @@ class TMainForm : public QMainWindow {
   QMenu* viewMenu_ = nullptr;  // the panes, each shown or hidden  // Ctrl+S while there is nothing to save: says so
   bool checksScheduled_ = false;
   bool recountScheduled_ = false;
+  bool textsScheduled_ = false;         // the texts list is filled anew with the next checks
   QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;

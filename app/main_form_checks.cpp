@@ -43,6 +43,11 @@ void TMainForm::ScheduleChecks() {
       recountScheduled_ = false;
       ShowProgress();
     }
+    // Before the checks: a new list has no problems marked yet.
+    if (textsScheduled_) {
+      textsScheduled_ = false;
+      ShowTextsAnew();
+    }
     UpdateChecks();
   });
 }

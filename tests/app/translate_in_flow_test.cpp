@@ -5,7 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QListWidget>
 #include <QStatusBar>
+#include <QTableView>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
@@ -13,6 +15,7 @@
 #include "app/checks_pane.h"
 #include "app/translate_box.h"
 #include "list_lines.h"
+#include "preview/texts_model.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -56,6 +59,7 @@ class TranslateInFlowTest : public QObject {
   void removeUnusedIsOneUndoStep();
   void removeUnusedAsksFirst();
   void translateAllSameTextIsOneUndoStep();
+  void textsListFollowsAPluginTickWithItsProblems();
 };
 
 void TranslateInFlowTest::suggestsSameTextFirstThenSimilar() {
@@ -191,6 +195,24 @@ void TranslateInFlowTest::translateAllSameTextIsOneUndoStep() {
   Part<QAction>(f.Form, "UndoAction")->trigger();
   QCOMPARE(f.Form.Document().Table().Translations().Lines(), before);
   QVERIFY(f.Item("Open"));
+}
+
+// A tick fills the list anew once the window is idle, before the checks mark
+// its problems: "&Outbox" comes with the plugin and takes "&Open"'s key.
+void TranslateInFlowTest::textsListFollowsAPluginTickWithItsProblems() {
+  WindowFixture f;
+  f.Write("menus.cfg", "Main {\n:File\n}\nFile {\n&Open\n%ifplugin mailer\n&Outbox\n%endif\n}\n");
+  f.Write("language.cfg", "");
+  f.Load("menus.cfg");
+  const auto* model = qobject_cast<const TTextsModel*>(Part<QTableView>(f.Form, "TextsView")->model());
+  QVERIFY(model);
+  QTRY_COMPARE(model->rowCount(), 2);
+  QVERIFY(!model->HasProblemAt(model->RowOf("&Open")));
+
+  Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Checked);
+  QTRY_COMPARE(model->rowCount(), 3);
+  QTRY_VERIFY(model->HasProblemAt(model->RowOf("&Open")));
+  QVERIFY(model->HasProblemAt(model->RowOf("&Outbox")));
 }
 
 QTEST_MAIN(TranslateInFlowTest)

@@ -82,6 +82,13 @@ void TMainForm::ExportClick() {
   } catch (const EFileError& error) {
     ShowBox(FailureMessage(error), QStringLiteral("Glossmith"), QMessageBox::Critical);
     return;
+  } catch (const EUnwritableTextError& error) {
+    ShowBox(tr("Nothing was exported to %1: the text \u201C%2\u201D holds the control character %3, which an XLIFF "
+               "file cannot hold.")
+                .arg(*chosen, QString::fromStdString(EUnwritableTextError::Visible(error.Text)),
+                     QString::fromStdString(EUnwritableTextError::CodePointName(error.Character))),
+            QStringLiteral("Glossmith"), QMessageBox::Critical);
+    return;
   }
   statusBar()->showMessage(tr("%n text(s) exported to %1.", nullptr, static_cast<int>(messages.size())).arg(*chosen),
                            5000);

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cstdint>
@@ -17,10 +18,42 @@ QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_
 
 std::string Utf8(const QString& text) { return text.toStdString(); }
 
+// XML 1.0 holds TAB, LF, CR and everything from U+0020 up, less U+FFFE,
+// U+FFFF and the surrogates; no reference can stand for the rest.
+bool XmlCanHold(char32_t c) {
+  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
+         (c >= 0x10000 && c <= 0x10FFFF);
+}
+
+QString Checked(const std::string& text) {
+  const QString q = Q(text);
+  for (const char32_t c : q.toUcs4()) {
+    if (!XmlCanHold(c)) throw EUnwritableTextError(text, c);
+  }
+  return q;
+}
+
+// Readers turn a raw CR (and CR LF) in text into LF, so a CR is written as a
+// reference. Attribute values need nothing here: the writer already writes
+// their TAB, LF and CR as references.
+void WriteText(QXmlStreamWriter& xml, const std::string& text) {
+  const QStringList parts = Checked(text).split(u'\r');
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) xml.writeEntityReference(QStringLiteral("#xD"));
+    if (!parts[i].isEmpty()) xml.writeCharacters(parts[i]);
+  }
+}
+
+void WriteTextElement(QXmlStreamWriter& xml, const QString& name, const std::string& text) {
+  xml.writeStartElement(name);
+  WriteText(xml, text);
+  xml.writeEndElement();
+}
+
 void WriteNote(QXmlStreamWriter& xml, const char* from, const std::string& text) {
   xml.writeStartElement(QStringLiteral("note"));
   xml.writeAttribute(QStringLiteral("from"), QString::fromLatin1(from));
-  xml.writeCharacters(Q(text));
+  WriteText(xml, text);
   xml.writeEndElement();
 }
 
@@ -28,12 +61,12 @@ void WriteUnit(QXmlStreamWriter& xml, const std::string& id, const TExchangeMess
   xml.writeStartElement(QStringLiteral("trans-unit"));
   xml.writeAttribute(QStringLiteral("id"), Q(id));
   xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-  xml.writeTextElement(QStringLiteral("source"), Q(message.Original));
+  WriteTextElement(xml, QStringLiteral("source"), message.Original);
   if (!message.Translation.empty()) {
     xml.writeStartElement(QStringLiteral("target"));
     xml.writeAttribute(QStringLiteral("state"),
                        message.Fuzzy ? QStringLiteral("needs-review-translation") : QStringLiteral("translated"));
-    xml.writeCharacters(Q(message.Translation));
+    WriteText(xml, message.Translation);
     xml.writeEndElement();
   }
   for (const std::string& path : message.MenuPaths) WriteNote(xml, "menu", path);
@@ -116,9 +149,9 @@ std::string WriteXliffFile(const TXliffHeader& header, const std::vector<TExchan
   xml.writeStartElement(QStringLiteral("xliff"));
   xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.2"));
   xml.writeStartElement(QStringLiteral("file"));
-  xml.writeAttribute(QStringLiteral("original"), Q(header.Original));
+  xml.writeAttribute(QStringLiteral("original"), Checked(header.Original));
   xml.writeAttribute(QStringLiteral("source-language"), QStringLiteral("en"));
-  if (!header.TargetLanguage.empty()) xml.writeAttribute(QStringLiteral("target-language"), Q(header.TargetLanguage));
+  if (!header.TargetLanguage.empty()) xml.writeAttribute(QStringLiteral("target-language"), Checked(header.TargetLanguage));
   xml.writeAttribute(QStringLiteral("datatype"), QStringLiteral("plaintext"));
   xml.writeStartElement(QStringLiteral("header"));
   xml.writeEmptyElement(QStringLiteral("tool"));

@@ -17,7 +17,9 @@ struct TXliffHeader {
 
 // A trans-unit per message, its id derived from the original alone (the same
 // in every export), <source>, <target state="translated"> when translated,
-// and the paths, shortcuts and "same as original" as <note>s.
+// and the paths, shortcuts and "same as original" as <note>s. Every text
+// reads back exactly as written; one that XML cannot hold throws
+// EUnwritableTextError naming it.
 std::string WriteXliffFile(const TXliffHeader& header, const std::vector<TExchangeMessage>& messages);
 
 // The trans-units of every <file>, each with the line where it starts; a

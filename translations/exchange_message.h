@@ -4,6 +4,7 @@
 // the file says; export adds where the text stands in the menus.
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace glossmith {
@@ -47,6 +48,40 @@ class EExchangeFormatError : public std::runtime_error {
   TExchangeFault Fault;
   int Line;  // from 1
   std::string Detail;
+};
+
+// A text that the exchange format cannot hold at all (XML 1.0 has no place
+// for most control characters, not even as references): the export is
+// refused rather than written with the character dropped.
+class EUnwritableTextError : public std::runtime_error {
+ public:
+  EUnwritableTextError(std::string text, char32_t character)
+      : std::runtime_error("XLIFF cannot hold the control character " + CodePointName(character) + " in \"" +
+                           Visible(text) + "\""),
+        Text(std::move(text)),
+        Character(character) {}
+
+  // "U+0001"
+  static std::string CodePointName(char32_t character) {
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string name = "U+";
+    for (int shift = character > 0xFFFF ? 20 : 12; shift >= 0; shift -= 4) name += kHex[(character >> shift) & 0xF];
+    return name;
+  }
+
+  // The text with each control byte shown by its name ("Ab<U+0001>c"), for
+  // a message that must not carry the character itself.
+  static std::string Visible(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+      const auto byte = static_cast<unsigned char>(c);
+      out += byte < 0x20 || byte == 0x7F ? "<" + CodePointName(byte) + ">" : std::string(1, c);
+    }
+    return out;
+  }
+
+  std::string Text;  // UTF-8, as in the message
+  char32_t Character;
 };
 
 }  // namespace glossmith

@@ -455,6 +455,24 @@ TEST_F(ExchangeCommands, BrokenFilesAreReportedWithTheirLine) {
   }
 }
 
+#ifdef GLOSSMITH_XLIFF
+// The menu reader trims only a line's ends, so a caption can hold a control
+// character in its middle: XML cannot hold it, and the export says which text.
+TEST_F(ExchangeCommands, XliffRefusesATextXmlCannotHold) {
+  WriteBytes(menuFile_, "Main {\nOp\x01" "en\nClose\n}\n");
+  WriteBytes(languageFile_, "Close=Fermer\n");
+  const std::string out = sandbox_.Path("exported.xlf");
+  const auto run = RunCli({"export", menuFile_, languageFile_, "--format", "xliff", "-o", out});
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, "XLIFF cannot hold the control character U+0001 in \"Op<U+0001>en\"\n");
+  EXPECT_FALSE(fs::exists(out));
+  // PO escapes it, and reads it back.
+  const auto po = RunCli({"export", menuFile_, languageFile_, "--format", "po", "-o", sandbox_.Path("e.po")});
+  EXPECT_EQ(po.exitCode, 0) << po.err;
+  EXPECT_NE(ReadBytes(sandbox_.Path("e.po")).find("msgid \"Op\\001en\""), std::string::npos);
+}
+#endif
+
 // What the options change, and a language file that is not there yet.
 TEST_F(ExchangeCommands, ImportOptions) {
   WriteBytes(menuFile_, "Main {\nOpen\nClose\nNew\n}\n");

@@ -151,7 +151,8 @@ std::string WriteXliffFile(const TXliffHeader& header, const std::vector<TExchan
   xml.writeStartElement(QStringLiteral("file"));
   xml.writeAttribute(QStringLiteral("original"), Checked(header.Original));
   xml.writeAttribute(QStringLiteral("source-language"), QStringLiteral("en"));
-  if (!header.TargetLanguage.empty()) xml.writeAttribute(QStringLiteral("target-language"), Checked(header.TargetLanguage));
+  if (!header.TargetLanguage.empty())
+    xml.writeAttribute(QStringLiteral("target-language"), Checked(header.TargetLanguage));
   xml.writeAttribute(QStringLiteral("datatype"), QStringLiteral("plaintext"));
   xml.writeStartElement(QStringLiteral("header"));
   xml.writeEmptyElement(QStringLiteral("tool"));

@@ -459,7 +459,9 @@ TEST_F(ExchangeCommands, BrokenFilesAreReportedWithTheirLine) {
 // The menu reader trims only a line's ends, so a caption can hold a control
 // character in its middle: XML cannot hold it, and the export says which text.
 TEST_F(ExchangeCommands, XliffRefusesATextXmlCannotHold) {
-  WriteBytes(menuFile_, "Main {\nOp\x01" "en\nClose\n}\n");
+  WriteBytes(menuFile_,
+             "Main {\nOp\x01"
+             "en\nClose\n}\n");
   WriteBytes(languageFile_, "Close=Fermer\n");
   const std::string out = sandbox_.Path("exported.xlf");
   const auto run = RunCli({"export", menuFile_, languageFile_, "--format", "xliff", "-o", out});

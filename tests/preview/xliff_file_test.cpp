@@ -1,14 +1,14 @@
 // What the XLIFF writer writes reads back exactly: XML readers turn a raw CR
 // into LF and blanks in attribute values into spaces, and XML 1.0 has no
 // place at all for most control characters.
+#include "preview/xliff_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QByteArray>
 #include <QXmlStreamReader>
 #include <string>
 #include <vector>
-
-#include "preview/xliff_file.h"
 
 namespace glossmith {
 namespace {
@@ -63,7 +63,12 @@ TEST(XliffFile, RefusesATextXmlCannotHoldNamingIt) {
     std::string text;
     char32_t character;
   } cases[] = {
-      {Message("Op\x01" "en", ""), "Op\x01" "en", 0x01},
+      {Message("Op\x01"
+               "en",
+               ""),
+       "Op\x01"
+       "en",
+       0x01},
       {Message("Open", "\xC3\x96\x1B"), "\xC3\x96\x1B", 0x1B},
       {Message("Open", "A\xEF\xBF\xBE"), "A\xEF\xBF\xBE", 0xFFFE},
   };

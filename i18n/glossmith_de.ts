@@ -924,6 +924,10 @@
         <source>Nothing found.</source>
         <translation>Nichts gefunden.</translation>
     </message>
+    <message>
+        <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
+        <translation>Nichts wurde nach %1 exportiert: Der Text „%2“ enthält das Steuerzeichen %3, das eine XLIFF-Datei nicht aufnehmen kann.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

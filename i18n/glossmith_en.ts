@@ -924,6 +924,10 @@
         <source>Nothing found.</source>
         <translation>Nothing found.</translation>
     </message>
+    <message>
+        <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
+        <translation>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

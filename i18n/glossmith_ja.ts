@@ -910,6 +910,10 @@
         <source>Nothing found.</source>
         <translation>見つかりませんでした。</translation>
     </message>
+    <message>
+        <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
+        <translation>%1 には何もエクスポートされませんでした: テキスト「%2」に XLIFF ファイルが保持できない制御文字 %3 が含まれています。</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

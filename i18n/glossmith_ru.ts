@@ -938,6 +938,10 @@
         <source>Nothing found.</source>
         <translation>Ничего не найдено.</translation>
     </message>
+    <message>
+        <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
+        <translation>В %1 ничего не экспортировано: текст «%2» содержит управляющий символ %3, который не может храниться в файле XLIFF.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

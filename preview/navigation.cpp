@@ -11,6 +11,7 @@
 #include "popups.h"
 #include "preview_item.h"
 #include "reachable_items.h"
+#include "translations/same_text.h"
 
 namespace glossmith {
 
@@ -214,11 +215,12 @@ QString TFindIndex::PathOf(const TPreviewRoots& roots, size_t entry) const {
 
 std::vector<QString> PathsOfText(const TPreviewRoots& roots, std::string_view original) {
   std::vector<QString> paths;
+  const auto shown = [](const TPreviewItem& item) { return ToDisplay(CaptionText(item.Caption())); };
   WalkReachablePreviews(roots, [&](TPreviewItem& item, const TPreviewPlace& place) {
     if (item.Tag->Text != original) return true;
     QString path = RootName(roots, place.Root);
-    for (const TPreviewItem* above : place.Trail) path += PathSeparator() + ToDisplay(above->Caption());
-    paths.push_back(path + PathSeparator() + ToDisplay(item.Caption()));
+    for (const TPreviewItem* above : place.Trail) path += PathSeparator() + shown(*above);
+    paths.push_back(path + PathSeparator() + shown(item));
     return true;
   });
   return paths;

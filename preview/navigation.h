@@ -77,7 +77,8 @@ class TFindIndex {
 };
 
 // Where the items showing `original` (byte for byte) stand, in the order
-// above: "Main › &File › &Open..." for each, the captions as shown.
+// above: "Main › File › Open..." for each, the captions as a reader sees
+// them (no access-key "&").
 std::vector<QString> PathsOfText(const TPreviewRoots& roots, std::string_view original);
 
 // Where `item` stands among the previews; none when no preview holds it.

@@ -85,6 +85,15 @@ void AddUnique(std::vector<TSuggestion>& out, TSuggestion suggestion) {
 
 constexpr size_t kNone = static_cast<size_t>(-1);
 
+// Half of the longer text's words, and more than one word unless that is all
+// the shorter text has: two-word texts sharing one word ("Page setup",
+// "Page source") seldom translate alike.
+bool SharesEnough(size_t shared, size_t words, size_t otherWords) {
+  const size_t longer = std::max(words, otherWords);
+  const size_t shorter = std::min(words, otherWords);
+  return shared * 100 >= longer * kMinSimilarScore && (shared >= 2 || shared == shorter);
+}
+
 }  // namespace
 
 TSuggestionIndex::TSuggestionIndex(const TTranslationTable& table, const std::vector<std::string>& menuOrder,
@@ -228,7 +237,7 @@ void TSuggestionIndex::AddSimilar(const std::string& key, size_t own, size_t max
     if (index == own || entry.Translation.empty() || entry.Key == key) continue;
     const size_t longer = std::max(words, entry.Words.size());
     const size_t shared = SharedCount(asked, entry.Words);
-    if (shared * 100 < longer * kMinSimilarScore) continue;
+    if (!SharesEnough(shared, words, entry.Words.size())) continue;
     scored.push_back({static_cast<int>(shared * 100 / longer), 0, entry.Rank, index});
   }
   std::sort(scored.begin(), scored.end(), [](const TScored& a, const TScored& b) { return a.Score > b.Score; });

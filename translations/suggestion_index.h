@@ -27,7 +27,8 @@ struct TSuggestion {
   int Score = 0;
 };
 
-// Similar texts score at least this.
+// Similar texts score at least this, and share two words or all the words
+// of the shorter text.
 inline constexpr int kMinSimilarScore = 50;
 
 class TSuggestionIndex {

@@ -68,8 +68,8 @@ void TextsModelTest::rowsAreTheReachableTextsInMenuOrder() {
 
   const QString tip = f.Cell("Open", TTextsModel::PlacesColumn, Qt::ToolTipRole);
   QCOMPARE(tip.split(QLatin1Char('\n')),
-           QStringList({QStringLiteral("Main \u203A &Datei \u203A \u00D6ffnen"),
-                        QStringLiteral("Main \u203A &Datei \u203A &Recent \u203A \u00D6ffnen"),
+           QStringList({QStringLiteral("Main \u203A Datei \u203A \u00D6ffnen"),
+                        QStringLiteral("Main \u203A Datei \u203A Recent \u203A \u00D6ffnen"),
                         QStringLiteral("DocumentPopup \u203A \u00D6ffnen")}));
   const TPreviewItem* first = f.Model.FirstItemAt(f.Model.RowOf("Open"));
   QVERIFY(first);

@@ -158,7 +158,7 @@ void TextsPaneTest::rowsHandOutTheirPlacesAndItems() {
   QSignalSpy sameText(&f.Pane, &TTextsPane::TranslateAllSameTextRequested);
   f.Select(f.Model.RowOf("Open"));
   QCOMPARE(places.count(), 1);
-  QCOMPARE(places[0][0].toString(), QStringLiteral("Main \u203A &File \u203A Open"));
+  QCOMPARE(places[0][0].toString(), QStringLiteral("Main \u203A File \u203A Open"));
   auto* item = places[0][1].value<TPreviewItem*>();
   QVERIFY(item);
   QCOMPARE(item->Tag->Text, std::string("Open"));

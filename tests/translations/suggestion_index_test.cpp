@@ -68,10 +68,38 @@ TEST(Suggestions, SimilarTextsRankByScoreThenEditDistanceThenMenuOrder) {
                                }),
                                {"Open bar", "Open foo", "Tab open", "Open tab now"}, kWesternCodePage);
   using V = std::vector<std::string>;
-  EXPECT_EQ(Shown(index.Suggest("Open tab", 10)),
-            (V{"T <- Tab open (similar 100)", "N <- Open tab now (similar 66)", "B <- Open bar (similar 50)",
-               "F <- Open foo (similar 50)", "Z <- Open zzz (similar 50)"}));
-  EXPECT_EQ(index.Suggest("Open tab", 2).size(), 2u);
+  // One shared word of two is not enough: "Open bar" is no help for "Open tab".
+  EXPECT_EQ(Shown(index.Suggest("Open tab", 10)), (V{"T <- Tab open (similar 100)", "N <- Open tab now (similar 66)"}));
+  EXPECT_EQ(Shown(index.Suggest("Open", 10)), (V{"B <- Open bar (similar 50)", "F <- Open foo (similar 50)",
+                                                 "T <- Tab open (similar 50)", "Z <- Open zzz (similar 50)"}));
+  EXPECT_EQ(index.Suggest("Open tab", 1).size(), 1u);
+}
+
+// Half of the longer text's words shared, and two words or every word of the
+// shorter text: the pairs as a translator meets them.
+TEST(Suggestions, SimilarOnlyWhereEnoughWordsAreShared) {
+  struct TPair {
+    const char* Asked;
+    const char* Known;
+    bool Offered;
+  };
+  const TPair pairs[] = {
+      {"Page set&up...", "Page &source", false},               // one word of two each
+      {"Page set&up...", "Translate page", false},             //
+      {"Open tab", "Open", true},                              // every word of the shorter text
+      {"Open", "Open link", true},                             //
+      {"Open link in new &window", "Open &link", true},        // two shared, half of the longer
+      {"Save page as", "Save link as", false},                 // "as" aside: one of two
+      {"Copy link address", "Copy image address", true},       // two of three
+      {"Copy link address", "Copy image", false},              // one of three
+      {"Open image in new private tab", "Open image", false},  // two of five: under half
+      {"Open image in new tab", "Open image new", true},       // three of four (without "in")
+      {"Reload", "Reload all tabs", false},                    // one of three: under half
+  };
+  for (const TPair& pair : pairs) {
+    const TSuggestionIndex index(TableOf({std::string(pair.Known) + "=X"}), {}, kWesternCodePage);
+    EXPECT_EQ(!index.Suggest(pair.Asked).empty(), pair.Offered) << pair.Asked << " / " << pair.Known;
+  }
 }
 
 TEST(Suggestions, OneTranslationOnceAndSameTextsInMenuOrder) {

@@ -53,11 +53,18 @@ TChecksPane::TChecksPane(QWidget* parent)
   list_->setObjectName(QStringLiteral("ChecksList"));
   list_->setModel(problems_);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  // One line's height stands for all: the view then asks only for the lines it shows.
-  list_->setUniformItemSizes(true);
+  // Each sentence whole, wrapped to the pane's width; laid out in batches,
+  // so that tens of thousands of problems keep the window responsive.
+  list_->setWordWrap(true);
+  list_->setUniformItemSizes(false);
+  list_->setResizeMode(QListView::Adjust);
+  list_->setLayoutMode(QListView::Batched);
+  list_->setBatchSize(100);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setTextElideMode(Qt::ElideNone);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
-  title_->setText(tr("Checks"));
+  NameForReaders();
   layout->addWidget(title_);
   layout->addWidget(list_);
   // activated covers both a double click and Enter on the current line.
@@ -90,10 +97,17 @@ void TChecksPane::ShowProblems(std::vector<TMenuProblem> problems, int codePage,
 
 void TChecksPane::changeEvent(QEvent* event) {
   if (event->type() == QEvent::LanguageChange) {
-    title_->setText(tr("Checks"));
+    NameForReaders();
     problems_->Reword();
   }
   QWidget::changeEvent(event);
+}
+
+void TChecksPane::NameForReaders() {
+  title_->setText(tr("Checks"));
+  setAccessibleName(tr("Checks"));
+  list_->setAccessibleName(tr("Problems found"));
+  list_->setAccessibleDescription(tr("One sentence per problem; Enter or a double click opens its item"));
 }
 
 int TChecksPane::ProblemCount() const { return problems_->rowCount(); }

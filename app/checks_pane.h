@@ -38,6 +38,8 @@ class TChecksPane : public QWidget {
 
  private:
   void Choose(const QModelIndex& line);
+  // The title and what a screen reader says, in the interface language.
+  void NameForReaders();
 
   void changeEvent(QEvent* event) override;
 

@@ -164,6 +164,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   CreateNavigation();
   CreateChecks();
   CreateTextsPane();
+  CreateDetailsPane();
+  ArrangePanes();
   CreateCodePageChoice();
   ConnectHandlers();
   ConnectDocument();

@@ -55,6 +55,7 @@ class TRevealedSubmenuKeys;
 class TChecksPane;
 class TTextsModel;
 class TTextsPane;
+class TDetailsPane;
 struct TTextFacts;
 
 class TMainForm : public QMainWindow {
@@ -173,6 +174,7 @@ class TMainForm : public QMainWindow {
   TChecksPane* ChecksPane;
   TTextsModel* TextsModel;  // every text the previews can show, as a list
   TTextsPane* TextsPane;
+  TDetailsPane* DetailsPane;  // what is known about the chosen text
   // The panes side by side (context-menu panels, plugins, debug log), which
   // the user resizes; AddPane puts one more at the right.
   QSplitter* PaneSplitter;
@@ -203,6 +205,7 @@ class TMainForm : public QMainWindow {
   // Sets every text of the window in the interface language: when made, and
   // again at each change of the language.
   void RetranslateUi();
+  void NameForReaders();
   void CreatePreviewPane();
   void CreatePluginPane();
   void CreateDebugPane();
@@ -264,6 +267,24 @@ class TMainForm : public QMainWindow {
   const std::vector<std::string>& ReachableTextsOfLoad();
   // What the Translate box tells about `item` besides its text.
   TTextFacts FactsAbout(const TPreviewItem& item);
+  // The same for a text; `item` (may be null) gives the shortcut and problems.
+  TTextFacts FactsAboutText(const std::string& original, const TPreviewItem* item);
+  bool HasKeyClash(const TPreviewItem& item) const;
+  QString KeysTakenBeside(const TPreviewItem& item) const;
+  void CreateDetailsPane();
+  // Shows `original` in the Details pane; `item` (may be null) is where it was chosen.
+  void ShowDetailsOf(const std::string& original, const TPreviewItem* item);
+  // The panes in their places and shares; the Debug pane hidden at first start.
+  void ArrangePanes();
+  // F6 and Shift+F6: the next (previous) pane shown takes the focus.
+  void CyclePanes(bool forward);
+  QList<QWidget*> PanesInCycle() const;
+  // Every pane, shown or not, in the window's order.
+  QList<QWidget*> Panes() const;
+  void FocusPreviewPanels();
+  void ShapeTextsColumns();
+  void RememberPanes();
+  void RestorePanes();
   void RedisplayTexts();
   void ShowTranslationsAsMatchedNow();
   // The key combinations of the window's own commands, which previews leave alone.

@@ -178,13 +178,15 @@ void TMainForm::CreateWindowMenu() {
 // One entry per pane (its window title), ticked while the pane shows.
 void TMainForm::FillViewMenu() {
   viewMenu_->clear();
-  for (int i = 0; i < PaneSplitter->count(); ++i) {
-    QWidget* pane = PaneSplitter->widget(i);
+  for (QWidget* pane : Panes()) {
     QAction* entry = viewMenu_->addAction(pane->windowTitle());
     entry->setObjectName(pane->objectName() + QStringLiteral("ViewAction"));
     entry->setCheckable(true);
     entry->setChecked(!pane->isHidden());
-    connect(entry, &QAction::toggled, pane, &QWidget::setVisible);
+    connect(entry, &QAction::toggled, this, [this, pane](bool shown) {
+      pane->setVisible(shown);
+      RememberPanes();
+    });
   }
 }
 

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "debug_memo.h"
 #include "main_form.h"
 #include "platform/code_page_labels.h"
 
@@ -101,9 +103,10 @@ void TMainForm::RetranslateUi() {
 
   SetPaneTitle(this, "PreviewScroll", tr("Context menus"));
   SetPaneTitle(this, "PluginPane", tr("Plugins"));
-  SetPaneTitle(this, "DebugPane", tr("Debug"));
+  SetPaneTitle(this, "DebugPane", tr("Debug log"));
   SetPaneTitle(this, "ChecksPane", tr("Checks"));
   SetPaneTitle(this, "TextsPane", tr("Texts"));
+  NameForReaders();
   Label1->setText(tr("Plugins:"));
   Label2->setText(tr("Debug:"));
   Label3->setText(tr("Menu file:"));
@@ -124,6 +127,20 @@ void TMainForm::RetranslateUi() {
   // The counts and problems as last found, worded anew; none before the first load.
   if (!ProgressLabel->text().isEmpty()) ShowCounts();
   if (!ProblemsLabel->text().isEmpty()) ShowProblems(problemTips_.Problems());
+}
+
+// What a screen reader says of each pane and field: the panes by their
+// titles, the fields by what they hold.
+void TMainForm::NameForReaders() {
+  for (QWidget* pane : Panes()) pane->setAccessibleName(pane->windowTitle());
+  const std::pair<QWidget*, QString> fields[] = {
+      {PluginCheckList, tr("Plugins")},        {DebugMemo, tr("Debug log")}, {MenusFileEdit, tr("Menu file")},
+      {LanguageFileEdit, tr("Language file")}, {FindEdit, tr("Find")},       {CodePageCombo, tr("Code page")},
+      {PreviewPane, tr("Context menus")},      {Panel1, tr("Files")},
+  };
+  for (const auto& [field, name] : fields) field->setAccessibleName(name);
+  PluginCheckList->setAccessibleDescription(tr("Ticked plugins show their menu texts"));
+  FindEdit->setAccessibleDescription(tr("Finds the items whose original or translation holds the text typed"));
 }
 
 }  // namespace glossmith

@@ -233,13 +233,13 @@ void TMainForm::AddPane(QWidget* pane, int stretch) {
   PaneSplitter->setStretchFactor(PaneSplitter->indexOf(pane), stretch);
 }
 
-// What the layouts need, grown to a comfortable share of the screen, within
+// What the layouts need, grown to nine tenths of the screen, within
 // the screen and never below the smallest size the window allows.
 QSize TMainForm::InitialSize() const {
   QSize wanted = sizeHint().expandedTo(minimumSize());
   if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QSize room = shown->availableGeometry().size();
-    wanted = wanted.expandedTo(QSize(room.width() * 3 / 5, room.height() * 3 / 5)).boundedTo(room);
+    wanted = wanted.expandedTo(QSize(room.width() * 9 / 10, room.height() * 9 / 10)).boundedTo(room);
   }
   return wanted.expandedTo(minimumSize());
 }
@@ -262,12 +262,12 @@ void AddTabStops(QWidget* within, QList<QWidget*>& order, TStops which = TStops:
 }  // namespace
 
 // As the eye reads the window: the tool bar, then the panes from left to
-// right (panels, plugins, lists, logs, checks), then the file boxes and the
-// buttons last.
+// right and top to bottom (panels, plugins, texts, details, checks, log),
+// then the file boxes and the buttons last.
 void TMainForm::SetTabOrder() {
   QList<QWidget*> order;
   AddTabStops(CommandBar, order);
-  for (int i = 0; i < PaneSplitter->count(); ++i) AddTabStops(PaneSplitter->widget(i), order);
+  for (QWidget* pane : Panes()) AddTabStops(pane, order);
   AddTabStops(Panel1, order, TStops::Fields);
   AddTabStops(Panel1, order, TStops::Buttons);
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);

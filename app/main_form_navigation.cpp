@@ -115,6 +115,7 @@ void TMainForm::Reveal(TPreviewItem* item) {
   lastVisited_ = item;
   revealedKeys_->Item = item->menu() ? item : nullptr;
   RevealItem(Roots(), item);
+  ShowDetailsOf(item->Tag->Text, item);
 }
 
 namespace {

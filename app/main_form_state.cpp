@@ -20,9 +20,7 @@ void TMainForm::RestoreWindowState() {
   connect(geometryTimer_, &QTimer::timeout, this, [this] {
     TWindowSettings settings;
     settings.SetGeometry(saveGeometry());
-    settings.SetPaneState(PaneSplitter->saveState());
   });
-  connect(PaneSplitter, &QSplitter::splitterMoved, this, &TMainForm::StoreGeometrySoon);
   setMinimumSize(minimumSizeHint().expandedTo(QSize(620, 330)));
   TWindowSettings settings;
   if (!restoreGeometry(settings.Geometry())) {
@@ -33,7 +31,7 @@ void TMainForm::RestoreWindowState() {
       move(std::max(centred.x(), room.left()), std::max(centred.y(), room.top()));
     }
   }
-  PaneSplitter->restoreState(settings.PaneState());
+  RestorePanes();
   if (!settings.MenusFile().isEmpty()) MenusFileEdit->setText(settings.MenusFile());
   if (!settings.LanguageFile().isEmpty()) LanguageFileEdit->setText(settings.LanguageFile());
 }
@@ -41,7 +39,7 @@ void TMainForm::RestoreWindowState() {
 void TMainForm::StoreWindowState() {
   TWindowSettings settings;
   settings.SetGeometry(saveGeometry());
-  settings.SetPaneState(PaneSplitter->saveState());
+  RememberPanes();
   if (!loadedMenusFile_.isEmpty()) settings.SetTickedPlugins(loadedMenusFile_, TickedPlugins());
 }
 

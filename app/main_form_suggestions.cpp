@@ -32,12 +32,6 @@ std::vector<TSuggestion> TMainForm::SuggestionsFor(const std::string& text, size
   return Suggestions().Suggest(text, max);
 }
 
-TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
-  TTextFacts facts;
-  facts.Suggestions = SuggestionsFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
-  for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
-  if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
-  return facts;
-}
+TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) { return FactsAboutText(item.Tag->Text, &item); }
 
 }  // namespace glossmith

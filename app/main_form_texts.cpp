@@ -25,6 +25,8 @@ void TMainForm::CreateTextsPane() {
   connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path, TPreviewItem* item) {
     if (!path.isEmpty()) statusBar()->showMessage(path);
     MarkPlaceOf(item);
+    const int row = TextsPane->View()->currentIndex().row();
+    if (row >= 0 && row < TextsModel->rowCount()) ShowDetailsOf(TextsModel->OriginalAt(row), item);
   });
   connect(TextsPane, &TTextsPane::OpenRequested, this, [this](TPreviewItem* item) {
     if (item) Reveal(item);

@@ -369,7 +369,10 @@ QVariant TTextsModel::data(const QModelIndex& index, int role) const {
   const int column = index.column();
   switch (role) {
     case Qt::DisplayRole:
-      return Display(row, column);
+      // The state shows as its icon; its words are the tip and what a screen reader says.
+      return column == StateColumn ? QVariant() : Display(row, column);
+    case Qt::AccessibleTextRole:
+      return column == StateColumn ? Display(row, column) : QVariant();
     case Qt::EditRole:
       return column == TranslationColumn ? ToDisplay(CaptionAt(index.row())) : Display(row, column);
     case Qt::DecorationRole:
@@ -378,6 +381,7 @@ QVariant TTextsModel::data(const QModelIndex& index, int role) const {
       if (row.State == TTextState::Untranslated) return untranslatedIcon_;
       return row.State == TTextState::SameAsOriginal ? sameIcon_ : translatedIcon_;
     case Qt::ToolTipRole:
+      if (column == StateColumn) return Display(row, column);
       return column == PlacesColumn || column == OriginalColumn ? PlacesTip(row) : QVariant();
     case Qt::TextAlignmentRole:
       return column == PlacesColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();

@@ -118,6 +118,14 @@ void TTextsPane::RetranslateUi() {
   ignoreConditions_->setText(tr("Ignore plugin conditions"));
   ignoreConditions_->setToolTip(tr("List every text of the menus, as glossmith-cli check counts them"));
   sameText_->setText(tr("Translate all same-text matches"));
+  setAccessibleName(tr("Texts"));
+  view_->setAccessibleName(tr("Texts"));
+  view_->setAccessibleDescription(
+      tr("Every text of the menus; F2 or Enter edits the translation, Ctrl+Enter opens the item in its menu"));
+  filter_->setAccessibleName(tr("Show texts"));
+  textFilter_->setAccessibleName(tr("Filter texts"));
+  refusal_->setAccessibleName(tr("Why the translation was refused"));
+  suggestionLabel_->setAccessibleName(tr("Suggestions"));
 }
 
 void TTextsPane::CreateFilters() {
@@ -154,6 +162,8 @@ void TTextsPane::CreateView() {
   view_->setSelectionBehavior(QAbstractItemView::SelectRows);
   view_->setSelectionMode(QAbstractItemView::SingleSelection);
   view_->setWordWrap(false);
+  // Tab and Shift+Tab leave the table, as they leave every other field.
+  view_->setTabKeyNavigation(false);
   view_->verticalHeader()->hide();
   // One height for every row: the view then asks only for the rows it shows.
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

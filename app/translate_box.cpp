@@ -98,6 +98,11 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
   if (!facts.ShortCut.empty()) {
     layout->addWidget(NewNote(this, tr("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
   }
+  if (!facts.Problems.isEmpty()) {
+    QLabel* problems = NewNote(this, ProblemsText(facts), "ProblemsNote");
+    problems->setWordWrap(true);
+    layout->addWidget(problems);
+  }
   if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, tr("Suggestions:"), "SuggestionsTitle"));
   const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));
   suggestions_.assign(facts.Suggestions.begin(), facts.Suggestions.begin() + static_cast<std::ptrdiff_t>(shown));
@@ -184,6 +189,15 @@ TAnswer AskTranslationBox(QWidget* parent, const std::string& prompt, const std:
     return cancelled;
   }
   return box.Answer();
+}
+
+QString ProblemsText(const TTextFacts& facts) {
+  QStringList lines = facts.Problems;
+  if (!facts.FreeKeys.isEmpty()) {
+    lines.append(TTranslateBox::tr("Letters of this text still free in its menu: %1")
+                     .arg(QStringList(facts.FreeKeys.split(QString(), Qt::SkipEmptyParts)).join(QStringLiteral(" "))));
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace glossmith

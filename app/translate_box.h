@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/box_placement.h"
+#include "app/text_facts.h"
 #include "platform/typed_translation.h"
 #include "translations/answer.h"
 #include "translations/suggestion_index.h"
@@ -26,13 +27,6 @@ class QVBoxLayout;
 class QKeyEvent;
 
 namespace glossmith {
-
-// What the box tells about the text besides the original itself.
-struct TTextFacts {
-  std::vector<TSuggestion> Suggestions;  // best first; the box shows five at most
-  QStringList Places;                    // menu paths showing the text, as displayed
-  std::string ShortCut;                  // of the item asked about; empty: none
-};
 
 class TTranslateBox : public QDialog {
   Q_OBJECT
@@ -77,6 +71,9 @@ TAnswer AskTranslationBox(QWidget* parent, const std::string& prompt, const std:
 // A suggestion as the Translate box and the texts list's editor show it:
 // "Alt+1   Öffnen   (same text: &Open...)"; `number` counts from 0.
 QString SuggestionLine(size_t number, const TSuggestion& suggestion);
+// The text's problems, one sentence a line, then the access-key letters
+// still free where its key clashes.
+QString ProblemsText(const TTextFacts& facts);
 // 0 to 4 for Alt+1 ... Alt+5, else -1.
 int SuggestionKeyNumber(const QKeyEvent& event);
 

@@ -31,6 +31,13 @@ void TWindowSettings::SetPaneState(const QByteArray& state) {
   settings_.setValue(QStringLiteral("window/panes"), state);
 }
 
+QVariant TWindowSettings::PaneValue(const QString& key) const {
+  return settings_.value(QStringLiteral("panes/") + key);
+}
+void TWindowSettings::SetPaneValue(const QString& key, const QVariant& value) {
+  settings_.setValue(QStringLiteral("panes/") + key, value);
+}
+
 QString TWindowSettings::InterfaceLanguage() const {
   return settings_.value(QStringLiteral("interface/language")).toString();
 }

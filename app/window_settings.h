@@ -20,6 +20,10 @@ class TWindowSettings {
   void SetGeometry(const QByteArray& geometry);
   QByteArray PaneState() const;
   void SetPaneState(const QByteArray& state);
+  // A pane's remembered value (a splitter's state, the list's columns and
+  // filter, the panes hidden) under `key`; invalid when never stored.
+  QVariant PaneValue(const QString& key) const;
+  void SetPaneValue(const QString& key, const QVariant& value);
   // Empty when never stored.
   QString MenusFile() const;
   QString LanguageFile() const;

@@ -123,12 +123,17 @@ void KeysAndFocusTest::debugPaneIsReadOnlyAndTabLeavesIt() {
 void KeysAndFocusTest::tabOrderFollowsTheLayout() {
   Window f;
   const QList<QWidget*> chain = FocusChain(Part<QLineEdit>(f.Form, "FindEdit"));
-  const QList<QWidget*> expected = {
-      Part<QLineEdit>(f.Form, "FindEdit"),      f.Form.findChild<QWidget*>(QStringLiteral("PluginCheckList")),
-      Part<TDebugMemo>(f.Form, "DebugMemo"),    f.Form.findChild<QWidget*>(QStringLiteral("ChecksList")),
-      Part<QLineEdit>(f.Form, "MenusFileEdit"), Part<QLineEdit>(f.Form, "LanguageFileEdit"),
-      Part<QPushButton>(f.Form, "LoadButton"),  Part<QPushButton>(f.Form, "SaveButton"),
-      Part<QPushButton>(f.Form, "AboutButton")};
+  const QList<QWidget*> expected = {Part<QLineEdit>(f.Form, "FindEdit"),
+                                    f.Form.findChild<QWidget*>(QStringLiteral("PluginCheckList")),
+                                    f.Form.findChild<QWidget*>(QStringLiteral("TextsView")),
+                                    f.Form.findChild<QWidget*>(QStringLiteral("DetailsTranslationEdit")),
+                                    f.Form.findChild<QWidget*>(QStringLiteral("ChecksList")),
+                                    Part<TDebugMemo>(f.Form, "DebugMemo"),
+                                    Part<QLineEdit>(f.Form, "MenusFileEdit"),
+                                    Part<QLineEdit>(f.Form, "LanguageFileEdit"),
+                                    Part<QPushButton>(f.Form, "LoadButton"),
+                                    Part<QPushButton>(f.Form, "SaveButton"),
+                                    Part<QPushButton>(f.Form, "AboutButton")};
   qsizetype last = -1;
   for (QWidget* widget : expected) {
     QVERIFY(widget);

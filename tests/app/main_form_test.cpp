@@ -92,22 +92,25 @@ void MainFormTest::componentsFollowTheirAnchors() {
   // From a window where every pane has the room it asks for: a screen too
   // narrow for that starts it squeezed, and growing first undoes the squeeze.
   f.Form.resize(f.Form.size().expandedTo(f.Form.sizeHint()));
-  const TDebugMemo* debugMemo = Part<TDebugMemo>(f.Form, "DebugMemo");
+  // The Debug log waits until the View menu brings it.
+  QVERIFY(Part<TDebugMemo>(f.Form, "DebugMemo")->isHidden() || !Part<TDebugMemo>(f.Form, "DebugMemo")->isVisible());
+  const QWidget* texts = Part<QWidget>(f.Form, "TextsView");
   const QListWidget* pluginList = Part<QListWidget>(f.Form, "PluginCheckList");
-  const QRect memo = debugMemo->geometry();
+  const QRect list = texts->geometry();
   const QRect plugins = pluginList->geometry();
   const QRect load = Part<QPushButton>(f.Form, "LoadButton")->geometry();
   const QRect edit = Part<QLineEdit>(f.Form, "MenusFileEdit")->geometry();
   const QRect panel = f.Form.Popups()[3]->Panel->geometry();
   f.Form.resize(f.Form.width() + 200, f.Form.height() + 100);
-  QTRY_VERIFY(debugMemo->width() > memo.width() + 25);  // shares the width with panes added beside it
-  QCOMPARE(debugMemo->height(), memo.height() + 100);
-  // Keeps its width (a pixel either way: the splitter rounds its shares
-  // differently under the Windows style) and takes the height.
+  // The Texts list takes the width (a pixel either way: the splitter rounds
+  // its shares differently under the Windows style) and the height.
+  QTRY_VERIFY(qAbs(texts->width() - list.width() - 200) <= 1);
+  QCOMPARE(texts->height(), list.height() + 100);
+  // The plugin list keeps its place and width and takes a share of the height.
   const QRect grown = pluginList->geometry();
   QCOMPARE(grown.topLeft(), plugins.topLeft());
   QVERIFY2(qAbs(grown.width() - plugins.width()) <= 1, qPrintable(QString::number(grown.width())));
-  QCOMPARE(grown.height(), plugins.height() + 100);
+  QVERIFY(grown.height() > plugins.height());
   QCOMPARE(Part<QPushButton>(f.Form, "LoadButton")->geometry(), load.translated(200, 0));
   QCOMPARE(Part<QLineEdit>(f.Form, "MenusFileEdit")->geometry(), edit.adjusted(0, 0, 200, 0));
   QCOMPARE(f.Form.Popups()[3]->Panel->geometry(), panel);
@@ -275,7 +278,7 @@ void MainFormTest::mainMenuShortcutsClickTheFirstItemBearingThem() {
   WindowFixture f;
   f.Write("menus.cfg",
           "Main {\n:Sub\nLast\\tCtrl+G\n}\n"
-          "Sub {\n%ifplugin off\nHidden first\\tctrl+g\n%endif\nSecond\\tCtrl+G\nOther\\tF6\n}\n"
+          "Sub {\n%ifplugin off\nHidden first\\tctrl+g\n%endif\nSecond\\tCtrl+G\nOther\\tF9\n}\n"
           "DocumentPopup {\nPopup only\\tF7\n}\n");
   f.Load("menus.cfg");
   f.Form.show();
@@ -283,7 +286,7 @@ void MainFormTest::mainMenuShortcutsClickTheFirstItemBearingThem() {
   QVERIFY(QTest::qWaitForWindowActive(&f.Form));
   Part<QListWidget>(f.Form, "PluginCheckList")->setFocus();  // not a text field, where keys are the field's
   QTest::keyClick(&f.Form, Qt::Key_G, Qt::ControlModifier);
-  QTest::keyClick(&f.Form, Qt::Key_F6);
+  QTest::keyClick(&f.Form, Qt::Key_F9);
   QTest::keyClick(&f.Form, Qt::Key_F7);  // context-menu shortcuts are only displayed
   QCOMPARE(f.Asked.size(), size_t(2));
   QCOMPARE(f.Asked[0].first, std::string("Hidden first"));

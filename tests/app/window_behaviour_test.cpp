@@ -168,27 +168,31 @@ void WindowBehaviourTest::panesFollowTheWindowAndTheSplitter() {
   const QSize roomy = f.Form.minimumSize().expandedTo(f.Form.sizeHint()).expandedTo(QSize(900, 600));
   f.Form.resize(roomy);
   QTRY_COMPARE(f.Form.width(), roomy.width());
-  const QSize memo = Part<TDebugMemo>(f.Form, "DebugMemo")->size();
+  auto* splitter = Part<QSplitter>(f.Form, "PaneSplitter");
+  const QSize list = Part<QWidget>(f.Form, "TextsView")->size();
   const QSize plugins = Part<QListWidget>(f.Form, "PluginCheckList")->size();
   const QSize panel = f.Form.Popups()[0]->Panel->size();
-  const QList<int> start = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
+  const QList<int> start = splitter->sizes();
   f.Form.resize(f.Form.size() + QSize(200, 100));
-  // The width goes to the log and any pane added after it, the height to all.
-  QTRY_VERIFY(Part<TDebugMemo>(f.Form, "DebugMemo")->width() > memo.width());
-  const QList<int> grown = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
-  QCOMPARE(grown.mid(0, 2), start.mid(0, 2));
+  // The width goes to the Texts list, the height to every pane.
+  QTRY_VERIFY(Part<QWidget>(f.Form, "TextsView")->width() > list.width());
+  const QList<int> grown = splitter->sizes();
+  const int texts = splitter->indexOf(Part<QWidget>(f.Form, "TextsPane"));
+  for (int i = 0; i < grown.size(); ++i) {
+    if (i != texts) QCOMPARE(grown[i], start[i]);
+  }
   QCOMPARE(std::accumulate(grown.begin(), grown.end(), 0), std::accumulate(start.begin(), start.end(), 0) + 200);
-  QCOMPARE(Part<TDebugMemo>(f.Form, "DebugMemo")->height(), memo.height() + 100);
-  QCOMPARE(Part<QListWidget>(f.Form, "PluginCheckList")->size(), plugins + QSize(0, 100));
+  QCOMPARE(Part<QWidget>(f.Form, "TextsView")->height(), list.height() + 100);
+  QCOMPARE(Part<QListWidget>(f.Form, "PluginCheckList")->width(), plugins.width());
   QCOMPARE(f.Form.Popups()[0]->Panel->size(), panel);
-  QList<int> sizes = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
-  QVERIFY(sizes.size() >= 3);
-  sizes[1] += 80;
-  sizes[2] -= 80;
-  Part<QSplitter>(f.Form, "PaneSplitter")->setSizes(sizes);
+  // The side panes' splitter gives the plugin list more room.
+  QList<int> sizes = splitter->sizes();
+  sizes[0] += 80;
+  sizes[texts] -= 80;
+  splitter->setSizes(sizes);
   QTRY_COMPARE(Part<QListWidget>(f.Form, "PluginCheckList")->width(), plugins.width() + 80);
   f.Form.resize(f.Form.minimumSize());
-  QTRY_VERIFY(CutTexts(f.Form).isEmpty());
+  QTRY_VERIFY2(CutTexts(f.Form).isEmpty(), qPrintable(CutTexts(f.Form).join(QStringLiteral("; "))));
 }
 
 void WindowBehaviourTest::panelOpensItsMenu_data() {
@@ -313,8 +317,8 @@ void WindowBehaviourTest::stateLastsBetweenRuns() {
   Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Checked);
   f.Form.resize(f.Form.size() + QSize(60, 40));
   QList<int> sizes = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
-  sizes[1] += 50;
-  sizes[2] -= 50;
+  sizes[0] += 50;
+  sizes[1] -= 50;
   Part<QSplitter>(f.Form, "PaneSplitter")->setSizes(sizes);
   sizes = Part<QSplitter>(f.Form, "PaneSplitter")->sizes();
   const QSize size = f.Form.size();

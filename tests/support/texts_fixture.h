@@ -58,7 +58,8 @@ struct TextsFixture {
     const int row = Model.RowOf(original);
     return row < 0 ? QStringLiteral("(no row)") : Model.data(Model.index(row, column), role).toString();
   }
-  QString State(const std::string& original) const { return Cell(original, TTextsModel::StateColumn); }
+  // The state's words, which the cell shows as an icon.
+  QString State(const std::string& original) const { return Cell(original, TTextsModel::StateColumn, Qt::ToolTipRole); }
 };
 
 }  // namespace glossmith

@@ -1,0 +1,28 @@
+#pragma once
+// What the window knows about one text: where it stands, its shortcut, its
+// problems and the suggestions for it. Gathered once by the window; the
+// Translate box and the Details pane are two views of it.
+#include <QString>
+#include <QStringList>
+#include <string>
+#include <vector>
+
+#include "translations/suggestion_index.h"
+
+namespace glossmith {
+
+struct TTextFacts {
+  std::vector<TSuggestion> Suggestions;  // best first; five are shown at most
+  QStringList Places;                    // menu paths showing the text, as a reader sees them
+  std::string ShortCut;                  // of the item asked about; empty: none
+  QStringList Problems;                  // one sentence each, in the interface language
+  // For an access-key clash in the item's menu: the letters of its caption
+  // that no other item of that menu takes. Empty: no clash.
+  QString FreeKeys;
+};
+
+// The letters (and digits) of `caption` as a reader sees it that none of
+// `taken` is, each once, in the caption's order, upper case.
+QString FreeKeyLetters(const QString& caption, const QString& taken);
+
+}  // namespace glossmith

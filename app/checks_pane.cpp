@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QLabel>
 #include <QListView>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <optional>
@@ -47,6 +49,40 @@ class TProblemList : public QAbstractListModel {
   TTranslationLookup translationOf_;
 };
 
+namespace {
+
+// Each line as tall as its sentence wrapped to the list's width, so that no
+// sentence is cut whatever the pane's width.
+class TWrappedLineDelegate : public QStyledItemDelegate {
+ public:
+  TWrappedLineDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int width = std::max(view_->viewport()->width(), 40);
+    const QRect text = option.fontMetrics.boundingRect(QRect(0, 0, width - 2 * kMargin, 1 << 20), Qt::TextWordWrap,
+                                                       index.data().toString());
+    return {width, text.height() + 2 * kMargin};
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem plain = option;
+    initStyleOption(&plain, index);
+    const QString text = plain.text;
+    plain.text.clear();
+    QStyle* style = view_->style();
+    style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, view_);
+    const bool chosen = option.state & QStyle::State_Selected;
+    painter->save();
+    painter->setPen(option.palette.color(chosen ? QPalette::HighlightedText : QPalette::Text));
+    painter->drawText(option.rect.adjusted(kMargin, kMargin, -kMargin, -kMargin), Qt::TextWordWrap, text);
+    painter->restore();
+  }
+
+ private:
+  static constexpr int kMargin = 3;
+  QListView* view_;
+};
+
+}  // namespace
+
 TChecksPane::TChecksPane(QWidget* parent)
     : QWidget(parent), problems_(new TProblemList(this)), title_(new QLabel(this)), list_(new QListView(this)) {
   setObjectName(QStringLiteral("ChecksPane"));
@@ -62,6 +98,7 @@ TChecksPane::TChecksPane(QWidget* parent)
   list_->setBatchSize(100);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setTextElideMode(Qt::ElideNone);
+  list_->setItemDelegate(new TWrappedLineDelegate(list_));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   NameForReaders();

@@ -163,11 +163,13 @@ void TDetailsPane::ShowFacts() {
   originalLabel_->setText(original_.empty() ? tr("No text chosen") : WithKeyUnderlined(ToDisplay(original_)));
   QStringList places;
   for (const QString& place : facts_.Places) places.append(place);
-  places_->setText(places.isEmpty() ? QString() : tr("Menu paths:") + QLatin1Char('\n') + places.join(QLatin1Char('\n')));
+  places_->setText(places.isEmpty() ? QString()
+                                    : tr("Menu paths:") + QLatin1Char('\n') + places.join(QLatin1Char('\n')));
   places_->setVisible(!places.isEmpty());
   QString problems = ProblemsText(facts_);
   if (!facts_.ShortCut.empty()) {
-    places_->setText(places_->text() + QLatin1Char('\n') + tr("Shortcut: %1").arg(QString::fromStdString(facts_.ShortCut)));
+    places_->setText(places_->text() + QLatin1Char('\n') +
+                     tr("Shortcut: %1").arg(QString::fromStdString(facts_.ShortCut)));
     places_->show();
   }
   problems_->setText(problems.isEmpty() ? QString() : tr("Problems:") + QLatin1Char('\n') + problems);
@@ -175,7 +177,8 @@ void TDetailsPane::ShowFacts() {
   QStringList lines;
   const size_t shown = std::min(facts_.Suggestions.size(), static_cast<size_t>(TTranslateBox::kMaxSuggestions));
   for (size_t i = 0; i < shown; ++i) lines.append(SuggestionLine(i, facts_.Suggestions[i]));
-  suggestions_->setText(lines.isEmpty() ? QString() : tr("Suggestions:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+  suggestions_->setText(lines.isEmpty() ? QString()
+                                        : tr("Suggestions:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
   suggestions_->setVisible(!lines.isEmpty());
 }
 

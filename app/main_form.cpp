@@ -171,6 +171,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   ConnectDocument();
   FormCreate();
   RetranslateUi();
+  FitMinimumToTexts();
   SetTabOrder();
   FocusPreviews();
 }

@@ -210,6 +210,7 @@ class TMainForm : public QMainWindow {
   void CreatePluginPane();
   void CreateDebugPane();
   QSize InitialSize() const;
+  void FitMinimumToTexts();
   // Remembered between runs: read when the window is made, written when it closes.
   void RestoreWindowState();
   void StoreWindowState();

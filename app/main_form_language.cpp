@@ -51,7 +51,7 @@ void TMainForm::changeEvent(QEvent* event) {
     // Longer words need more room: the window grows to fit them, within the
     // screen, once the layouts have taken the new texts.
     QTimer::singleShot(0, this, [this] {
-      setMinimumSize(minimumSize().expandedTo(minimumSizeHint()));
+      FitMinimumToTexts();
       QSize wanted = size().expandedTo(sizeHint());
       if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size());
       resize(wanted.expandedTo(minimumSize()));

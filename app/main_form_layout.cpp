@@ -233,15 +233,23 @@ void TMainForm::AddPane(QWidget* pane, int stretch) {
   PaneSplitter->setStretchFactor(PaneSplitter->indexOf(pane), stretch);
 }
 
-// What the layouts need, grown to nine tenths of the screen, within
+// Nine tenths of the screen, within
 // the screen and never below the smallest size the window allows.
 QSize TMainForm::InitialSize() const {
-  QSize wanted = sizeHint().expandedTo(minimumSize());
+  QSize wanted = sizeHint();
   if (const QScreen* shown = screen() ? screen() : QGuiApplication::primaryScreen()) {
     const QSize room = shown->availableGeometry().size();
-    wanted = wanted.expandedTo(QSize(room.width() * 9 / 10, room.height() * 9 / 10)).boundedTo(room);
+    wanted = QSize(room.width() * 9 / 10, room.height() * 9 / 10);
   }
   return wanted.expandedTo(minimumSize());
+}
+
+// The file boxes and buttons whole: the grid would squeeze its buttons and
+// labels below their texts before it asked the window for more room.
+void TMainForm::FitMinimumToTexts() {
+  const int files = Panel1->sizeHint().width() + centralWidget()->layout()->contentsMargins().left() +
+                    centralWidget()->layout()->contentsMargins().right();
+  setMinimumSize(minimumSize().expandedTo(minimumSizeHint()).expandedTo(QSize(files, 0)));
 }
 
 namespace {

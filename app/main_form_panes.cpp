@@ -88,14 +88,16 @@ void TMainForm::ArrangePanes() {
 }
 
 // The panes as F6 visits them: the previews (menu bar and panels), then the
-// Texts list, the other panes shown, and the file boxes.
+// Texts list, the panes beside it, the plugins and the file boxes.
 QList<QWidget*> TMainForm::PanesInCycle() const {
+  QWidget* plugins = findChild<QWidget*>(QStringLiteral("PluginPane"));
   QList<QWidget*> panes;
   panes.append(findChild<QWidget*>(QStringLiteral("PreviewScroll")));
   panes.append(TextsPane);
   for (QWidget* pane : Panes()) {
-    if (!panes.contains(pane)) panes.append(pane);
+    if (!panes.contains(pane) && pane != plugins) panes.append(pane);
   }
+  panes.append(plugins);
   panes.append(Panel1);
   return panes;
 }
@@ -110,14 +112,18 @@ namespace {
 
 // Where the focus goes in `pane`: its list, table or field, else its first stop.
 QWidget* FocusTargetIn(QWidget* pane) {
-  for (QWidget* widget : pane->findChildren<QWidget*>()) {
-    if (widget->isVisibleTo(pane) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) &&
-        (qobject_cast<QAbstractItemView*>(widget) || qobject_cast<QLineEdit*>(widget))) {
-      return widget;
-    }
+  const auto takes = [pane](QWidget* widget) {
+    return widget->isVisibleTo(pane) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus);
+  };
+  const QList<QWidget*> inside = pane->findChildren<QWidget*>();
+  for (QWidget* widget : inside) {
+    if (takes(widget) && qobject_cast<QAbstractItemView*>(widget) && !qobject_cast<QHeaderView*>(widget)) return widget;
   }
-  for (QWidget* widget : pane->findChildren<QWidget*>()) {
-    if (widget->isVisibleTo(pane) && widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus)) return widget;
+  for (QWidget* widget : inside) {
+    if (takes(widget) && qobject_cast<QLineEdit*>(widget)) return widget;
+  }
+  for (QWidget* widget : inside) {
+    if (takes(widget)) return widget;
   }
   return nullptr;
 }
@@ -134,7 +140,8 @@ void TMainForm::CyclePanes(bool forward) {
     }
   }
   for (qsizetype step = 1; step <= panes.size(); ++step) {
-    const qsizetype i = ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : -step) + panes.size() * 2) % panes.size();
+    const qsizetype i =
+        ((at < 0 ? (forward ? -1 : 0) : at) + (forward ? step : -step) + panes.size() * 2) % panes.size();
     QWidget* pane = panes[i];
     if (!pane || !pane->isVisible()) continue;
     if (pane == findChild<QWidget*>(QStringLiteral("PreviewScroll"))) {
@@ -191,7 +198,7 @@ void TMainForm::RestorePanes() {
     auto* side = findChild<QSplitter*>(QStringLiteral("SideSplitter"));
     auto* right = findChild<QSplitter*>(QStringLiteral("DetailsSplitter"));
     const int sideWidth = side->minimumSizeHint().width();
-    const int rightWidth = std::max(right->minimumSizeHint().width(), total * 3 / 10);
+    const int rightWidth = std::max(right->minimumSizeHint().width(), total / 4);
     PaneSplitter->setSizes({sideWidth, std::max(total - sideWidth - rightWidth, 200), rightWidth, 0});
   }
   QHeaderView* header = TextsPane->View()->horizontalHeader();
@@ -232,7 +239,8 @@ void TMainForm::ShapeTextsColumns() {
   header->resizeSection(TTextsModel::StateColumn, std::max(titleWidth(TTextsModel::StateColumn), 28));
   header->resizeSection(TTextsModel::PlacesColumn, std::max(titleWidth(TTextsModel::PlacesColumn), 48));
   header->resizeSection(TTextsModel::ShortCutColumn,
-                        std::max(titleWidth(TTextsModel::ShortCutColumn), metrics.horizontalAdvance(QStringLiteral("Ctrl+Shift+W")) + 12));
+                        std::max(titleWidth(TTextsModel::ShortCutColumn),
+                                 metrics.horizontalAdvance(QStringLiteral("Ctrl+Shift+W")) + 12));
 }
 
 }  // namespace glossmith

@@ -18,6 +18,7 @@ void TMainForm::CreateTextsPane() {
         return TTextSources{menus_.get(), Roots()};
       },
       this);
+  TextsModel->setObjectName(QStringLiteral("TextsModel"));
   TextsPane = new TTextsPane(*document_, *TextsModel, this);
   AddPane(TextsPane, 2);
   TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });

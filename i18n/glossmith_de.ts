@@ -452,6 +452,81 @@
         <source>Checks</source>
         <translation>Prüfungen</translation>
     </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Gefundene Probleme</translation>
+    </message>
+    <message>
+        <source>One sentence per problem; Enter or a double click opens its item</source>
+        <translation>Ein Satz je Problem; Enter oder ein Doppelklick öffnet seinen Eintrag</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TDetailsPane</name>
+    <message>
+        <source>Details</source>
+        <translation>Einzelheiten</translation>
+    </message>
+    <message>
+        <source>Translation:</source>
+        <translation>Übersetzung:</translation>
+    </message>
+    <message>
+        <source>Same as original</source>
+        <translation>Wie im Original</translation>
+    </message>
+    <message>
+        <source>Keep the original text as the translation (%1)</source>
+        <translation>Den Originaltext als Übersetzung übernehmen (%1)</translation>
+    </message>
+    <message>
+        <source>What is known about the chosen text</source>
+        <translation>Was über den gewählten Text bekannt ist</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Enter stores the translation, Ctrl+Enter the original, Alt+1 to Alt+5 put a suggestion in</source>
+        <translation>Enter speichert die Übersetzung, Strg+Enter das Original, Alt+1 bis Alt+5 setzen einen Vorschlag ein</translation>
+    </message>
+    <message>
+        <source>Menu paths</source>
+        <translation>Menüpfade</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Probleme</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message>
+        <source>No text chosen</source>
+        <translation>Kein Text gewählt</translation>
+    </message>
+    <message>
+        <source>Menu paths:</source>
+        <translation>Menüpfade:</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Tastenkürzel: %1</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation>Probleme:</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>Vorschläge:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TMainForm</name>
@@ -849,10 +924,6 @@
         <translation>Plug-ins</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Debug-Ausgabe</translation>
-    </message>
-    <message>
         <source>Checks</source>
         <translation>Prüfungen</translation>
     </message>
@@ -927,6 +998,34 @@
     <message>
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>Nichts wurde nach %1 exportiert: Der Text „%2“ enthält das Steuerzeichen %3, das eine XLIFF-Datei nicht aufnehmen kann.</translation>
+    </message>
+    <message>
+        <source>Debug log</source>
+        <translation>Debug-Protokoll</translation>
+    </message>
+    <message>
+        <source>Menu file</source>
+        <translation>Menüdatei</translation>
+    </message>
+    <message>
+        <source>Language file</source>
+        <translation>Sprachdatei</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Codepage</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Dateien</translation>
+    </message>
+    <message>
+        <source>Ticked plugins show their menu texts</source>
+        <translation>Angehakte Plugins zeigen ihre Menütexte</translation>
+    </message>
+    <message>
+        <source>Finds the items whose original or translation holds the text typed</source>
+        <translation>Findet die Einträge, deren Original oder Übersetzung den eingegebenen Text enthält</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1120,22 @@
         <source>Translate all same-text matches</source>
         <translation>Alle Treffer mit gleichem Text übersetzen</translation>
     </message>
+    <message>
+        <source>Every text of the menus; F2 or Enter edits the translation, Ctrl+Enter opens the item in its menu</source>
+        <translation>Jeder Text der Menüs; F2 oder Enter bearbeitet die Übersetzung, Strg+Enter öffnet den Eintrag in seinem Menü</translation>
+    </message>
+    <message>
+        <source>Show texts</source>
+        <translation>Texte anzeigen</translation>
+    </message>
+    <message>
+        <source>Why the translation was refused</source>
+        <translation>Warum die Übersetzung abgelehnt wurde</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1058,6 +1173,10 @@
     <message>
         <source>Suggestions:</source>
         <translation>Vorschläge:</translation>
+    </message>
+    <message>
+        <source>Letters of this text still free in its menu: %1</source>
+        <translation>Noch freie Buchstaben dieses Textes in seinem Menü: %1</translation>
     </message>
 </context>
 <context>

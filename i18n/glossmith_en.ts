@@ -452,6 +452,81 @@
         <source>Checks</source>
         <translation>Checks</translation>
     </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Problems found</translation>
+    </message>
+    <message>
+        <source>One sentence per problem; Enter or a double click opens its item</source>
+        <translation>One sentence per problem; Enter or a double click opens its item</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TDetailsPane</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Translation:</source>
+        <translation>Translation:</translation>
+    </message>
+    <message>
+        <source>Same as original</source>
+        <translation>Same as original</translation>
+    </message>
+    <message>
+        <source>Keep the original text as the translation (%1)</source>
+        <translation>Keep the original text as the translation (%1)</translation>
+    </message>
+    <message>
+        <source>What is known about the chosen text</source>
+        <translation>What is known about the chosen text</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Original</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Translation</translation>
+    </message>
+    <message>
+        <source>Enter stores the translation, Ctrl+Enter the original, Alt+1 to Alt+5 put a suggestion in</source>
+        <translation>Enter stores the translation, Ctrl+Enter the original, Alt+1 to Alt+5 put a suggestion in</translation>
+    </message>
+    <message>
+        <source>Menu paths</source>
+        <translation>Menu paths</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Problems</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>No text chosen</source>
+        <translation>No text chosen</translation>
+    </message>
+    <message>
+        <source>Menu paths:</source>
+        <translation>Menu paths:</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Shortcut: %1</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation>Problems:</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>Suggestions:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TMainForm</name>
@@ -849,10 +924,6 @@
         <translation>Plugins</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Debug</translation>
-    </message>
-    <message>
         <source>Checks</source>
         <translation>Checks</translation>
     </message>
@@ -927,6 +998,34 @@
     <message>
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</translation>
+    </message>
+    <message>
+        <source>Debug log</source>
+        <translation>Debug log</translation>
+    </message>
+    <message>
+        <source>Menu file</source>
+        <translation>Menu file</translation>
+    </message>
+    <message>
+        <source>Language file</source>
+        <translation>Language file</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Code page</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Files</translation>
+    </message>
+    <message>
+        <source>Ticked plugins show their menu texts</source>
+        <translation>Ticked plugins show their menu texts</translation>
+    </message>
+    <message>
+        <source>Finds the items whose original or translation holds the text typed</source>
+        <translation>Finds the items whose original or translation holds the text typed</translation>
     </message>
 </context>
 <context>
@@ -1021,6 +1120,22 @@
         <source>Translate all same-text matches</source>
         <translation>Translate all same-text matches</translation>
     </message>
+    <message>
+        <source>Every text of the menus; F2 or Enter edits the translation, Ctrl+Enter opens the item in its menu</source>
+        <translation>Every text of the menus; F2 or Enter edits the translation, Ctrl+Enter opens the item in its menu</translation>
+    </message>
+    <message>
+        <source>Show texts</source>
+        <translation>Show texts</translation>
+    </message>
+    <message>
+        <source>Why the translation was refused</source>
+        <translation>Why the translation was refused</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1058,6 +1173,10 @@
     <message>
         <source>Suggestions:</source>
         <translation>Suggestions:</translation>
+    </message>
+    <message>
+        <source>Letters of this text still free in its menu: %1</source>
+        <translation>Letters of this text still free in its menu: %1</translation>
     </message>
 </context>
 <context>

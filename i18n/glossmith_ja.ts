@@ -450,6 +450,81 @@
         <source>Checks</source>
         <translation>チェック</translation>
     </message>
+    <message>
+        <source>Problems found</source>
+        <translation>見つかった問題</translation>
+    </message>
+    <message>
+        <source>One sentence per problem; Enter or a double click opens its item</source>
+        <translation>問題ごとに1文。Enter キーまたはダブルクリックで項目を開きます</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TDetailsPane</name>
+    <message>
+        <source>Details</source>
+        <translation>詳細</translation>
+    </message>
+    <message>
+        <source>Translation:</source>
+        <translation>翻訳:</translation>
+    </message>
+    <message>
+        <source>Same as original</source>
+        <translation>原文のまま</translation>
+    </message>
+    <message>
+        <source>Keep the original text as the translation (%1)</source>
+        <translation>原文をそのまま翻訳として使います (%1)</translation>
+    </message>
+    <message>
+        <source>What is known about the chosen text</source>
+        <translation>選んだテキストについて分かっていること</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>原文</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>翻訳</translation>
+    </message>
+    <message>
+        <source>Enter stores the translation, Ctrl+Enter the original, Alt+1 to Alt+5 put a suggestion in</source>
+        <translation>Enter で訳を保存、Ctrl+Enter で原文のまま、Alt+1～Alt+5 で候補を入れます</translation>
+    </message>
+    <message>
+        <source>Menu paths</source>
+        <translation>メニューの位置</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>候補</translation>
+    </message>
+    <message>
+        <source>No text chosen</source>
+        <translation>テキストが選ばれていません</translation>
+    </message>
+    <message>
+        <source>Menu paths:</source>
+        <translation>メニューの位置:</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>ショートカット: %1</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation>問題:</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>候補:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TMainForm</name>
@@ -835,10 +910,6 @@
         <translation>プラグイン</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>デバッグ</translation>
-    </message>
-    <message>
         <source>Checks</source>
         <translation>チェック</translation>
     </message>
@@ -913,6 +984,34 @@
     <message>
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>%1 には何もエクスポートされませんでした: テキスト「%2」に XLIFF ファイルが保持できない制御文字 %3 が含まれています。</translation>
+    </message>
+    <message>
+        <source>Debug log</source>
+        <translation>デバッグログ</translation>
+    </message>
+    <message>
+        <source>Menu file</source>
+        <translation>メニュー ファイル</translation>
+    </message>
+    <message>
+        <source>Language file</source>
+        <translation>言語ファイル</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>コード ページ</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>ファイル</translation>
+    </message>
+    <message>
+        <source>Ticked plugins show their menu texts</source>
+        <translation>チェックしたプラグインのメニューテキストが表示されます</translation>
+    </message>
+    <message>
+        <source>Finds the items whose original or translation holds the text typed</source>
+        <translation>原文または訳に入力したテキストを含む項目を探します</translation>
     </message>
 </context>
 <context>
@@ -1006,6 +1105,22 @@
         <source>Translate all same-text matches</source>
         <translation>同じテキストの一致をすべて翻訳</translation>
     </message>
+    <message>
+        <source>Every text of the menus; F2 or Enter edits the translation, Ctrl+Enter opens the item in its menu</source>
+        <translation>メニューのすべてのテキスト。F2 または Enter で訳を編集、Ctrl+Enter で項目をメニューで開きます</translation>
+    </message>
+    <message>
+        <source>Show texts</source>
+        <translation>表示するテキスト</translation>
+    </message>
+    <message>
+        <source>Why the translation was refused</source>
+        <translation>訳が受け付けられなかった理由</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>候補</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1042,6 +1157,10 @@
     <message>
         <source>Suggestions:</source>
         <translation>候補:</translation>
+    </message>
+    <message>
+        <source>Letters of this text still free in its menu: %1</source>
+        <translation>このテキストの文字でメニュー内でまだ空いているもの: %1</translation>
     </message>
 </context>
 <context>

@@ -454,6 +454,81 @@
         <source>Checks</source>
         <translation>Проверки</translation>
     </message>
+    <message>
+        <source>Problems found</source>
+        <translation>Найденные проблемы</translation>
+    </message>
+    <message>
+        <source>One sentence per problem; Enter or a double click opens its item</source>
+        <translation>По предложению на проблему; Enter или двойной щелчок открывает её пункт</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TDetailsPane</name>
+    <message>
+        <source>Details</source>
+        <translation>Подробности</translation>
+    </message>
+    <message>
+        <source>Translation:</source>
+        <translation>Перевод:</translation>
+    </message>
+    <message>
+        <source>Same as original</source>
+        <translation>Как в оригинале</translation>
+    </message>
+    <message>
+        <source>Keep the original text as the translation (%1)</source>
+        <translation>Оставить исходный текст в качестве перевода (%1)</translation>
+    </message>
+    <message>
+        <source>What is known about the chosen text</source>
+        <translation>Что известно о выбранном тексте</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Оригинал</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Enter stores the translation, Ctrl+Enter the original, Alt+1 to Alt+5 put a suggestion in</source>
+        <translation>Enter сохраняет перевод, Ctrl+Enter — оригинал, Alt+1…Alt+5 вставляют предложение</translation>
+    </message>
+    <message>
+        <source>Menu paths</source>
+        <translation>Пути в меню</translation>
+    </message>
+    <message>
+        <source>Problems</source>
+        <translation>Проблемы</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Предложения</translation>
+    </message>
+    <message>
+        <source>No text chosen</source>
+        <translation>Текст не выбран</translation>
+    </message>
+    <message>
+        <source>Menu paths:</source>
+        <translation>Пути в меню:</translation>
+    </message>
+    <message>
+        <source>Shortcut: %1</source>
+        <translation>Сочетание клавиш: %1</translation>
+    </message>
+    <message>
+        <source>Problems:</source>
+        <translation>Проблемы:</translation>
+    </message>
+    <message>
+        <source>Suggestions:</source>
+        <translation>Предложения:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TMainForm</name>
@@ -863,10 +938,6 @@
         <translation>Плагины</translation>
     </message>
     <message>
-        <source>Debug</source>
-        <translation>Отладка</translation>
-    </message>
-    <message>
         <source>Checks</source>
         <translation>Проверки</translation>
     </message>
@@ -941,6 +1012,34 @@
     <message>
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>В %1 ничего не экспортировано: текст «%2» содержит управляющий символ %3, который не может храниться в файле XLIFF.</translation>
+    </message>
+    <message>
+        <source>Debug log</source>
+        <translation>Журнал отладки</translation>
+    </message>
+    <message>
+        <source>Menu file</source>
+        <translation>Файл меню</translation>
+    </message>
+    <message>
+        <source>Language file</source>
+        <translation>Языковой файл</translation>
+    </message>
+    <message>
+        <source>Code page</source>
+        <translation>Кодировка</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Файлы</translation>
+    </message>
+    <message>
+        <source>Ticked plugins show their menu texts</source>
+        <translation>Отмеченные плагины показывают свои тексты меню</translation>
+    </message>
+    <message>
+        <source>Finds the items whose original or translation holds the text typed</source>
+        <translation>Находит пункты, чей оригинал или перевод содержит введённый текст</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1135,22 @@
         <source>Translate all same-text matches</source>
         <translation>Перевести все совпадения с тем же текстом</translation>
     </message>
+    <message>
+        <source>Every text of the menus; F2 or Enter edits the translation, Ctrl+Enter opens the item in its menu</source>
+        <translation>Все тексты меню; F2 или Enter изменяет перевод, Ctrl+Enter открывает пункт в его меню</translation>
+    </message>
+    <message>
+        <source>Show texts</source>
+        <translation>Показать тексты</translation>
+    </message>
+    <message>
+        <source>Why the translation was refused</source>
+        <translation>Почему перевод не принят</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Предложения</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1074,6 +1189,10 @@
     <message>
         <source>Suggestions:</source>
         <translation>Предложения:</translation>
+    </message>
+    <message>
+        <source>Letters of this text still free in its menu: %1</source>
+        <translation>Буквы этого текста, ещё свободные в его меню: %1</translation>
     </message>
 </context>
 <context>

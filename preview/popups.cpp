@@ -129,9 +129,9 @@ int TVPPopups::AddPopup(const std::string& name) {
   const int i = Add(std::make_unique<TVPPopup>(name, window_, hooks_));
   TPopupPanel* panel = popups_.back()->Panel;
   if (auto* grid = qobject_cast<QGridLayout*>(window_->layout())) {
-    grid->addWidget(panel, i / 2, i % 2);
+    grid->addWidget(panel, i, 0);  // one column: compact at the window's side
   } else {
-    panel->move((i % 2) * 165 + 5, (i / 2) * 35 + 8);
+    panel->move(5, i * 35 + 8);
   }
   panel->show();
   return i;

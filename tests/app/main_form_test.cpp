@@ -77,10 +77,10 @@ void MainFormTest::startsWithTheDesignedLayout() {
   QVERIFY(!bar[0]->isEnabled());
   QCOMPARE(f.Form.Popups().Count(), 12);
   QCOMPARE(f.Form.Popups()[0]->Name, std::string("DocumentPopup"));
-  int row = -1, column = -1, rows = 0, columns = 0;  // two columns, in order
+  int row = -1, column = -1, rows = 0, columns = 0;  // one column, in order
   auto* grid = qobject_cast<QGridLayout*>(Part<QWidget>(f.Form, "PreviewPane")->layout());
   grid->getItemPosition(grid->indexOf(f.Form.Popups()[7]->Panel), &row, &column, &rows, &columns);
-  QCOMPARE(QPoint(column, row), QPoint(1, 3));
+  QCOMPARE(QPoint(column, row), QPoint(0, 7));
   QCOMPARE(f.Form.Popups()[11]->Panel->text(), QStringLiteral("LayerButtonPopup"));
   QCOMPARE(DebugLines(f.Form), QStringList{QString()});
 }

@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
-#include <QUndoStack>
 #include <algorithm>
 
 #include "box_placement.h"
@@ -158,7 +157,6 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   };
   questions_.AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
   document_ = new TTranslationDocument(this);
-  UndoStack = document_->History();
   CreateComponents();
   CreateCommands();
   CreateNavigation();
@@ -238,7 +236,6 @@ void TMainForm::FormDestroy() {
   // The previews go now; the document stays until the window does, and
   // keeps its journal unless the work was saved or given up.
   document_->disconnect(this);
-  UndoStack->disconnect(this);
   shortcuts_.Clear();
   ShowProblems({});  // they name the previews' items and the model's texts
   retiredMenus_.reset();
@@ -505,16 +502,9 @@ bool TMainForm::AskAndAnswer(TPreviewItem& item) {
   const TAnswer answer = questions_.AskTranslation
                              ? questions_.AskTranslation(original, caption)
                              : AskTranslationBox(this, original, caption, PlaceOfItem(&item), FactsAbout(item));
-  if (answer.Cancelled) return false;
-  // OK on the text as shown changes nothing, even when the caption is older
-  // than the table (another spelling of the original answered since).
-  if (!answer.SameAsOriginal && answer.Text == caption) {
-    statusBar()->showMessage(tr("No change."), 3000);
-    return true;
-  }
-  if (!document_->IsOpen()) document_->StartNameless();
-  document_->Answer(original, answer);
-  return true;
+  const TAnswerOutcome outcome = document_->Answer(original, caption, answer);
+  if (outcome == TAnswerOutcome::NoChange) statusBar()->showMessage(tr("No change."), 3000);
+  return outcome != TAnswerOutcome::Cancelled;
 }
 
 // The next item of the same menu is usually next to translate: the menu

@@ -44,7 +44,6 @@ class QCompleter;
 class QStringListModel;
 class QSplitter;
 class QToolBar;
-class QUndoStack;
 class QTimer;
 class QShortcut;
 
@@ -185,7 +184,6 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TVPPopups> popups_;
   std::unique_ptr<TPluginEngine> pluginEngine_;
   // The document's history; its clean state is "saved".
-  QUndoStack* UndoStack;
   QAction* SaveAsAction;
   // The translation out to a PO or XLIFF file, and translations back from one.
   QAction* ExportAction;

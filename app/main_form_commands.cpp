@@ -15,7 +15,6 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUndoStack>
 #include <map>
 
 #include "checks_pane.h"
@@ -121,13 +120,13 @@ void TMainForm::CreateCommands() {
   connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
   connect(RemoveUnusedAction, &QAction::triggered, this, &TMainForm::RemoveUnusedTranslations);
   connect(TranslateSameTextAction, &QAction::triggered, this, &TMainForm::TranslateAllSameText);
-  connect(UndoAction, &QAction::triggered, UndoStack, &QUndoStack::undo);
-  connect(RedoAction, &QAction::triggered, UndoStack, &QUndoStack::redo);
-  connect(UndoStack, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
-  connect(UndoStack, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
+  connect(UndoAction, &QAction::triggered, document_, &TTranslationDocument::Undo);
+  connect(RedoAction, &QAction::triggered, document_, &TTranslationDocument::Redo);
+  connect(document_, &TTranslationDocument::CanUndoChanged, UndoAction, &QAction::setEnabled);
+  connect(document_, &TTranslationDocument::CanRedoChanged, RedoAction, &QAction::setEnabled);
   UndoAction->setEnabled(false);
   RedoAction->setEnabled(false);
-  connect(UndoStack, &QUndoStack::cleanChanged, this, &TMainForm::UpdateTitle);
+  connect(document_, &TTranslationDocument::SavedChanged, this, &TMainForm::UpdateTitle);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
   connect(FindAction, &QAction::triggered, this, [this] {
     FindEdit->setFocus(Qt::ShortcutFocusReason);

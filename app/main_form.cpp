@@ -22,6 +22,7 @@
 #include "debug_memo.h"
 #include "definitions/menu_reader.h"
 #include "document/document_journal.h"
+#include "document_follower.h"
 #include "glossmith_version.h"
 #include "message_box.h"
 #include "messages/error_texts.h"
@@ -157,6 +158,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   };
   questions_.AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
   document_ = new TTranslationDocument(this);
+  follower_ = new TDocumentFollower(
+      *document_, findIndex_, {[this] { ShowProgress(); }, [this] { ShowTextsAnew(); }, [this] { UpdateChecks(); }},
+      this);
   CreateComponents();
   CreateCommands();
   CreateNavigation();
@@ -287,11 +291,10 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   reachableTexts_.reset();
   suggestions_.reset();
   pluginEngine_ = std::move(engine);
-  ScheduleChecks();
+  follower_->ChecksStale();
 }
 
-void TMainForm::FillPluginCheckList() {
-  const std::set<std::string> ticked = PluginTicksToKeep();
+void TMainForm::FillPluginCheckList(const std::set<std::string>& ticked) {
   fillingPluginList_ = true;
   PluginCheckList->clear();
   for (int i = 0; i < pluginEngine_->Plugins.Count(); ++i) {
@@ -300,8 +303,8 @@ void TMainForm::FillPluginCheckList() {
     item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool on = ticked.count(name) > 0;
-    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     if (on) pluginEngine_->SetPluginEnabled(name, true);
+    item->setCheckState(pluginEngine_->IsPluginOn(name) ? Qt::Checked : Qt::Unchecked);
   }
   fillingPluginList_ = false;
 }
@@ -325,8 +328,9 @@ void TMainForm::LoadFiles() {
   auto menus = std::make_unique<TVPMenu>();
   auto engine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
   LoadMenuFile(menusFile, *menus, *engine);
+  const std::set<std::string> ticked = PluginTicksToKeep();
   ReplaceModel(std::move(menus), std::move(engine));
-  FillPluginCheckList();
+  FillPluginCheckList(ticked);
   OpenLanguageFile(typedLanguageFile);
   RememberFiles();
   UpdateTitle();
@@ -381,8 +385,7 @@ void TMainForm::RefreshButtonClick() {
   // Only the previews are new: the table is as it was last counted (a load
   // counts it above).
   ShowCounts();
-  findIndex_.Invalidate();
-  ScheduleChecks();
+  follower_->PreviewsRebuilt();
   ShowTextsAnew();
 }
 
@@ -518,12 +521,10 @@ void TMainForm::StayInMenuOf(TPreviewItem* item) {
 
 void TMainForm::ShowChangedTranslation(const std::string& original, const std::string& translation) {
   ShowTranslation(Roots(), original, translation);
-  UpdateProgress();
 }
 
 void TMainForm::ShowDocumentAnew() {
   ShowTranslationsAsMatchedNow();
-  UpdateProgress();
   UpdateSaveCommands();
   UpdateTitle();
 }
@@ -554,14 +555,9 @@ void TMainForm::PluginCheckListClickCheck() {
     const QListWidgetItem* item = PluginCheckList->item(i);
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
-  glossmith::PluginCheckListClickCheck(*pluginEngine_, lines, Roots());
+  SwitchPlugins(*pluginEngine_, lines, Roots());
   if (!loadedMenusFile_.isEmpty()) TWindowSettings().SetTickedPlugins(loadedMenusFile_, TickedPlugins());
-  findIndex_.Invalidate();  // the find lists only items the user can reach now
-  // The count takes hidden items too, so only the checks and the texts list
-  // change; both once the window is idle, so that ticking several plugins
-  // in a row fills the list once.
-  textsScheduled_ = true;
-  ScheduleChecks();
+  follower_->PluginsTicked();
 }
 
 bool TMainForm::HasUnsavedChanges() const { return document_->IsModified(); }

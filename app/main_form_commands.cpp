@@ -19,6 +19,7 @@
 
 #include "checks_pane.h"
 #include "debug_memo.h"
+#include "document_follower.h"
 #include "interface_language.h"
 #include "main_form.h"
 #include "platform/code_page_display.h"
@@ -289,7 +290,7 @@ void TMainForm::RedisplayTexts() {
     item->setText(ToDisplay(item->data(Qt::UserRole).toByteArray().toStdString()));
   }
   DebugMemo->Redisplay();
-  UpdateProgress();
+  follower_->TextsRedisplayed();
   ShowTextsAnew();
 }
 
@@ -317,12 +318,6 @@ void TMainForm::ApplicationHint(const std::string& hint) {
   } else {
     statusBar()->showMessage(ToDisplay(hint));
   }
-}
-
-void TMainForm::UpdateProgress() {
-  findIndex_.Invalidate();
-  recountScheduled_ = true;
-  ScheduleChecks();  // counts first, then checks, once the window is idle
 }
 
 void TMainForm::ShowProgress() {

@@ -240,6 +240,7 @@ void TMainForm::FormDestroy() {
   // The previews go now; the document stays until the window does, and
   // keeps its journal unless the work was saved or given up.
   document_->disconnect(this);
+  document_->disconnect(follower_);
   shortcuts_.Clear();
   ShowProblems({});  // they name the previews' items and the model's texts
   retiredMenus_.reset();

@@ -168,6 +168,7 @@ class TMainForm : public QMainWindow {
   QAction* FindAction;
   QLineEdit* FindEdit;
   QCompleter* FindResults;  // the list under the find field
+  QLabel* JournalBanner;    // above the panes, while answers are not kept for recovery
   QLabel* ProgressLabel;    // in the status bar
   QLabel* ProblemsLabel;    // in the status bar, beside the progress
   TChecksPane* ChecksPane;
@@ -249,6 +250,16 @@ class TMainForm : public QMainWindow {
   bool SettleDiskChange(bool& merged);
   // After a load: offers the answers a former run left unsaved.
   void OfferRecovery();
+  void ReportRestore(const TRestoreResult& result, size_t count);
+  // The questions of the journal and the saves it guards (main_form_journal.cpp).
+  void CreateJournalQuestions();
+  // The banner and the title mark, while answers are not being kept.
+  void ShowJournalState();
+  QString JournalTitleMark() const;
+  // After a load: a file cut at a NUL byte, a file with several names.
+  void WarnAboutLoadedFile();
+  // False when reading stopped at a NUL byte and the user keeps the file.
+  bool MaySaveDespiteNul();
   void ShowSaveFailure(const std::exception& error);
   void UpdateSaveCommands();
   void StoreGeometrySoon();

@@ -11,7 +11,8 @@ namespace glossmith {
 namespace {
 
 constexpr std::string_view kMagic = "glossmith-journal";
-constexpr std::string_view kVersion = "1";
+constexpr std::string_view kVersion = "2";  // the header names the menu file too
+constexpr std::string_view kVersionWithoutMenuFile = "1";
 constexpr std::string_view kNoLine = "-";
 constexpr size_t kHashDigits = 64;
 constexpr size_t kCheckDigits = 16;
@@ -172,16 +173,27 @@ bool WholeRecordFollows(std::string_view bytes, size_t from) {
   return false;
 }
 
-// The header line's fields, or false.
+// The header line's fields, or false. Version 1 had no menu file.
 bool ParseHeader(std::string_view line, TJournalHeader& header) {
-  std::array<std::string_view, 5> words;
-  if (!SplitWords(line, words) || words[0] != kMagic || words[1] != kVersion ||
-      !UnquoteBytes(words[2], header.LanguageFile) || !IsLowerHex(words[3], kHashDigits) ||
-      !IsLowerHex(words[4], kCheckDigits)) {
+  std::array<std::string_view, 6> words;
+  std::array<std::string_view, 5> oldWords;
+  std::string_view hash;
+  std::string_view check;
+  if (SplitWords(line, words) && words[0] == kMagic && words[1] == kVersion) {
+    if (!UnquoteBytes(words[2], header.LanguageFile) || !UnquoteBytes(words[3], header.MenuFile)) return false;
+    hash = words[4];
+    check = words[5];
+  } else if (SplitWords(line, oldWords) && oldWords[0] == kMagic && oldWords[1] == kVersionWithoutMenuFile) {
+    if (!UnquoteBytes(oldWords[2], header.LanguageFile)) return false;
+    header.MenuFile.clear();
+    hash = oldWords[3];
+    check = oldWords[4];
+  } else {
     return false;
   }
-  header.ContentHash = words[3];
-  return words[4] == CheckOf(line.substr(0, line.size() - kCheckDigits - 1));
+  if (!IsLowerHex(hash, kHashDigits) || !IsLowerHex(check, kCheckDigits)) return false;
+  header.ContentHash = hash;
+  return check == CheckOf(line.substr(0, line.size() - kCheckDigits - 1));
 }
 
 std::string FaultText(TJournalFault fault) {
@@ -266,7 +278,7 @@ bool IsJournalKind(std::string_view word) {
 std::string FormatJournalHeader(const TJournalHeader& header) {
   if (!IsLowerHex(header.ContentHash, kHashDigits)) throw std::invalid_argument("content hash is no SHA-256");
   std::string line = std::string(kMagic) + " " + std::string(kVersion) + " " + QuoteBytes(header.LanguageFile) + " " +
-                     header.ContentHash;
+                     QuoteBytes(header.MenuFile) + " " + header.ContentHash;
   return line + " " + CheckOf(line) + "\n";
 }
 

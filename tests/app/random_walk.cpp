@@ -411,11 +411,20 @@ struct TModel {
       Journal = journal;
       return;
     }
+    // Merged original by original as one step, which Undo takes back; the
+    // journal then starts from the file as it is with that step.
+    const TEdits merged = Apply(Lines, NetOfEdits(AllEdits(journal), CodePage), CodePage);
+    Journal.clear();
+    if (merged.empty()) return;
+    History.resize(Index + 1);
+    History.push_back(TStep{Lines, {}, {}, {}, true, merged});
+    ++Index;
+    Journal.push_back({merged, Lines});
+  }
+  static TEdits AllEdits(const std::vector<TRecord>& journal) {
     TEdits all;
     for (const TRecord& record : journal) all.insert(all.end(), record.Edits.begin(), record.Edits.end());
-    const TEdits merged = Apply(Lines, NetOfEdits(all, CodePage), CodePage);
-    StartHistory(!merged.empty());
-    if (!merged.empty()) Journal.push_back({merged, Lines});
+    return all;
   }
   bool Unsaved() const { return Index != Clean; }
   void Normalize() {
@@ -1086,7 +1095,14 @@ class TWalk {
     const std::vector<TRecord> journal = model_.Journal;
     const std::string base = model_.AsReadBytes;
     const std::vector<std::string> linesBefore = model_.Lines;
+    // A restore that merges names what it merged in a box.
+    const bool changed = model_.OnDisk(model_.LoadedFile).value_or("") != base;
+    mergeBoxes_ = restore_ && changed && !journal.empty() &&
+                          !NetOfEdits(TModel::AllEdits(journal), model_.PageFor(model_.LoadedFile)).empty()
+                      ? 1
+                      : 0;
     StartAgain();
+    mergeBoxes_ = 0;
     if (restoreAsked_ != (journal.empty() ? 0 : 1)) {
       return Fail("asked " + std::to_string(restoreAsked_) + " times to restore " + std::to_string(journal.size()) +
                   " journaled steps");
@@ -1187,6 +1203,7 @@ class TWalk {
   }
 
   void CheckBoxes() {
+    expectedBoxes_ += mergeBoxes_;
     if (static_cast<int>(boxes_.size()) != expectedBoxes_) {
       Fail("message boxes: " + std::to_string(boxes_.size()) +
            (boxes_.empty() ? "" : " (" + boxes_.back().Text.toStdString() + ")") + ", expected " +
@@ -1312,6 +1329,7 @@ class TWalk {
   std::string note_;
   std::vector<TMessageBox> boxes_;
   int expectedBoxes_ = 0;
+  int mergeBoxes_ = 0;  // the box of a restore that merged, expected at the next start
   TPlan plan_;
   int boxesOpened_ = 0;
   bool refused_ = false;

@@ -17,8 +17,7 @@ namespace glossmith {
 namespace {
 
 bool AskYesNo(QWidget* parent, const QString& text, const QString& detail) {
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Glossmith"), text, QMessageBox::Yes | QMessageBox::No,
-                  parent);
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Glossmith"), text, QMessageBox::Yes | QMessageBox::No, parent);
   box.setInformativeText(detail);
   box.setDefaultButton(QMessageBox::No);
   box.setEscapeButton(QMessageBox::No);
@@ -29,18 +28,16 @@ bool AskYesNo(QWidget* parent, const QString& text, const QString& detail) {
 
 void TMainForm::CreateJournalQuestions() {
   questions_.AskSaveDespiteNul = [this](const QString& fileName, int line, qulonglong bytes) {
-    return AskYesNo(
-        this, tr("Reading %1 stopped at a NUL byte in line %2. Save anyway?").arg(fileName).arg(line),
-        tr("Saving writes the lines read alone: the %n byte(s) from the NUL byte on are lost.", nullptr,
-           static_cast<int>(bytes)));
+    return AskYesNo(this, tr("Reading %1 stopped at a NUL byte in line %2. Save anyway?").arg(fileName).arg(line),
+                    tr("Saving writes the lines read alone: the %n byte(s) from the NUL byte on are lost.", nullptr,
+                       static_cast<int>(bytes)));
   };
   questions_.AskReplaceWaitingJournal = [this](const QString& fileName, int count) {
-    return AskYesNo(
-        this,
-        tr("%n unsaved answer(s) kept after a crash are waiting for %1. Replace the file and delete them?", nullptr,
-           count)
-            .arg(fileName),
-        tr("Load the file to restore them instead."));
+    return AskYesNo(this,
+                    tr("%n unsaved answer(s) kept after a crash are waiting for %1. Replace the file and delete them?",
+                       nullptr, count)
+                        .arg(fileName),
+                    tr("Load the file to restore them instead."));
   };
   questions_.AskMergeIntoEmpty = [this](const QString& fileName) {
     return QMessageBox::warning(this, QStringLiteral("Glossmith"),
@@ -126,11 +123,11 @@ void TMainForm::ReportRestore(const TRestoreResult& result, size_t count) {
           : tr("From answer %1 on, the lines the answers name are not what they were, so those answers were merged "
                "original by original.")
                 .arg(result.FirstUnfit);
-  ShowBox(tr("%n answer(s) restored line for line; these texts were merged: %1", nullptr,
-             static_cast<int>(result.Replayed))
-                  .arg(merged.join(QStringLiteral(", "))) +
-              QStringLiteral("\n\n") + why + QLatin1Char(' ') + tr("Undo takes the merge back."),
-          QStringLiteral("Glossmith"), QMessageBox::Information);
+  ShowBox(
+      tr("%n answer(s) restored line for line; these texts were merged: %1", nullptr, static_cast<int>(result.Replayed))
+              .arg(merged.join(QStringLiteral(", "))) +
+          QStringLiteral("\n\n") + why + QLatin1Char(' ') + tr("Undo takes the merge back."),
+      QStringLiteral("Glossmith"), QMessageBox::Information);
 }
 
 }  // namespace glossmith

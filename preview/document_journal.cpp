@@ -40,6 +40,14 @@ int FolderFault(const std::string& folder) {
   return fault;
 }
 
+// A lock whose file went with its folder: a file of its name is put back
+// first, so that letting go of the lock finds one to remove.
+void ReleaseVanished(QLockFile& lock) {
+  std::FILE* file = std::fopen(NameBytes(lock.fileName()).c_str(), "wb");
+  if (file) std::fclose(file);
+  lock.unlock();
+}
+
 // The lock is taken over from a run that died (its process is gone); false
 // when another running Glossmith holds it. Throws EFCreateError when the
 // lock cannot be made at all (the folder cannot be used).
@@ -132,10 +140,15 @@ void TDocumentJournal::ReadyFolder() {
   } else if (FileKindOf(NameBytes(lock_->fileName())) == TFileKind::Missing) {
     // The folder was deleted under us: the lock goes with it and is taken
     // again (no other window can have taken it, as the name was ours).
-    lock_->unlock();
+    ReleaseVanished(*lock_);
     if (!TakeLock(*lock_, folder_)) throw EFileInUseError(languageFile_);
   }
-  if (!identityLock_ || FileKindOf(NameBytes(identityLock_->fileName())) == TFileKind::Missing) LockIdentity();
+  if (identityLock_ && FileKindOf(NameBytes(identityLock_->fileName())) == TFileKind::Missing) {
+    ReleaseVanished(*identityLock_);
+    LockIdentity();
+  } else if (!identityLock_) {
+    LockIdentity();
+  }
 }
 
 void TDocumentJournal::LockIdentity() {

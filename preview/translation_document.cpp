@@ -141,6 +141,7 @@ void TTranslationDocument::Close() {
   asRead_ = TTranslationTable();
   SetCodePage(page);
   fileName_.clear();
+  asReadHash_ = Sha256Hex(std::string());  // a nameless translation starts from no file
   open_ = false;
   StartHistory();
   emit TableReplaced();
@@ -386,7 +387,10 @@ void TTranslationDocument::MergeUnfit(const std::vector<TTableEdit>& unfit, TRes
                                       std::vector<TJournalRecord>& kept) {
   if (unfit.empty()) return;
   const std::vector<TNetChange> changes = NetChangesOfEdits(unfit, CodePage());
-  for (const TNetChange& change : changes) result.Merged.push_back(change.Original);
+  // Named only where the merge changes something.
+  for (const TNetChange& change : changes) {
+    if (table_.GetTranslation(change.Original) != change.Translation) result.Merged.push_back(change.Original);
+  }
   std::vector<TTableEdit> made;
   Push(
       tr("Restored by original"), "restore-merge",

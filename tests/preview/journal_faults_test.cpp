@@ -208,8 +208,8 @@ void JournalFaultsTest::restoreOfAChangedFileIsOneUndoableStep() {
     QVERIFY(result.FileChanged);
     QCOMPARE(result.Replayed, size_t(0));
     QVERIFY(next.History()->canUndo());
-    QCOMPARE(Lines(next), (std::vector<std::string>{"&Extra=EXTERN", "&Edit=&Bearbeiten", "&View=&Sicht",
-                                                    "&Help=&Hilfe"}));
+    QCOMPARE(Lines(next),
+             (std::vector<std::string>{"&Extra=EXTERN", "&Edit=&Bearbeiten", "&View=&Sicht", "&Help=&Hilfe"}));
     next.History()->undo();
     QCOMPARE(Lines(next).size(), size_t(5));
     next.History()->redo();

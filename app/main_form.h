@@ -188,6 +188,7 @@ class TMainForm : public QMainWindow {
   // The document's history; its clean state is "saved".
   QUndoStack* UndoStack;
   QAction* SaveAsAction;
+  QAction* RecoverAction;
   // The translation out to a PO or XLIFF file, and translations back from one.
   QAction* ExportAction;
   QAction* ImportAction;
@@ -251,6 +252,9 @@ class TMainForm : public QMainWindow {
   // After a load: offers the answers a former run left unsaved.
   void OfferRecovery();
   void ReportRestore(const TRestoreResult& result, size_t count);
+  // File > Recover unsaved work...: every journal waiting in the recovery folder.
+  void RecoverUnsavedWork();
+  std::string pendingJournal_;  // the journal Recover unsaved work... chose, for the load it runs
   // The questions of the journal and the saves it guards (main_form_journal.cpp).
   void CreateJournalQuestions();
   // The banner and the title mark, while answers are not being kept.

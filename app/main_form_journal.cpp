@@ -2,8 +2,10 @@
 // answers are not being kept, the restore of a run that ended unsaved, and
 // the questions asked before work or a waiting journal could be lost.
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStatusBar>
@@ -11,6 +13,7 @@
 #include "main_form.h"
 #include "message_box.h"
 #include "preview/codepage.h"
+#include "preview/document_journal.h"
 
 namespace glossmith {
 
@@ -38,6 +41,13 @@ void TMainForm::CreateJournalQuestions() {
                        nullptr, count)
                         .arg(fileName),
                     tr("Load the file to restore them instead."));
+  };
+  questions_.ChooseJournal = [this](const QStringList& journals) -> std::optional<int> {
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        this, tr("Recover unsaved work"), tr("Unsaved work waiting in the recovery folder:"), journals, 0, false, &ok);
+    if (!ok) return std::nullopt;
+    return static_cast<int>(journals.indexOf(chosen));
   };
   questions_.AskMergeIntoEmpty = [this](const QString& fileName) {
     return QMessageBox::warning(this, QStringLiteral("Glossmith"),
@@ -89,7 +99,10 @@ bool TMainForm::MaySaveDespiteNul() {
 }
 
 void TMainForm::OfferRecovery() {
-  const QString fileName = FileNameText(document_->FileName());
+  // No journal of its own: one left under another name may belong here.
+  if (document_->RecoverableChanges() == 0) document_->AdoptWaitingJournal(pendingJournal_);
+  const QString fileName =
+      document_->FileName().empty() ? tr("the translation without a file") : FileNameText(document_->FileName());
   if (const QString& aside = document_->UnreadableJournalKeptAt(); !aside.isEmpty()) {
     ShowBox(
         tr("The answers kept for %1 after a crash could not be read. They were put aside as %2.").arg(fileName, aside),
@@ -102,6 +115,32 @@ void TMainForm::OfferRecovery() {
     return;
   }
   ReportRestore(document_->RestoreChanges(), count);
+}
+
+void TMainForm::RecoverUnsavedWork() {
+  const std::vector<TWaitingJournal> journals = WaitingJournals();
+  if (journals.empty()) {
+    ShowBox(tr("No unsaved work is waiting in the recovery folder."), QStringLiteral("Glossmith"),
+            QMessageBox::Information);
+    return;
+  }
+  QStringList rows;
+  for (const TWaitingJournal& journal : journals) {
+    const QString file = journal.Header.LanguageFile.empty()
+                             ? tr("(no file yet; menus: %1)").arg(FileNameText(journal.Header.MenuFile))
+                             : FileNameText(journal.Header.LanguageFile);
+    rows << tr("%1 — %2 — %n answer(s)", nullptr, static_cast<int>(journal.Records))
+                .arg(file, QLocale().toString(journal.Modified, QLocale::ShortFormat));
+  }
+  const std::optional<int> chosen = questions_.ChooseJournal(rows);
+  if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(journals.size())) return;
+  const TWaitingJournal& journal = journals[static_cast<size_t>(*chosen)];
+  if (!ResolveUnsavedChanges(questions_.AskSaveBeforeLoad)) return;
+  if (!journal.Header.MenuFile.empty()) MenusFileEdit->setText(FileNameText(journal.Header.MenuFile));
+  LanguageFileEdit->setText(FileNameText(journal.Header.LanguageFile));
+  pendingJournal_ = journal.Path;
+  Guarded([this] { LoadFiles(); });
+  pendingJournal_.clear();
 }
 
 void TMainForm::ReportRestore(const TRestoreResult& result, size_t count) {

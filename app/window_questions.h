@@ -48,6 +48,9 @@ struct TWindowQuestions {
   // The file another program changed is empty now: true merges into the
   // empty file (default cancel).
   std::function<bool(const QString& fileName)> AskMergeIntoEmpty;
+  // Recover unsaved work...: one of the journals listed (file, time, count);
+  // none: cancelled.
+  std::function<std::optional<int>(const QStringList& journals)> ChooseJournal;
 };
 
 }  // namespace glossmith

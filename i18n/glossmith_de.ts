@@ -995,6 +995,37 @@
         <source>Undo takes the merge back.</source>
         <translation>Rückgängig nimmt die Zusammenführung zurück.</translation>
     </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Nicht gespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>Im Wiederherstellungsordner wartende, nicht gespeicherte Arbeit:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>die Übersetzung ohne Datei</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>Im Wiederherstellungsordner wartet keine nicht gespeicherte Arbeit.</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(noch keine Datei; Menüs: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — %n Übersetzung</numerusform>
+            <numerusform>%1 — %2 — %n Übersetzungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>Nicht gespeicherte Arbeit wiederherstellen...</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

@@ -995,6 +995,37 @@
         <source>Undo takes the merge back.</source>
         <translation>Undo takes the merge back.</translation>
     </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Recover unsaved work</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>Unsaved work waiting in the recovery folder:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>the translation without a file</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>No unsaved work is waiting in the recovery folder.</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(no file yet; menus: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — %n answer</numerusform>
+            <numerusform>%1 — %2 — %n answers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>Recover unsaved work...</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

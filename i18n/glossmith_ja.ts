@@ -977,6 +977,36 @@
         <source>Undo takes the merge back.</source>
         <translation>元に戻すとマージを取り消せます。</translation>
     </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>未保存の作業を回復</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>回復用フォルダーにある未保存の作業:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>ファイルのない翻訳</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>回復用フォルダーに未保存の作業はありません。</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(ファイルなし。メニュー: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — 訳 %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>未保存の作業を回復...</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

@@ -1013,6 +1013,38 @@
         <source>Undo takes the merge back.</source>
         <translation>Отмена возвращает объединение назад.</translation>
     </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Восстановление несохранённой работы</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>Несохранённая работа в папке восстановления:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>перевода без файла</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>В папке восстановления нет несохранённой работы.</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(файла ещё нет; меню: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — %n перевод</numerusform>
+            <numerusform>%1 — %2 — %n перевода</numerusform>
+            <numerusform>%1 — %2 — %n переводов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>Восстановить несохранённую работу...</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

@@ -82,6 +82,26 @@ size_t WaitingJournalRecords(const std::string& languageFile) {
   }
 }
 
+std::vector<TWaitingJournal> WaitingJournals() {
+  std::vector<TWaitingJournal> found;
+  const QDir folder(FolderPath());
+  for (const QFileInfo& file : folder.entryInfoList({QStringLiteral("*.journal")}, QDir::Files, QDir::Time)) {
+    // Held by a running Glossmith: its work is not waiting.
+    QLockFile lock(file.filePath() + QStringLiteral(".lock"));
+    if (!lock.tryLock(0)) continue;
+    lock.unlock();
+    try {
+      const std::string path = NameBytes(file.filePath());
+      TJournalContents contents = ReadJournal(path);
+      if (contents.Records.empty()) continue;
+      found.push_back(TWaitingJournal{path, std::move(contents.Header), contents.Records.size(), file.lastModified()});
+    } catch (const EFileError&) {
+      // Unreadable: the load of its file puts it aside and says so.
+    }
+  }
+  return found;
+}
+
 TDocumentJournal::TDocumentJournal(const std::string& languageFile, std::string menuFile)
     : TDocumentJournal(languageFile, std::move(menuFile), JournalFileName(languageFile)) {
   ReadLeft();
@@ -190,6 +210,19 @@ bool TDocumentJournal::Record(const char* kind, const std::vector<TTableEdit>& e
   return Write(true);
 }
 
+void TDocumentJournal::Adopt(const TWaitingJournal& waiting) {
+  TJournalContents contents = ReadJournal(waiting.Path);
+  left_ = std::move(contents.Records);
+  leftFromHash_ = contents.Header.ContentHash;
+  adoptedPath_ = waiting.Path;
+}
+
+void TDocumentJournal::RemoveAdopted() {
+  if (adoptedPath_.empty() || adoptedPath_ == path_) return;
+  RemoveJournal(adoptedPath_);
+  adoptedPath_.clear();
+}
+
 bool TDocumentJournal::Restart(const std::string& baseHash, std::vector<TJournalRecord> records) {
   left_.clear();
   if (records.empty()) {
@@ -199,7 +232,10 @@ bool TDocumentJournal::Restart(const std::string& baseHash, std::vector<TJournal
   baseHash_ = baseHash;
   records_ = std::move(records);
   journal_.reset();
-  return Write(false);
+  // An adopted journal goes only once this one holds what it held.
+  if (!Write(false)) return false;
+  RemoveAdopted();
+  return true;
 }
 
 bool TDocumentJournal::Retry() {
@@ -244,6 +280,7 @@ void TDocumentJournal::Remove() {
   records_.clear();
   left_.clear();
   RemoveJournal(path_);
+  RemoveAdopted();
   // Nothing is left to keep; a folder that cannot be used is still named.
   if (!problem_.isEmpty()) Retry();
 }

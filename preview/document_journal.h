@@ -11,6 +11,7 @@
 // table it does not describe, and nothing made while the disk was full is
 // lost once there is room again.
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QLockFile>
 #include <QString>
 #include <memory>
@@ -21,6 +22,18 @@
 #include "translations/recovery_journal.h"
 
 namespace glossmith {
+
+// A journal in the recovery folder that no running Glossmith holds.
+struct TWaitingJournal {
+  std::string Path;
+  TJournalHeader Header;
+  size_t Records = 0;
+  QDateTime Modified;
+};
+
+// Every readable journal with records that waits in the recovery folder,
+// newest first.
+std::vector<TWaitingJournal> WaitingJournals();
 
 class TDocumentJournal {
   Q_DECLARE_TR_FUNCTIONS(TDocumentJournal)
@@ -44,6 +57,11 @@ class TDocumentJournal {
   const QString& KeptAsideAt() const { return keptAsideAt_; }
   // The journal file itself.
   const std::string& Path() const { return path_; }
+
+  // Takes over a journal left under another name (a nameless translation,
+  // a file since renamed): its records are offered as Left(), and its file
+  // goes once they are restored into this journal or discarded.
+  void Adopt(const TWaitingJournal& waiting);
 
   // Keeps the record and writes it, starting a journal for the file whose
   // content hash is `baseHash` when none is kept. False when the journal on
@@ -77,6 +95,7 @@ class TDocumentJournal {
   // Makes the folder again when it went, and takes the locks it needs.
   void ReadyFolder();
   void LockIdentity();
+  void RemoveAdopted();
 
   std::string languageFile_;
   std::string menuFile_;
@@ -91,6 +110,7 @@ class TDocumentJournal {
   std::vector<TJournalRecord> left_;
   std::string leftFromHash_;
   QString keptAsideAt_;
+  std::string adoptedPath_;
   QString problem_;
   int failWrites_ = 0;
 };

@@ -402,6 +402,28 @@ void TTranslationDocument::MergeUnfit(const std::vector<TTableEdit>& unfit, TRes
   if (!made.empty()) kept.push_back(TJournalRecord{"restore-merge", made});
 }
 
+bool TTranslationDocument::AdoptWaitingJournal(const std::string& path) {
+  if (!journal_ || !journal_->Left().empty()) return false;
+  for (const TWaitingJournal& waiting : WaitingJournals()) {
+    if (waiting.Path == journal_->Path()) continue;
+    const TJournalHeader& header = waiting.Header;
+    const bool belongs = !path.empty() ? waiting.Path == path
+                         : fileName_.empty()
+                             ? header.LanguageFile.empty() && !menuFile_.empty() && header.MenuFile == menuFile_
+                             : !header.LanguageFile.empty() && header.ContentHash == asReadHash_ &&
+                                   asReadHash_ != Sha256Hex(std::string()) &&
+                                   FileKindOf(header.LanguageFile) == TFileKind::Missing;
+    if (!belongs) continue;
+    try {
+      journal_->Adopt(waiting);
+      return true;
+    } catch (const EFileError&) {
+      return false;  // gone or damaged meanwhile
+    }
+  }
+  return false;
+}
+
 void TTranslationDocument::DiscardRecoverable() {
   if (!journal_) return;
   const bool wasKept = journal_->Problem().isEmpty();

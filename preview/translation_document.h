@@ -106,6 +106,11 @@ class TTranslationDocument : public QObject {
   TRestoreResult RestoreChanges();
   // Deletes them.
   void DiscardRecoverable();
+  // When no journal of its own waits: takes over a waiting journal that
+  // belongs here, a nameless translation's made with the same menu file, or
+  // one of a file since renamed or moved (its file gone, the content hash
+  // this file's). Or the one at `path`, when given. True when one was.
+  bool AdoptWaitingJournal(const std::string& path = {});
   // Where a journal that could not be read was put aside, if one was at Open.
   const QString& UnreadableJournalKeptAt() const;
   // Why answers are not being kept for recovery now (empty: they are). While

@@ -69,6 +69,9 @@ class JournalWindowTest : public QObject {
   void unusableRecoveryFolderIsNamedAndTheFileOpens();
   void mergeIntoAnEmptiedFileAsks();
   void mergedRestoreIsUndoable();
+  void namelessTranslationIsOfferedWithItsMenuFile();
+  void renamedFileFindsItsJournal();
+  void recoverListsEveryWaitingJournal();
 };
 
 void JournalWindowTest::bannerStaysUntilTheJournalHoldsEverything() {
@@ -206,6 +209,65 @@ void JournalWindowTest::mergedRestoreIsUndoable() {
   QVERIFY(Part<QAction>(f.Form, "UndoAction")->isEnabled());
   f.Form.Document().History()->undo();
   QCOMPARE(f.Form.Document().GetTranslation("Inner"), std::string());
+}
+
+void JournalWindowTest::namelessTranslationIsOfferedWithItsMenuFile() {
+  Journaling f;
+  {
+    TTranslationDocument crashed;
+    crashed.SetMenuFile(CanonicalFileName("menus.cfg"));
+    crashed.StartNameless();
+    crashed.Answer("Copy", TAnswer("Kopie"));
+    crashed.Answer("Inner", TAnswer("Innen"));
+  }
+  f.Load("menus.cfg", "");  // the menu file it was made with, no language file
+  QCOMPARE(f.RestoreAsked, 1);
+  QCOMPARE(f.Lines(), (std::vector<std::string>{"Copy=Kopie", "Inner=Innen"}));
+  f.SaveNames = {QStringLiteral("named.cfg")};
+  f.Form.SaveButtonClick();
+  QCOMPARE(f.Read("named.cfg"), std::string("Copy=Kopie\r\nInner=Innen\r\n"));
+  QVERIFY(WaitingJournals().empty());  // the nameless journal went with the save
+}
+
+void JournalWindowTest::renamedFileFindsItsJournal() {
+  Journaling f;
+  LeaveJournal(CanonicalFileName("language.cfg"), "Inner", "Innen");
+  std::filesystem::rename("language.cfg", "renamed.cfg");
+  f.Load("menus.cfg", "renamed.cfg");
+  QCOMPARE(f.RestoreAsked, 1);
+  QVERIFY(f.Boxes.empty());  // replayed line for line: the same bytes
+  QCOMPARE(f.Lines(), (std::vector<std::string>{"Copy=Kopieren", "Paste=Einfuegen", "Inner=Innen"}));
+  f.Form.SaveButtonClick();
+  QCOMPARE(f.Read("renamed.cfg"), std::string(kLanguage) + "Inner=Innen\r\n");
+  QVERIFY(WaitingJournals().empty());
+}
+
+void JournalWindowTest::recoverListsEveryWaitingJournal() {
+  Journaling f;
+  f.Write("second.cfg", "Copy=Zweite\r\n");
+  LeaveJournal(CanonicalFileName("language.cfg"), "Inner", "Innen");
+  LeaveJournal(CanonicalFileName("second.cfg"), "Paste", "Kleben");
+  {
+    TTranslationDocument crashed;
+    crashed.SetMenuFile(CanonicalFileName("menus.cfg"));
+    crashed.StartNameless();
+    crashed.Answer("Copy", TAnswer("Kopie"));
+  }
+  QStringList listed;
+  f.Form.Questions().ChooseJournal = [&listed](const QStringList& rows) -> std::optional<int> {
+    listed = rows;
+    for (int i = 0; i < rows.size(); ++i) {
+      if (rows[i].contains(QStringLiteral("second.cfg"))) return i;
+    }
+    return std::nullopt;
+  };
+  Part<QAction>(f.Form, "RecoverAction")->trigger();
+  QCOMPARE(listed.size(), 3);
+  QVERIFY(listed.join(QLatin1Char('\n')).contains(QStringLiteral("1 answer")));
+  QVERIFY(listed.join(QLatin1Char('\n')).contains(QStringLiteral("no file yet")));
+  QCOMPARE(f.RestoreAsked, 1);
+  QCOMPARE(f.Form.Document().GetTranslation("Paste"), std::string("Kleben"));
+  QCOMPARE(f.Form.Document().FileName(), CanonicalFileName("second.cfg"));
 }
 
 QTEST_MAIN(JournalWindowTest)

@@ -240,9 +240,15 @@ void TTranslationDocument::Commit(const char* kind, const std::vector<TTableEdit
   }
 }
 
-void TTranslationDocument::Save() { SaveAs(fileName_); }
+// Under the name it was opened by, even should that have become a link
+// since: the safe save keeps the link and replaces the file it names.
+void TTranslationDocument::Save() {
+  table_.SaveTranslations(fileName_);
+  BecomeSaved();
+}
 
 void TTranslationDocument::SaveAs(const std::string& name) {
+  if (name == fileName_) return Save();
   const std::string fileName = CanonicalFileName(name);
   const bool renamed = fileName != fileName_;
   // A new name is locked before anything is written there.

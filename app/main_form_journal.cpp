@@ -10,10 +10,10 @@
 #include <QPushButton>
 #include <QStatusBar>
 
+#include "document/document_journal.h"
 #include "main_form.h"
 #include "message_box.h"
-#include "preview/codepage.h"
-#include "preview/document_journal.h"
+#include "platform/code_page_display.h"
 
 namespace glossmith {
 

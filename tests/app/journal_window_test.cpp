@@ -9,10 +9,10 @@
 #include <QtTest>
 #include <filesystem>
 
+#include "document/document_journal.h"
 #include "platform/files.h"
-#include "preview/document_journal.h"
+#include "tests/support/window_fixture.h"
 #include "translations/recovery_journal.h"
-#include "window_fixture.h"
 
 using namespace glossmith;
 

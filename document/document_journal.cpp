@@ -124,7 +124,7 @@ TDocumentJournal::TDocumentJournal(std::string languageFile, std::string menuFil
     throw;
   } catch (const EFileError& error) {
     // The file still opens; the window says that nothing is being kept.
-    problem_ = tr("The recovery folder %1 cannot be used: %2")
+    problem_ = tr("The recovery folder %1 cannot be used (%2).")
                    .arg(QDir::toNativeSeparators(NameText(folder_)), SystemReasonText(error.SystemError()));
   }
 }
@@ -180,6 +180,15 @@ void TDocumentJournal::LockIdentity() {
   auto lock = std::make_unique<QLockFile>(NameText(folder_ + "/file-" + identity->Id + ".lock"));
   if (!TakeLock(*lock, folder_)) throw EFileInUseError(languageFile_);
   identityLock_ = std::move(lock);
+}
+
+// One sentence for the banner: the folder and the system's reason.
+QString TDocumentJournal::WriteProblem(const std::exception& error) const {
+  const auto* fileError = dynamic_cast<const EFileError*>(&error);
+  if (fileError && fileError->Fault() == TFileFault::InUse) return FailureMessage(error).simplified();
+  const QString reason = fileError ? SystemReasonText(fileError->SystemError()) : QString();
+  return tr("The recovery journal in %1 could not be written (%2).")
+      .arg(QDir::toNativeSeparators(NameText(folder_)), reason.isEmpty() ? FailureMessage(error).simplified() : reason);
 }
 
 void TDocumentJournal::FileReplaced() {
@@ -245,7 +254,7 @@ bool TDocumentJournal::Retry() {
     ReadyFolder();
     problem_.clear();
   } catch (const std::exception& error) {
-    problem_ = FailureMessage(error);
+    problem_ = WriteProblem(error);
   }
   return problem_.isEmpty();
 }
@@ -270,7 +279,7 @@ bool TDocumentJournal::Write(bool appendLast) {
     return true;
   } catch (const std::exception& error) {
     journal_.reset();
-    problem_ = FailureMessage(error);
+    problem_ = WriteProblem(error);
     return false;
   }
 }

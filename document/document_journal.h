@@ -96,6 +96,7 @@ class TDocumentJournal {
   void ReadyFolder();
   void LockIdentity();
   void RemoveAdopted();
+  QString WriteProblem(const std::exception& error) const;
 
   std::string languageFile_;
   std::string menuFile_;

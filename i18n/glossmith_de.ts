@@ -370,8 +370,12 @@
 <context>
     <name>TDocumentJournal</name>
     <message>
-        <source>The recovery folder %1 cannot be used: %2</source>
-        <translation>Der Wiederherstellungsordner %1 kann nicht verwendet werden: %2</translation>
+        <source>The recovery folder %1 cannot be used (%2).</source>
+        <translation>Der Wiederherstellungsordner %1 kann nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The recovery journal in %1 could not be written (%2).</source>
+        <translation>Das Wiederherstellungsjournal in %1 konnte nicht geschrieben werden (%2).</translation>
     </message>
 </context>
 <context>

@@ -368,8 +368,12 @@
 <context>
     <name>TDocumentJournal</name>
     <message>
-        <source>The recovery folder %1 cannot be used: %2</source>
-        <translation>回復用フォルダー %1 を使用できません: %2</translation>
+        <source>The recovery folder %1 cannot be used (%2).</source>
+        <translation>回復用フォルダー %1 を使用できません (%2)。</translation>
+    </message>
+    <message>
+        <source>The recovery journal in %1 could not be written (%2).</source>
+        <translation>%1 の回復用ジャーナルを書き込めませんでした (%2)。</translation>
     </message>
 </context>
 <context>

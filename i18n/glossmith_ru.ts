@@ -372,8 +372,12 @@
 <context>
     <name>TDocumentJournal</name>
     <message>
-        <source>The recovery folder %1 cannot be used: %2</source>
-        <translation>Папку восстановления %1 нельзя использовать: %2</translation>
+        <source>The recovery folder %1 cannot be used (%2).</source>
+        <translation>Папку восстановления %1 нельзя использовать (%2).</translation>
+    </message>
+    <message>
+        <source>The recovery journal in %1 could not be written (%2).</source>
+        <translation>Не удалось записать журнал восстановления в %1 (%2).</translation>
     </message>
 </context>
 <context>

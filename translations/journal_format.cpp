@@ -174,7 +174,7 @@ bool WholeRecordFollows(std::string_view bytes, size_t from) {
 }
 
 // The header line's fields, or false. Version 1 had no menu file.
-bool ParseHeader(std::string_view line, TJournalHeader& header) {
+bool ParseHeader(std::string_view line, TJournalHeader& header, unsigned& version) {
   std::array<std::string_view, 6> words;
   std::array<std::string_view, 5> oldWords;
   std::string_view hash;
@@ -183,11 +183,13 @@ bool ParseHeader(std::string_view line, TJournalHeader& header) {
     if (!UnquoteBytes(words[2], header.LanguageFile) || !UnquoteBytes(words[3], header.MenuFile)) return false;
     hash = words[4];
     check = words[5];
+    version = 2;
   } else if (SplitWords(line, oldWords) && oldWords[0] == kMagic && oldWords[1] == kVersionWithoutMenuFile) {
     if (!UnquoteBytes(oldWords[2], header.LanguageFile)) return false;
     header.MenuFile.clear();
     hash = oldWords[3];
     check = oldWords[4];
+    version = 1;
   } else {
     return false;
   }
@@ -305,7 +307,7 @@ TJournalContents ParseJournal(std::string_view bytes) {
   TJournalContents contents;
   TLines lines(bytes, 0);
   std::string_view line;
-  if (!lines.Next(line) || !ParseHeader(line, contents.Header))
+  if (!lines.Next(line) || !ParseHeader(line, contents.Header, contents.Version))
     throw EJournalUnreadable(TJournalFault::BadHeader, 1, 0);
   size_t position = lines.Position();
   std::uint64_t lineNumber = 2;

@@ -40,6 +40,7 @@ struct TJournalContents {
   TJournalHeader Header;
   std::vector<TJournalRecord> Records;  // every complete record, in order
   bool CutTailDropped = false;          // a last record cut short was left out
+  unsigned Version = 2;                 // of the header read: 1 named no menu file
   std::uint64_t CompleteSize = 0;       // bytes up to the end of the last complete record
 };
 

@@ -28,7 +28,7 @@ QString FolderPath() {
 // when missing; a probe file is written and removed.
 int FolderFault(const std::string& folder) {
   std::error_code error;
-  std::filesystem::create_directories(std::filesystem::u8path(folder), error);
+  std::filesystem::create_directories(std::filesystem::path(folder), error);
   if (error) return error.value();
   const std::string probe = folder + "/.probe";
   std::FILE* file = std::fopen(probe.c_str(), "wb");

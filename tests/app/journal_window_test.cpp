@@ -72,6 +72,7 @@ class JournalWindowTest : public QObject {
   void namelessTranslationIsOfferedWithItsMenuFile();
   void renamedFileFindsItsJournal();
   void recoverListsEveryWaitingJournal();
+  void hardLinkedFileLoadsWithAWarning();
 };
 
 void JournalWindowTest::bannerStaysUntilTheJournalHoldsEverything() {
@@ -268,6 +269,22 @@ void JournalWindowTest::recoverListsEveryWaitingJournal() {
   QCOMPARE(f.RestoreAsked, 1);
   QCOMPARE(f.Form.Document().GetTranslation("Paste"), std::string("Kleben"));
   QCOMPARE(f.Form.Document().FileName(), CanonicalFileName("second.cfg"));
+}
+
+void JournalWindowTest::hardLinkedFileLoadsWithAWarning() {
+#ifdef _WIN32
+  QSKIP("hard links need NTFS, which the Windows test run may not have");
+#else
+  Journaling f;
+  std::filesystem::create_hard_link("language.cfg", "second-name.cfg");
+  f.Load("menus.cfg");
+  QCOMPARE(f.Boxes.size(), size_t(1));
+  QVERIFY(f.LastBoxText().find("2 names") != std::string::npos);
+  f.Answer("Copy", "Kopie");
+  f.Form.SaveButtonClick();
+  QCOMPARE(f.Read("second-name.cfg"), std::string(kLanguage));  // the other name keeps the file
+  QCOMPARE(f.Read("language.cfg"), std::string("Copy=Kopie\r\nPaste=Einfuegen\r\n"));
+#endif
 }
 
 QTEST_MAIN(JournalWindowTest)

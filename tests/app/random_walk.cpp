@@ -901,13 +901,14 @@ class TWalk {
     const std::string file = model_.LoadedFile;
     const auto bytes = model_.OnDisk(file);
     if (!bytes) return Note("no file to replace");
+#ifdef _WIN32
+    // Links need rights a Windows user rarely has, and the folder, which the
+    // window then watches, cannot be removed again while it does.
+    return Note("the file stays a file on Windows");
+#endif
     const QString name = QString::fromStdString(file);
     const QString away = name + QStringLiteral(".away");
-#ifdef _WIN32
-    const bool asLink = false;  // links need rights a Windows user rarely has
-#else
     const bool asLink = action.A % 2 == 1;
-#endif
     QFile::remove(away);
     if (!QFile::rename(name, away)) return Fail("could not move " + file + " away");
     if (asLink) {

@@ -124,8 +124,10 @@ TDocumentJournal::TDocumentJournal(std::string languageFile, std::string menuFil
     throw;
   } catch (const EFileError& error) {
     // The file still opens; the window says that nothing is being kept.
+    const QString reason = SystemReasonText(error.SystemError());
     problem_ = tr("The recovery folder %1 cannot be used (%2).")
-                   .arg(QDir::toNativeSeparators(NameText(folder_)), SystemReasonText(error.SystemError()));
+                   .arg(QDir::toNativeSeparators(NameText(folder_)),
+                        reason.isEmpty() ? FailureMessage(error).simplified() : reason);
   }
 }
 

@@ -81,6 +81,8 @@ class TDocumentJournal {
   void Remove();
   // A save gave the file a new inode: the inode lock follows it.
   void FileReplaced();
+  // Lets go of the inode lock until FileReplaced() takes it again.
+  void ReleaseIdentity() { identityLock_.reset(); }
   // The file's names (hard links) when it was locked; 1 for a new file.
   std::uint64_t Links() const { return links_; }
   void SetMenuFile(std::string menuFile) { menuFile_ = std::move(menuFile); }

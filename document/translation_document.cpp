@@ -87,6 +87,20 @@ void TTranslationDocument::SetCodePage(int number) {
   asRead_.SetCodePage(number);
 }
 
+// Our own inode lock steps aside meanwhile: another name of our own file
+// (a hard link) is ours too, not another window's.
+std::unique_ptr<TDocumentJournal> TTranslationDocument::LockOther(const std::string& canonical) {
+  if (journal_) journal_->ReleaseIdentity();
+  try {
+    auto journal = std::make_unique<TDocumentJournal>(canonical, menuFile_);
+    if (journal_) journal_->FileReplaced();
+    return journal;
+  } catch (...) {
+    if (journal_) journal_->FileReplaced();
+    throw;
+  }
+}
+
 void TTranslationDocument::SetMenuFile(const std::string& menuFile) {
   menuFile_ = menuFile;
   if (journal_) journal_->SetMenuFile(menuFile);
@@ -98,8 +112,15 @@ void TTranslationDocument::Open(const std::string& fileName) {
   // Locked first: another window working on the file keeps it to itself.
   // Reading our own file again keeps our lock and journal.
   std::unique_ptr<TDocumentJournal> journal;
-  if (!journal_ || canonical != fileName_) journal = std::make_unique<TDocumentJournal>(canonical, menuFile_);
-  ReadFile(fileName);  // the document stays as it was should this throw
+  if (!journal_ || canonical != fileName_) journal = LockOther(canonical);
+  try {
+    ReadFile(fileName);
+  } catch (...) {
+    // The document stays as it was, its locks too.
+    journal.reset();
+    if (journal_) journal_->FileReplaced();
+    throw;
+  }
   const bool wasKept = JournalProblem().isEmpty();
   if (journal_) journal_->Remove();  // the work before was saved or given up
   if (journal) journal_ = std::move(journal);
@@ -252,9 +273,14 @@ void TTranslationDocument::SaveAs(const std::string& name) {
   const std::string fileName = CanonicalFileName(name);
   const bool renamed = fileName != fileName_;
   // A new name is locked before anything is written there.
-  std::unique_ptr<TDocumentJournal> journal =
-      renamed ? std::make_unique<TDocumentJournal>(fileName, menuFile_) : nullptr;
-  table_.SaveTranslations(fileName);
+  std::unique_ptr<TDocumentJournal> journal = renamed ? LockOther(fileName) : nullptr;
+  try {
+    table_.SaveTranslations(fileName);
+  } catch (...) {
+    journal.reset();
+    if (journal_ && renamed) journal_->FileReplaced();
+    throw;
+  }
   if (renamed) {
     if (journal_) journal_->Remove();
     journal_ = std::move(journal);

@@ -146,6 +146,7 @@ class TTranslationDocument : public QObject {
   bool Push(const QString& text, const char* kind, TTableChange change, std::optional<std::string> original,
             std::string shown = {});
   void ReadFile(const std::string& fileName);
+  std::unique_ptr<TDocumentJournal> LockOther(const std::string& canonical);
   // Forgets the history: the table as it is counts as saved.
   void StartHistory();
   void BecomeSaved();

@@ -280,6 +280,13 @@ void JournalFaultsTest::hardLinkIsTheSameFile() {
   QVERIFY_THROWS_EXCEPTION(EFileInUseError, third.Open("copy-of-new.cfg"));
   second.Close();
   first.Close();
+
+  // Another name of the window's own file is its own to load.
+  TTranslationDocument own;
+  own.Open("linked.cfg");
+  own.Open("copy-of-new.cfg");
+  QVERIFY_THROWS_EXCEPTION(EFileInUseError, third.Open("linked.cfg"));
+  own.Close();
 #endif
 }
 

@@ -168,6 +168,7 @@ class TMainForm : public QMainWindow {
   QAction* FindAction;
   QLineEdit* FindEdit;
   QCompleter* FindResults;  // the list under the find field
+  QLabel* JournalBanner;    // above the panes, while answers are not kept for recovery
   QLabel* ProgressLabel;    // in the status bar
   QLabel* ProblemsLabel;    // in the status bar, beside the progress
   TChecksPane* ChecksPane;
@@ -189,6 +190,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TPluginEngine> pluginEngine_;
   // The document's history; its clean state is "saved".
   QAction* SaveAsAction;
+  QAction* RecoverAction;
   // The translation out to a PO or XLIFF file, and translations back from one.
   QAction* ExportAction;
   QAction* ImportAction;
@@ -251,6 +253,19 @@ class TMainForm : public QMainWindow {
   bool SettleDiskChange(bool& merged);
   // After a load: offers the answers a former run left unsaved.
   void OfferRecovery();
+  void ReportRestore(const TRestoreResult& result, size_t count);
+  // File > Recover unsaved work...: every journal waiting in the recovery folder.
+  void RecoverUnsavedWork();
+  std::string pendingJournal_;  // the journal Recover unsaved work... chose, for the load it runs
+  // The questions of the journal and the saves it guards (main_form_journal.cpp).
+  void CreateJournalQuestions();
+  // The banner and the title mark, while answers are not being kept.
+  void ShowJournalState();
+  QString JournalTitleMark() const;
+  // After a load: a file cut at a NUL byte, a file with several names.
+  void WarnAboutLoadedFile();
+  // False when reading stopped at a NUL byte and the user keeps the file.
+  bool MaySaveDespiteNul();
   void ShowSaveFailure(const std::exception& error);
   void UpdateSaveCommands();
   void StoreGeometrySoon();

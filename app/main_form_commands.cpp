@@ -19,6 +19,7 @@
 
 #include "checks_pane.h"
 #include "debug_memo.h"
+#include "document/document_journal.h"
 #include "document_follower.h"
 #include "interface_language.h"
 #include "main_form.h"
@@ -101,6 +102,7 @@ void TMainForm::CreateCommands() {
   FindEdit->setMaximumWidth(260);
 
   // Load, Save and Refresh are in the window's menu and the file panel's buttons.
+  RecoverAction = NewCommand(this, "RecoverAction", {});
   CreateWindowMenu();
   for (QAction* action : {UndoAction, RedoAction}) CommandBar->addAction(action);
   CommandBar->addSeparator();
@@ -118,6 +120,7 @@ void TMainForm::CreateCommands() {
   connect(PreviousProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(false); });
   connect(SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
   connect(SaveAsAction, &QAction::triggered, this, &TMainForm::SaveAsClick);
+  connect(RecoverAction, &QAction::triggered, this, [this] { Guarded([this] { RecoverUnsavedWork(); }); });
   connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
   connect(RemoveUnusedAction, &QAction::triggered, this, &TMainForm::RemoveUnusedTranslations);
   connect(TranslateSameTextAction, &QAction::triggered, this, &TMainForm::TranslateAllSameText);
@@ -144,6 +147,8 @@ void TMainForm::CreateWindowMenu() {
   for (QAction* action : {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, RefreshAction}) {
     file->addAction(action);
   }
+  file->addSeparator();
+  file->addAction(RecoverAction);
   QMenu* edit = NewSubmenu(menu, "EditMenu");
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
@@ -236,7 +241,8 @@ const QString kCodePages = QStringLiteral("codepages");
 
 int TMainForm::CodePageFor(const std::string& languageFile) const {
   if (runCodePage_) return *runCodePage_;
-  const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(languageFile)).toInt();
+  // Keyed by the canonical name: a link reaches its target's page.
+  const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(CanonicalFileName(languageFile))).toInt();
   if (FindCodePage(remembered)) return remembered;
   return DefaultCodePageFor(FileKindOf(languageFile) == TFileKind::Regular ? ReadFileBytes(languageFile)
                                                                            : std::string());
@@ -267,7 +273,7 @@ void TMainForm::CodePageComboChange() {
 
 // Only a page somebody chose is remembered; a guess is made afresh each time.
 void TMainForm::RememberCodePage(const std::string& languageFile) {
-  TWindowSettings().SetFileValue(kCodePages, FileNameText(languageFile), CodePage());
+  TWindowSettings().SetFileValue(kCodePages, FileNameText(CanonicalFileName(languageFile)), CodePage());
 }
 
 void TMainForm::SetCodePage(int number) {

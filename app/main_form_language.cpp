@@ -65,6 +65,7 @@ void TMainForm::RetranslateUi() {
       {SaveAsAction, tr("Save as...")},
       {ExportAction, tr("Export...")},
       {ImportAction, tr("Import...")},
+      {RecoverAction, tr("Recover unsaved work...")},
       {RefreshAction, tr("Refresh menus")},
       {UndoAction, tr("Undo")},
       {RedoAction, tr("Redo")},

@@ -58,6 +58,7 @@ void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
   if (takesMenuFile) AddMenuFile(app, options);
   if (takesLanguageFile) AddLanguageFile(app, options, command != TCommand::Show);
   if (command == TCommand::Suggest) app.add_option("TEXT", options.Text)->required();
+  if (command == TCommand::Normalize) app.add_flag("--truncate-at-nul", options.TruncateAtNul);
   if (takesPlugins) AddPlugins(app, options);
   if (printsText) AddEncodingAndJson(app, options);
   if (command == TCommand::Export || command == TCommand::Import) AddExchangeOptions(command, app, options);

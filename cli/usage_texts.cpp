@@ -42,13 +42,15 @@ const TCommandText kCommandTexts[] = {
      "mark, else windows-1252. With --json: {\"texts\": M, \"translated\": N,\n"
      "\"untranslated\": [...]}, each text as a JSON string of its bytes, whatever\n"
      "the encoding. Untranslated texts are something to report (exit status 1).\n"},
-    {TCommand::Normalize, "normalize", "LANGFILE", "tidy a language file in place",
+    {TCommand::Normalize, "normalize", "LANGFILE [--truncate-at-nul]", "tidy a language file in place",
      "Rewrites the language file as the Save translation command writes it: the\n"
      "blanks around the original and the translation of every line holding '='\n"
      "are removed. Other lines keep their text and place. Lines end with LF when\n"
      "the file's first line break is LF alone, else with CR LF. The file is\n"
      "replaced only once the new text is safely on disk; on any failure it stays\n"
-     "as it was.\n"},
+     "as it was. Reading stops at a NUL byte: a file holding one is refused\n"
+     "(exit status 1, the file untouched) unless --truncate-at-nul is given,\n"
+     "which writes the lines before it alone.\n"},
     {TCommand::Show, "show", "MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]",
      "print the thirteen menu previews",
      "Reads the files as the window's Load files does, switches on the plugins\n"

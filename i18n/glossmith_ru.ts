@@ -370,6 +370,17 @@
     </message>
 </context>
 <context>
+    <name>TDocumentJournal</name>
+    <message>
+        <source>The recovery folder %1 cannot be used (%2).</source>
+        <translation>Папку восстановления %1 нельзя использовать (%2).</translation>
+    </message>
+    <message>
+        <source>The recovery journal in %1 could not be written (%2).</source>
+        <translation>Не удалось записать журнал восстановления в %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -538,10 +549,6 @@
         <translation>Файл %1 изменён другой программой. При сохранении программа спросит, что делать.</translation>
     </message>
     <message>
-        <source>Answers are not being kept for recovery: %1</source>
-        <translation>Переводы не сохраняются для восстановления: %1</translation>
-    </message>
-    <message>
         <source>Menus file does not exist. Check the file name and try again.</source>
         <translation>Файл меню не существует. Проверьте имя файла и повторите попытку.</translation>
     </message>
@@ -592,10 +599,6 @@
     <message>
         <source>The answers kept for %1 after a crash could not be read. They were put aside as %2.</source>
         <translation>Не удалось прочитать переводы, сохранённые для %1 после сбоя. Они отложены в файл %2.</translation>
-    </message>
-    <message>
-        <source>%1 changed since your answers were made; they were merged with it.</source>
-        <translation>Файл %1 изменился после того, как вы внесли переводы; они объединены с ним.</translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) restored.</source>
@@ -942,6 +945,110 @@
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>В %1 ничего не экспортировано: текст «%2» содержит управляющий символ %3, который не может храниться в файле XLIFF.</translation>
     </message>
+    <message>
+        <source>Reading %1 stopped at a NUL byte in line %2. Save anyway?</source>
+        <translation>Чтение %1 остановилось на байте NUL в строке %2. Всё равно сохранить?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving writes the lines read alone: the %n byte(s) from the NUL byte on are lost.</source>
+        <translation>
+            <numerusform>При сохранении записываются только прочитанные строки: %n байт, начиная с байта NUL, будет потерян.</numerusform>
+            <numerusform>При сохранении записываются только прочитанные строки: %n байта, начиная с байта NUL, будут потеряны.</numerusform>
+            <numerusform>При сохранении записываются только прочитанные строки: %n байт, начиная с байта NUL, будут потеряны.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unsaved answer(s) kept after a crash are waiting for %1. Replace the file and delete them?</source>
+        <translation>
+            <numerusform>Для %1 ждёт %n несохранённый перевод, сбережённый после сбоя. Заменить файл и удалить его?</numerusform>
+            <numerusform>Для %1 ждут %n несохранённых перевода, сбережённых после сбоя. Заменить файл и удалить их?</numerusform>
+            <numerusform>Для %1 ждут %n несохранённых переводов, сбережённых после сбоя. Заменить файл и удалить их?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Load the file to restore them instead.</source>
+        <translation>Чтобы восстановить их, лучше загрузите этот файл.</translation>
+    </message>
+    <message>
+        <source>%1 is empty on disk now. Merge your changes into the empty file?</source>
+        <translation>Файл %1 на диске теперь пуст. Объединить ваши изменения с пустым файлом?</translation>
+    </message>
+    <message>
+        <source>Answers are not being kept for recovery: %1 Glossmith keeps trying; save to be safe.</source>
+        <translation>Переводы не сберегаются для восстановления: %1 Glossmith продолжает попытки; сохраните файл для надёжности.</translation>
+    </message>
+    <message>
+        <source> (answers not kept for recovery)</source>
+        <translation> (переводы не сберегаются для восстановления)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 stopped at a NUL byte in line %2: the %n byte(s) from it on were not read.</source>
+        <translation>
+            <numerusform>Чтение %1 остановилось на байте NUL в строке %2: %n байт, начиная с него, не прочитан.</numerusform>
+            <numerusform>Чтение %1 остановилось на байте NUL в строке %2: %n байта, начиная с него, не прочитаны.</numerusform>
+            <numerusform>Чтение %1 остановилось на байте NUL в строке %2: %n байт, начиная с него, не прочитаны.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 has %2 names (hard links). Saving gives this name a file of its own; the other names keep the file as it is now.</source>
+        <translation>У файла %1 %2 имени (жёсткие ссылки). При сохранении этому имени достанется собственный файл; остальные имена сохранят файл в нынешнем виде.</translation>
+    </message>
+    <message>
+        <source>The restore stopped: %1 What was restored stays; nothing was saved.</source>
+        <translation>Восстановление прервалось: %1 Уже восстановленное остаётся; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 changed since the answers were made, so they were merged with it original by original.</source>
+        <translation>Файл %1 изменился с тех пор, как были сделаны переводы, поэтому они объединены с ним по исходным текстам.</translation>
+    </message>
+    <message>
+        <source>From answer %1 on, the lines the answers name are not what they were, so those answers were merged original by original.</source>
+        <translation>Начиная с перевода %1, указанные в переводах строки уже не те, что были, поэтому эти переводы объединены по исходным текстам.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) restored line for line; these texts were merged: %1</source>
+        <translation>
+            <numerusform>%n перевод восстановлен построчно; эти тексты объединены: %1</numerusform>
+            <numerusform>%n перевода восстановлены построчно; эти тексты объединены: %1</numerusform>
+            <numerusform>%n переводов восстановлены построчно; эти тексты объединены: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo takes the merge back.</source>
+        <translation>Отмена возвращает объединение назад.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Восстановление несохранённой работы</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>Несохранённая работа в папке восстановления:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>перевода без файла</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>В папке восстановления нет несохранённой работы.</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(файла ещё нет; меню: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — %n перевод</numerusform>
+            <numerusform>%1 — %2 — %n перевода</numerusform>
+            <numerusform>%1 — %2 — %n переводов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>Восстановить несохранённую работу...</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1085,6 +1192,10 @@
     <message>
         <source>Restored change</source>
         <translation>восстановленное изменение</translation>
+    </message>
+    <message>
+        <source>Restored by original</source>
+        <translation>Восстановлено по исходным текстам</translation>
     </message>
 </context>
 </TS>

@@ -33,7 +33,7 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
       {{"help"}, "Usage: glossmith-cli COMMAND ARGS...\n"},
       {{"dump", "--help"}, "Usage: glossmith-cli dump MENUFILE\n"},
       {{"check", "--help"}, "Usage: glossmith-cli check MENUFILE LANGFILE [--encoding NAME] [--json]\n"},
-      {{"normalize", "-h"}, "Usage: glossmith-cli normalize LANGFILE\n"},
+      {{"normalize", "-h"}, "Usage: glossmith-cli normalize LANGFILE [--truncate-at-nul]\n"},
       {{"show", "--help"},
        "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"},
       {{"lint", "menus.cfg", "--help"},

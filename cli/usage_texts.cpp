@@ -22,9 +22,12 @@ const TCommandText kCommandTexts[] = {
     {TCommand::Dump, "dump", "MENUFILE", "print the menu file as read, as JSON",
      "Reads MENUFILE as the program does and prints one JSON object on one line:\n"
      "  {\"definitions\": [{\"name\": NAME, \"entries\": [{\"kind\": KIND, \"text\": TEXT,\n"
-     "     \"shortcut\": SHORTCUT, \"plugin\": true|false, \"condition\": CONDITION}, ...]}, ...],\n"
+     "     \"shortcut\": SHORTCUT, \"plugin\": true|false, \"condition\": CONDITION,\n"
+     "     \"action\": ACTION}, ...]}, ...],\n"
      "   \"plugins\": [\"name=off\", ...], \"log\": [LINE, ...]}\n"
-     "KIND is command, menu, separator or include. \"plugins\" lists the plugin\n"
+     "KIND is command, menu, separator or include. ACTION is what a command runs:\n"
+     "the text after its '=', or a plugin call without its caption.\n"
+     "\"plugins\" lists the plugin\n"
      "table in order, \"log\" the debug-log lines written while reading.\n"
      "Every byte b of a text is written as the character U+00bb, so any byte\n"
      "outside 0x20..0x7E appears as \\u00XX.\n"},

@@ -1,0 +1,49 @@
+#pragma once
+// What changed between two versions of a menu file, text by text. Each
+// reachable caption of the current version is paired with its predecessor:
+// definitions pair first, each with the previous definition sharing the most
+// actions with it (at least half of its own, included entries counted), so a
+// renamed submenu pairs with its old name; a command then pairs with the
+// entry of the same action in the paired definition, or else with the only
+// entry of that action anywhere. An action used twice in a definition, and a
+// command without one, pair with nothing. Captions compare as the language
+// file compares originals.
+#include <string>
+#include <vector>
+
+#include "menu_texts.h"
+#include "translations/translation_table.h"
+
+namespace glossmith {
+
+enum class TTextChange {
+  New,        // no predecessor
+  Changed,    // a predecessor with another caption, and no translation of its own
+  Unchanged,  // the same caption as before, or one translated already
+};
+
+struct TPairedText {
+  std::string Text;  // as the current menu file writes it
+  TTextChange Change = TTextChange::New;
+  std::string Previous;  // the predecessor's caption; "" for a new text
+};
+
+// A previous caption no current text uses.
+struct TGoneText {
+  std::string Caption;
+  std::string Successor;  // the current text it became, "" when none
+};
+
+struct TMenuPairing {
+  std::vector<TPairedText> Texts;  // the distinct current texts, in menu order
+  std::vector<TGoneText> Gone;     // in the previous file's order
+  int New = 0;
+  int Changed = 0;
+  int Unchanged = 0;
+};
+
+// A text whose entries pair differently takes its first entry in menu order.
+// `table` tells which current captions have translations of their own.
+TMenuPairing PairMenuTexts(const TMenuTexts& previous, const TMenuTexts& current, const TTranslationTable& table);
+
+}  // namespace glossmith

@@ -7,6 +7,7 @@
 
 #include "platform/name_compare.h"
 #include "platform/text.h"
+#include "translations/same_text.h"
 
 namespace glossmith {
 
@@ -131,7 +132,8 @@ std::vector<int> PairDefinitions(const TVersion& previous, const TVersion& curre
     int best = kNone;
     int bestCount = 0;
     for (const auto& [p, count] : shared) {
-      const bool better = count > bestCount || (count == bestCount && (p == sameName || (best != sameName && p < best)));
+      const bool better =
+          count > bestCount || (count == bestCount && (p == sameName || (best != sameName && p < best)));
       if (better) {
         best = p;
         bestCount = count;
@@ -246,6 +248,15 @@ TMenuPairing PairMenuTexts(const TMenuTexts& previous, const TMenuTexts& current
   pairing.Gone = GoneTexts(previous, pairing.Texts, table.CodePage());
   Count(pairing);
   return pairing;
+}
+
+std::string PreviousTranslation(const TPairedText& text, const TTranslationTable& table) {
+  if (text.Previous.empty()) return std::string();
+  const std::string translation = table.GetTranslation(text.Previous);
+  if (translation.empty()) return translation;
+  const int codePage = table.CodePage();
+  const TKeyStyle style = HasParenthesisKey(translation, codePage) ? TKeyStyle::Parenthesis : TKeyStyle::Inline;
+  return AdaptTranslation(text.Text, translation, codePage, style);
 }
 
 }  // namespace glossmith

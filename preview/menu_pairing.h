@@ -46,4 +46,9 @@ struct TMenuPairing {
 // `table` tells which current captions have translations of their own.
 TMenuPairing PairMenuTexts(const TMenuTexts& previous, const TMenuTexts& current, const TTranslationTable& table);
 
+// The predecessor's translation fitted to the text's access key and ending,
+// as a same-text suggestion is fitted (its own "(&K)" style kept); "" when
+// the predecessor has none.
+std::string PreviousTranslation(const TPairedText& text, const TTranslationTable& table);
+
 }  // namespace glossmith

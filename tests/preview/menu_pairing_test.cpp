@@ -56,7 +56,10 @@ const PairingCase kCases[] = {
      "Main {\nSa&ve as... = page.saveAs\n  Print = print.print\n}\n",
      {},
      "changed Sa&ve as... <- Save &as...; gone Save &as... -> Sa&ve as...; unchanged 1"},
-    {"AddedShortcutChangesNoText", "Main {\n&Reload = page.reload\n}\n", "Main {\n&Reload\\tF5 = page.reload\n}\n", {},
+    {"AddedShortcutChangesNoText",
+     "Main {\n&Reload = page.reload\n}\n",
+     "Main {\n&Reload\\tF5 = page.reload\n}\n",
+     {},
      "unchanged 1"},
     {"EntryMovedToAnotherDefinition",
      "Main {\n:&File\n:&Tools\n}\n&File {\n&Print... = print.print\nE&xit = app.exit\n}\n&Tools {\n&Options = "
@@ -134,6 +137,30 @@ TEST(MenuPairingDefinitions, IncludedEntriesCountForTheDefinition) {
             "changed E&dit <- &Edit; new &Redo; gone &Edit -> E&dit; gone &Undo; unchanged 3");
 }
 
+// The previous translation fits the new caption as a same-text suggestion
+// fits its text: its own key stays, a missing one is added, the ending follows.
+TEST(MenuPairingTranslation, FitsThePreviousTranslationToTheNewText) {
+  TTranslationTable table;
+  table.LoadLines({"Save as...=Speichern unter...", "&Open...=\xD6&ffnen...",
+                   "Files=\x83t\x83@\x83"
+                   "C\x83\x8B(&F)"});
+  const struct {
+    std::string text, previous, fitted;
+  } cases[] = {
+      {"Save page &as", "Save as...", "&Speichern unter"},
+      {"&Open file...", "&Open...", "\xD6&ffnen..."},
+      {"New", "", ""},
+      {"Other", "Untranslated", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PreviousTranslation({c.text, TTextChange::Changed, c.previous}, table), c.fitted) << c.text;
+  }
+  table.SetCodePage(932);
+  EXPECT_EQ(PreviousTranslation({"&Files:", TTextChange::Changed, "Files"}, table),
+            "\x83t\x83@\x83"
+            "C\x83\x8B(&F):");
+}
+
 TEST(MenuTextsFile, ReadsBackWhatItWrites) {
   TMenuTexts texts = TextsOf("Main {\n:Sub\n!Common\n}\nSub {\nA\\tB%\\t = x\ty\n}\nCommon {\n p(a, b) \n}\n");
   texts.Entries.push_back({"D\r\n", "%41", "", false});
@@ -147,9 +174,10 @@ TEST(MenuTextsFile, ReadsBackWhatItWrites) {
 
 TEST(MenuTextsFile, RefusesWhatItDidNotWrite) {
   const std::string first = "glossmith menu texts 1\n";
-  for (const std::string& bytes : {std::string(), "glossmith menu texts 2\n" + std::string("c\ta\tb\tc\n"),
-                                  first + "c\ta\tb\n", first + "m\ta\tb\tc\n", first + "x\ta\n", first + "c\ta\tb\t%4\n",
-                                  first + "c\ta\tb\t%zz\n", first + "\n", first + "ca\tb\tc\n"}) {
+  for (const std::string& bytes :
+       {std::string(), "glossmith menu texts 2\n" + std::string("c\ta\tb\tc\n"), first + "c\ta\tb\n",
+        first + "m\ta\tb\tc\n", first + "x\ta\n", first + "c\ta\tb\t%4\n", first + "c\ta\tb\t%zz\n", first + "\n",
+        first + "ca\tb\tc\n"}) {
     EXPECT_FALSE(ReadMenuTexts(bytes)) << bytes;
   }
   EXPECT_TRUE(ReadMenuTexts(first + "c\t\t\t\n"));

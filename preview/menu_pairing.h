@@ -25,7 +25,9 @@ enum class TTextChange {
 struct TPairedText {
   std::string Text;  // as the current menu file writes it
   TTextChange Change = TTextChange::New;
-  std::string Previous;  // the predecessor's caption; "" for a new text
+  // The predecessor's caption where its bytes differ from Text's; "" for a
+  // new text and one whose predecessor is written the same.
+  std::string Previous;
 };
 
 // A previous caption no current text uses.

@@ -7,14 +7,6 @@
 
 namespace glossmith {
 
-bool operator==(const TMenuText& a, const TMenuText& b) {
-  return a.Definition == b.Definition && a.Action == b.Action && a.Caption == b.Caption && a.Submenu == b.Submenu;
-}
-
-bool operator==(const TMenuInclude& a, const TMenuInclude& b) {
-  return a.Definition == b.Definition && a.Included == b.Included;
-}
-
 namespace {
 
 constexpr std::string_view kFirstLine = "glossmith menu texts 1";
@@ -50,69 +42,82 @@ int HexValue(char c) {
   return -1;
 }
 
-std::optional<std::string> Unescaped(std::string_view field) {
-  std::string out;
-  out.reserve(field.size());
+// Appends the field's bytes to `out`; false for a broken escape.
+bool AppendUnescaped(std::string_view field, std::string& out) {
   for (size_t i = 0; i < field.size(); ++i) {
     if (field[i] != '%') {
       out += field[i];
       continue;
     }
-    if (i + 2 >= field.size()) return std::nullopt;
+    if (i + 2 >= field.size()) return false;
     const int high = HexValue(field[i + 1]);
     const int low = HexValue(field[i + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
+    if (high < 0 || low < 0) return false;
     out += static_cast<char>(high * 16 + low);
     i += 2;
   }
-  return out;
+  return true;
 }
 
-// The TAB-separated fields after a record's kind letter.
-std::optional<std::vector<std::string>> Fields(std::string_view rest) {
-  std::vector<std::string> fields;
-  while (!rest.empty()) {
-    if (rest.front() != '\t') return std::nullopt;
-    rest.remove_prefix(1);
-    const size_t end = rest.find('\t');
-    std::optional<std::string> field = Unescaped(rest.substr(0, end));
-    if (!field) return std::nullopt;
-    fields.push_back(std::move(*field));
-    rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
-  }
-  return fields;
-}
+// Reads records into texts whose fields live in `storage`, reserved up
+// front for all of them (no field is longer unescaped), so that the views
+// stay where they point.
+class TRecordReader {
+ public:
+  TRecordReader(std::string& storage, TMenuTexts& texts) : storage_(storage), texts_(texts) {}
 
-bool ReadRecord(std::string_view line, TMenuTexts& texts) {
-  if (line.empty()) return false;
-  const std::optional<std::vector<std::string>> fields = Fields(line.substr(1));
-  if (!fields) return false;
-  std::vector<std::string> f = std::move(*fields);
-  switch (line.front()) {
-    case 'c':
-      if (f.size() != 3) return false;
-      texts.Entries.push_back({std::move(f[0]), std::move(f[1]), std::move(f[2]), false});
-      return true;
-    case 'm':
-      if (f.size() != 2) return false;
-      texts.Entries.push_back({std::move(f[0]), "", std::move(f[1]), true});
-      return true;
-    case 'i':
-      if (f.size() != 2) return false;
-      texts.Includes.push_back({std::move(f[0]), std::move(f[1])});
-      return true;
-    default:
-      return false;
+  bool Read(std::string_view line) {
+    if (line.empty() || !Fields(line.substr(1))) return false;
+    const auto& f = fields_;
+    switch (line.front()) {
+      case 'c':
+        if (f.size() != 3) return false;
+        texts_.Entries.push_back({f[0], f[1], f[2], false});
+        return true;
+      case 'm':
+        if (f.size() != 2) return false;
+        texts_.Entries.push_back({f[0], std::string_view(), f[1], true});
+        return true;
+      case 'i':
+        if (f.size() != 2) return false;
+        texts_.Includes.push_back({f[0], f[1]});
+        return true;
+      default:
+        return false;
+    }
   }
-}
+
+ private:
+  // The TAB-separated fields after a record's kind letter.
+  bool Fields(std::string_view rest) {
+    fields_.clear();
+    while (!rest.empty()) {
+      if (rest.front() != '\t') return false;
+      rest.remove_prefix(1);
+      const size_t end = rest.find('\t');
+      const size_t start = storage_.size();
+      if (!AppendUnescaped(rest.substr(0, end), storage_)) return false;
+      fields_.push_back(std::string_view(storage_).substr(start));
+      rest = end == std::string_view::npos ? std::string_view() : rest.substr(end);
+    }
+    return true;
+  }
+
+  std::string& storage_;
+  TMenuTexts& texts_;
+  std::vector<std::string_view> fields_;
+};
 
 }  // namespace
 
 TMenuTexts MenuTextsOf(const TVPMenu& menus) {
   TMenuTexts texts;
   std::unordered_set<const TVPMenuItem*> definitions;
+  const TVPMenuItem* last = nullptr;  // entries come in runs of one definition
   auto note = [&](const TVPMenuItem* definition) {
-    if (definition && definitions.insert(definition).second) AddIncludesOf(menus, *definition, texts);
+    if (definition == last || !definition) return;
+    last = definition;
+    if (definitions.insert(definition).second) AddIncludesOf(menus, *definition, texts);
   };
   TReachableEntries walk(menus);
   for (const std::string_view root : kPreviewMenuNames) {
@@ -121,7 +126,8 @@ TMenuTexts MenuTextsOf(const TVPMenu& menus) {
       note(entry.Parent);
       const bool submenu = OpensSubmenu(entry);
       if (submenu) note(menus.FindMenu(entry.Text));
-      texts.Entries.push_back({entry.Parent ? entry.Parent->Text : std::string(), entry.Action, entry.Text, submenu});
+      texts.Entries.push_back({entry.Parent ? std::string_view(entry.Parent->Text) : std::string_view(), entry.Action,
+                               entry.Text, submenu});
     });
   }
   return texts;
@@ -150,10 +156,14 @@ std::optional<TMenuTexts> ReadMenuTexts(std::string_view bytes) {
   TLineCursor lines(bytes);
   std::string_view line;
   if (!lines.Next(line) || line != kFirstLine) return std::nullopt;
+  auto storage = std::make_shared<std::string>();
+  storage->reserve(bytes.size());
   TMenuTexts texts;
+  TRecordReader reader(*storage, texts);
   while (lines.Next(line)) {
-    if (!ReadRecord(line, texts)) return std::nullopt;
+    if (!reader.Read(line)) return std::nullopt;
   }
+  texts.Storage = std::move(storage);
   return texts;
 }
 

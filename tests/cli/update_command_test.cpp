@@ -61,18 +61,19 @@ TEST_F(UpdateCommand, TellsWhatTheNextReleaseChanged) {
   const test::CliRun run = RunCli({"update", kOldMenus, kNewMenus, kLanguage, "--json"});
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(run.out,
-            "{\"new\": [\"Open &recent file...\", \"&Import settings...\", \"&Replace...\", \"&Reading mode\", "
-            "\"Show &tabs bar\"], "
-            "\"changed\": ["
-            "{\"text\": \"&New browser window\", \"previous\": \"&New window\", \"translation\": \"&Neues Fenster\"}, "
-            "{\"text\": \"&Open file...\", \"previous\": \"&Open...\", \"translation\": \"\\u00d6&ffnen...\"}, "
-            "{\"text\": \"Save page &as...\", \"previous\": \"Save &as...\", \"translation\": \"Speichern &unter...\"}, "
-            "{\"text\": \"&Find in page...\", \"previous\": \"&Find...\", \"translation\": \"&Suchen...\"}, "
-            "{\"text\": \"Page so&urce\", \"previous\": \"Page &source\", \"translation\": \"Seiten&quelltext\"}], "
-            "\"gone\": [\"&New window\", \"&Open...\", \"Save &as...\", \"Print pre&view\", \"&Work offline\", "
-            "\"&Find...\", \"Page &source\", \"Full screen\"], "
-            "\"unchanged\": 129}\n");
+  EXPECT_EQ(
+      run.out,
+      "{\"new\": [\"Open &recent file...\", \"&Import settings...\", \"&Replace...\", \"&Reading mode\", "
+      "\"Show &tabs bar\"], "
+      "\"changed\": ["
+      "{\"text\": \"&New browser window\", \"previous\": \"&New window\", \"translation\": \"&Neues Fenster\"}, "
+      "{\"text\": \"&Open file...\", \"previous\": \"&Open...\", \"translation\": \"\\u00d6&ffnen...\"}, "
+      "{\"text\": \"Save page &as...\", \"previous\": \"Save &as...\", \"translation\": \"Speichern &unter...\"}, "
+      "{\"text\": \"&Find in page...\", \"previous\": \"&Find...\", \"translation\": \"&Suchen...\"}, "
+      "{\"text\": \"Page so&urce\", \"previous\": \"Page &source\", \"translation\": \"Seiten&quelltext\"}], "
+      "\"gone\": [\"&New window\", \"&Open...\", \"Save &as...\", \"Print pre&view\", \"&Work offline\", "
+      "\"&Find...\", \"Page &source\", \"Full screen\"], "
+      "\"unchanged\": 129}\n");
   const test::CliRun text = RunCli({"update", kOldMenus, kNewMenus, kLanguage});
   EXPECT_NE(text.out.find("changed: &Open... \u2192 &Open file...  (\xC3\x96&ffnen...)\n"), std::string::npos);
   EXPECT_NE(text.out.find("\n5 new, 5 changed, 8 gone, 129 unchanged\n"), std::string::npos) << text.out;
@@ -94,8 +95,7 @@ TEST_F(UpdateCommand, ExitCodesAsCheckHasThem) {
   EXPECT_EQ(RunCli({"update", Path("missing.cfg"), kNewMenus, kLanguage}).exitCode, 2);
   EXPECT_EQ(RunCli({"update", kOldMenus, kNewMenus}).exitCode, 2);
   EXPECT_EQ(RunCli({"update", kOldMenus, kNewMenus, kLanguage, "--encoding", "nonsense"}).exitCode, 2);
-  EXPECT_EQ(RunCli({"export", kNewMenus, kLanguage, "--format", "po", "--previous", Path("missing.cfg")}).exitCode,
-            2);
+  EXPECT_EQ(RunCli({"export", kNewMenus, kLanguage, "--format", "po", "--previous", Path("missing.cfg")}).exitCode, 2);
 }
 
 // export --previous says what update says: each changed text fuzzy, with its
@@ -145,10 +145,10 @@ TEST_F(UpdateCommand, MsgmergeAgreesWhereItPairsTheSameCommand) {
   WriteBytes(empty, "");
   WriteBytes(Path("old.po"), Export(kOldMenus, kLanguage, "po"));
   WriteBytes(Path("new.pot"), Export(kNewMenus, empty, "po"));
-  ASSERT_EQ(std::system(("msgmerge -q --previous -o " + Path("merged.po") + " " + Path("old.po") + " " +
-                         Path("new.pot"))
-                            .c_str()),
-            0);
+  ASSERT_EQ(
+      std::system(
+          ("msgmerge -q --previous -o " + Path("merged.po") + " " + Path("old.po") + " " + Path("new.pot")).c_str()),
+      0);
   const std::map<std::string, std::string> theirs = PreviousOfFuzzy(ReadBytes(Path("merged.po")));
   const std::map<std::string, std::string> ours =
       PreviousOfFuzzy(Export(kNewMenus, kLanguage, "po", {"--previous", kOldMenus}));

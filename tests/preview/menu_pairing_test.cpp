@@ -11,12 +11,16 @@
 namespace glossmith {
 namespace {
 
-TMenuTexts TextsOf(const std::string& menuFile) {
-  TVPMenu menus;
-  TPluginEngine engine([](std::string_view) {});
-  LoadMenuText(menuFile, menus, engine);
-  return MenuTextsOf(menus);
-}
+// A model and its texts, which point into it.
+struct TRead {
+  explicit TRead(const std::string& menuFile) {
+    TPluginEngine engine([](std::string_view) {});
+    LoadMenuText(menuFile, Menus, engine);
+    Texts = MenuTextsOf(Menus);
+  }
+  TVPMenu Menus;
+  TMenuTexts Texts;
+};
 
 // "new X", "changed X <- Y" for each current text that is not unchanged,
 // "gone Y -> X" for each gone caption, then "unchanged N".
@@ -35,7 +39,7 @@ std::string Describe(const TMenuPairing& pairing) {
 std::string Pair(const std::string& previous, const std::string& current, const std::vector<std::string>& lines = {}) {
   TTranslationTable table;
   table.LoadLines(lines);
-  return Describe(PairMenuTexts(TextsOf(previous), TextsOf(current), table));
+  return Describe(PairMenuTexts(TRead(previous).Texts, TRead(current).Texts, table));
 }
 
 struct PairingCase {
@@ -162,7 +166,8 @@ TEST(MenuPairingTranslation, FitsThePreviousTranslationToTheNewText) {
 }
 
 TEST(MenuTextsFile, ReadsBackWhatItWrites) {
-  TMenuTexts texts = TextsOf("Main {\n:Sub\n!Common\n}\nSub {\nA\\tB%\\t = x\ty\n}\nCommon {\n p(a, b) \n}\n");
+  const TRead model("Main {\n:Sub\n!Common\n}\nSub {\nA\\tB%\\t = x\ty\n}\nCommon {\n p(a, b) \n}\n");
+  TMenuTexts texts = model.Texts;
   texts.Entries.push_back({"D\r\n", "%41", "", false});
   const std::string file = MenuTextsFileText(texts);
   const std::optional<TMenuTexts> read = ReadMenuTexts(file);

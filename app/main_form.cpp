@@ -32,6 +32,7 @@
 #include "preview/error_texts.h"
 #include "preview/preview_builder.h"
 #include "preview/texts_model.h"
+#include "release_changes.h"
 #include "texts_pane.h"
 #include "translate_box.h"
 #include "window_settings.h"
@@ -335,6 +336,7 @@ void TMainForm::LoadFiles() {
   UpdateTitle();
   shortcuts_.ForgetNotes();
   RefreshButtonClick();
+  CompareWithPreviousRelease();
   OfferRecovery();
 }
 
@@ -453,6 +455,7 @@ bool TMainForm::WriteTo(const std::string& fileName) {
   }
   RememberFiles();
   UpdateTitle();
+  KeepSnapshotOfSave(fileName);
   statusBar()->showMessage(tr("Translation saved."), 5000);
   return true;
 }

@@ -419,4 +419,9 @@ std::string PreviousTranslation(const TPairedText& text, const TTranslationTable
   return AdaptTranslation(text.Text, translation, codePage, style);
 }
 
+bool KeepsItsWording(const TPairedText& text, int codePage) {
+  return text.Change == TTextChange::Changed &&
+         SameTextKey(text.Previous, codePage) == SameTextKey(text.Text, codePage);
+}
+
 }  // namespace glossmith

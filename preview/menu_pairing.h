@@ -53,4 +53,9 @@ TMenuPairing PairMenuTexts(const TMenuTexts& previous, const TMenuTexts& current
 // the predecessor has none.
 std::string PreviousTranslation(const TPairedText& text, const TTranslationTable& table);
 
+// Whether a changed text differs from its predecessor only in the access
+// key, letter case, outer blanks or a closing "...", "…" or ":", so that the
+// previous translation, fitted, still says it.
+bool KeepsItsWording(const TPairedText& text, int codePage);
+
 }  // namespace glossmith

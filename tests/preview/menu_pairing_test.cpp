@@ -165,6 +165,21 @@ TEST(MenuPairingTranslation, FitsThePreviousTranslationToTheNewText) {
             "C\x83\x8B(&F):");
 }
 
+TEST(MenuPairingTranslation, OnlyKeysCaseBlanksAndEndingsKeepTheWording) {
+  const struct {
+    std::string previous, text;
+    bool kept;
+  } cases[] = {{"Page &source", "Page so&urce", true},
+               {"&Find", " find...", true},
+               {"Sa&ve:", "SAVE", true},
+               {"&Open...", "&Open file...", false},
+               {"Open", "Op en", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(KeepsItsWording({c.text, TTextChange::Changed, c.previous}, 1252), c.kept) << c.text;
+  }
+  EXPECT_FALSE(KeepsItsWording({"&New", TTextChange::New, ""}, 1252));
+}
+
 TEST(MenuTextsFile, ReadsBackWhatItWrites) {
   const TRead model("Main {\n:Sub\n!Common\n}\nSub {\nA\\tB%\\t = x\ty\n}\nCommon {\n p(a, b) \n}\n");
   TMenuTexts texts = model.Texts;

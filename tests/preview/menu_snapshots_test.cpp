@@ -75,7 +75,9 @@ TEST(MenuSnapshots, ACrashBetweenTheTwoWritesShowsTheOlderChanges) {
   const std::string store = sandbox.Path(SnapshotFileName("/home/ann/language.cfg"));
   SaveSnapshots(store, SnapshotsAfterSave(LoadSnapshots(store), kFirst.Texts));
   TTranslationTable table;
-  table.LoadLines({"&Open...=\xC3\x96&ffnen...", "&Open file...=&Datei \xC3\xB6" "ffnen..."});
+  table.LoadLines({"&Open...=\xC3\x96&ffnen...",
+                   "&Open file...=&Datei \xC3\xB6"
+                   "ffnen..."});
   // The save with the second release wrote the table and died.
   const std::vector<TMenuTexts> left = LoadSnapshots(store);
   const TMenuTexts* previous = PreviousSnapshot(left, kSecond.Texts);

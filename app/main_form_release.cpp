@@ -18,36 +18,52 @@ namespace glossmith {
 
 namespace {
 
-// The words of a caption as a reader sees them (no access key).
-QStringList WordsOf(const std::string& caption) {
-  return ToDisplay(CaptionText(caption)).split(u' ', Qt::SkipEmptyParts);
-}
+// The words of a caption as a reader sees them (no access key), each with
+// its key for comparing: letter case and a closing ellipsis or colon aside.
+struct TWords {
+  explicit TWords(const std::string& caption) {
+    Shown = ToDisplay(CaptionText(caption)).split(u' ', Qt::SkipEmptyParts);
+    for (const QString& word : Shown) {
+      QString key = word.toCaseFolded();
+      while (key.endsWith(u'.') || key.endsWith(u'\u2026') || key.endsWith(u':')) key.chop(1);
+      Keys.append(key);
+    }
+  }
+  QStringList Shown, Keys;
+};
 
-// `current` as rich text, each word the longest common run of words with
-// `previous` does not hold in bold.
+// `current` as rich text, the words outside the longest common run of words
+// with `previous` in bold.
 QString MarkedWords(const std::string& previous, const std::string& current) {
-  const QStringList before = WordsOf(previous);
-  const QStringList now = WordsOf(current);
-  const auto n = static_cast<size_t>(before.size());
-  const auto m = static_cast<size_t>(now.size());
+  const TWords before(previous);
+  const TWords now(current);
+  const auto n = static_cast<size_t>(before.Keys.size());
+  const auto m = static_cast<size_t>(now.Keys.size());
+  const auto same = [&](size_t i, size_t j) {
+    return before.Keys[static_cast<qsizetype>(i)] == now.Keys[static_cast<qsizetype>(j)];
+  };
   std::vector<std::vector<int>> common(n + 1, std::vector<int>(m + 1, 0));
   for (size_t i = n; i-- > 0;) {
     for (size_t j = m; j-- > 0;) {
-      common[i][j] = before[static_cast<qsizetype>(i)].compare(now[static_cast<qsizetype>(j)], Qt::CaseInsensitive) == 0
-                         ? common[i + 1][j + 1] + 1
-                         : std::max(common[i + 1][j], common[i][j + 1]);
+      common[i][j] = same(i, j) ? common[i + 1][j + 1] + 1 : std::max(common[i + 1][j], common[i][j + 1]);
     }
   }
   QStringList marked;
-  size_t i = 0;
-  for (size_t j = 0; j < m; ++j) {
-    const QString word = now[static_cast<qsizetype>(j)].toHtmlEscaped();
-    while (i < n && common[i][j] == common[i + 1][j]) ++i;
-    const bool kept = i < n &&
-                      before[static_cast<qsizetype>(i)].compare(now[static_cast<qsizetype>(j)], Qt::CaseInsensitive) == 0 &&
-                      common[i][j] == common[i + 1][j + 1] + 1;
+  const auto add = [&](size_t j, bool kept) {
+    const QString word = now.Shown[static_cast<qsizetype>(j)].toHtmlEscaped();
     marked.append(kept ? word : QStringLiteral("<b>%1</b>").arg(word));
-    if (kept) ++i;
+  };
+  size_t i = 0;
+  size_t j = 0;
+  while (j < m) {
+    if (i < n && same(i, j)) {
+      add(j++, true);
+      ++i;
+    } else if (i < n && common[i + 1][j] >= common[i][j + 1]) {
+      ++i;
+    } else {
+      add(j++, false);
+    }
   }
   return marked.join(u' ');
 }
@@ -58,7 +74,8 @@ void TMainForm::CreateReleaseCommands() {
   releaseChanges_ = std::make_unique<TReleaseChanges>();
   CompareMenuFileAction = new QAction(this);
   CompareMenuFileAction->setObjectName(QStringLiteral("CompareMenuFileAction"));
-  connect(CompareMenuFileAction, &QAction::triggered, this, [this] { Guarded([this] { CompareWithMenuFileClick(); }); });
+  connect(CompareMenuFileAction, &QAction::triggered, this,
+          [this] { Guarded([this] { CompareWithMenuFileClick(); }); });
   CarryOverAction = new QAction(this);
   CarryOverAction->setObjectName(QStringLiteral("CarryOverAction"));
   connect(CarryOverAction, &QAction::triggered, this, &TMainForm::CarryOverUnchangedWording);

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 #include <QTimer>
 #include <QUndoStack>
@@ -63,6 +64,7 @@ class ReleaseUpdateTest : public QObject {
   void theNewAndChangedTextsAtAGlance();
   void thePreviousTranslationIsTheFirstSuggestion();
   void carryOverIsOneUndoStep();
+  void nextUntranslatedFollowsTheFilter();
 };
 
 void ReleaseUpdateTest::aSaveKeepsTheMenuTextsForTheNextLoad() {
@@ -134,6 +136,26 @@ void ReleaseUpdateTest::carryOverIsOneUndoStep() {
   QCOMPARE(f.Form.Document().GetTranslation("&Open file..."), std::string());
   Part<QAction>(f.Form, "UndoAction")->trigger();
   QCOMPARE(f.Form.Document().GetTranslation("Page so&urce"), std::string());
+}
+
+// Under the New and changed filter, Ctrl+J skips the old backlog ("Page
+// set&up..." comes before "Open &recent file..." in the File menu).
+void ReleaseUpdateTest::nextUntranslatedFollowsTheFilter() {
+  Release f;
+  f.Form.SetPreviousMenuFile("menus.cfg");
+  f.Load("next.cfg");
+  f.Form.show();
+  const auto next = [&f] {
+    Part<QAction>(f.Form, "NextUntranslatedAction")->trigger();
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const TPreviewItem* item = menu ? AsPreviewItem(menu->activeAction()) : nullptr;
+    return item ? item->Tag->Text : std::string();
+  };
+  f.Choose(TTextsFilter::NewAndChanged);
+  QStringList visited;
+  for (int i = 0; i < 5; ++i) visited.append(QString::fromStdString(next()));
+  QCOMPARE(visited, QStringList({"&New browser window", "&Open file...", "Save page &as...", "Open &recent file...",
+                                 "&Import settings..."}));
 }
 
 QTEST_MAIN(ReleaseUpdateTest)

@@ -7,10 +7,10 @@
 #include <QStatusBar>
 
 #include "main_form.h"
+#include "platform/code_page_display.h"
 #include "platform/errors.h"
-#include "preview/codepage.h"
-#include "preview/texts_model.h"
 #include "release_changes.h"
+#include "texts_model.h"
 #include "translate_box.h"
 #include "translations/same_text.h"
 

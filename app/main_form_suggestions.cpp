@@ -1,9 +1,9 @@
 // Suggestions for the Translate box from the language file's own
 // translations, kept current with the document.
+#include "definitions/reachable_texts.h"
 #include "main_form.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
-#include "preview/reachable_texts.h"
 #include "translate_box.h"
 
 namespace glossmith {

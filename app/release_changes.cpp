@@ -3,11 +3,11 @@
 #include <QFile>
 
 #include "definitions/menu_reader.h"
+#include "document/document_journal.h"
 #include "platform/errors.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
-#include "preview/document_journal.h"
-#include "preview/menu_snapshots.h"
+#include "releases/menu_snapshots.h"
 
 namespace glossmith {
 

@@ -9,7 +9,7 @@
 #include <unordered_map>
 
 #include "definitions/menu_model.h"
-#include "preview/menu_pairing.h"
+#include "releases/menu_pairing.h"
 #include "translations/translation_table.h"
 
 namespace glossmith {

@@ -6,7 +6,7 @@
 
 #include "bench/bench_support.h"
 #include "definitions/menu_reader.h"
-#include "preview/menu_pairing.h"
+#include "releases/menu_pairing.h"
 
 namespace glossmith::bench {
 namespace {

@@ -7,7 +7,7 @@
 
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
-#include "preview/menu_pairing.h"
+#include "releases/menu_pairing.h"
 #include "translations/translation_table.h"
 
 namespace glossmith::cli {

@@ -8,7 +8,7 @@
 #include "cli/json_bytes.h"
 #include "cli/standard_output.h"
 #include "platform/code_pages.h"
-#include "preview/menu_pairing.h"
+#include "releases/menu_pairing.h"
 
 namespace glossmith::cli {
 

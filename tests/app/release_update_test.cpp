@@ -13,10 +13,10 @@
 #include <QtTest>
 
 #include "app/release_changes.h"
+#include "app/texts_model.h"
 #include "app/translate_box.h"
-#include "preview/document_journal.h"
-#include "preview/texts_model.h"
-#include "window_fixture.h"
+#include "document/document_journal.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "file_sandbox.h"
-#include "translations/po_file.h"
+#include "exchange/po_file.h"
+#include "tests/support/file_sandbox.h"
 
 namespace glossmith {
 namespace {

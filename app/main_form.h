@@ -292,7 +292,9 @@ class TMainForm : public QMainWindow {
   void RetranslateReleaseChanges();
   void CompareWithPreviousRelease();
   void CompareWithMenuFileClick();
+  // In the Texts list and the status bar; the count alone, worded anew.
   void ShowReleaseChanges();
+  void ShowChangesCount();
   void KeepSnapshotOfSave(const std::string& languageFile);
   // A changed text's previous English and translation, the latter first.
   void AddPreviousFacts(const std::string& text, TTextFacts& facts);

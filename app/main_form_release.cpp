@@ -91,7 +91,7 @@ void TMainForm::RetranslateReleaseChanges() {
   CarryOverAction->setText(tr("Carry over unchanged wording"));
   CarryOverAction->setToolTip(
       tr("Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis"));
-  ShowReleaseChanges();
+  ShowChangesCount();
 }
 
 void TMainForm::SetPreviousMenuFile(const std::string& fileName) { previousMenuFile_ = fileName; }
@@ -115,10 +115,14 @@ void TMainForm::CompareWithMenuFileClick() {
 }
 
 void TMainForm::ShowReleaseChanges() {
+  TextsModel->SetReleaseChanges(releaseChanges_->Known() ? &releaseChanges_->Pairing() : nullptr);
+  ShowChangesCount();
+}
+
+void TMainForm::ShowChangesCount() {
   const bool known = releaseChanges_->Known();
   ChangesLabel->setVisible(known);
   CarryOverAction->setEnabled(known && document_->IsOpen());
-  TextsModel->SetReleaseChanges(known ? &releaseChanges_->Pairing() : nullptr);
   if (!known) return;
   const TMenuPairing& pairing = releaseChanges_->Pairing();
   const std::string& file = releaseChanges_->PreviousMenuFile();

@@ -30,7 +30,6 @@ struct Release : WindowFixture {
     Write("next.cfg", Read(kSource + "/tests/cli/data/next_release_menus.cfg"));
     Write("language.cfg", Read(kSource + "/examples/language.cfg"));
   }
-  ~Release() { QFile::remove(QString::fromStdString(TReleaseChanges::SnapshotFile("language.cfg"))); }
 
   QString Changes() {
     const QLabel* label = Part<QLabel>(Form, "ChangesLabel");

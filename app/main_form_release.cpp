@@ -39,6 +39,8 @@ QString MarkedWords(const std::string& previous, const std::string& current) {
   const TWords now(current);
   const auto n = static_cast<size_t>(before.Keys.size());
   const auto m = static_cast<size_t>(now.Keys.size());
+  constexpr size_t kMaxCompared = 10000;  // word pairs: a caption of a million words is shown as it is
+  if (n * m > kMaxCompared) return now.Shown.join(u' ').toHtmlEscaped();
   const auto same = [&](size_t i, size_t j) {
     return before.Keys[static_cast<qsizetype>(i)] == now.Keys[static_cast<qsizetype>(j)];
   };

@@ -16,6 +16,12 @@ namespace {
 
 constexpr int kNone = -1;
 constexpr int kTwice = -2;
+// Bounds that real menu files stay far below and hostile ones do not: a
+// definition counts the actions of at most this many included definitions,
+// and an action held by more previous definitions than this tells none of
+// them apart, so pairing stays near linear in the file.
+constexpr size_t kMaxIncluded = 64;
+constexpr size_t kMaxHolders = 1000;
 
 using TViewMap = std::unordered_map<std::string_view, int>;
 
@@ -155,6 +161,7 @@ class TVersion {
       const int at = pending.back();
       pending.pop_back();
       for (const int inner : includes_[static_cast<size_t>(at)]) {
+        if (visited.size() > kMaxIncluded) return;
         if (!visited.insert(inner).second) continue;
         pending.push_back(inner);
         visitIncluded(inner);
@@ -242,7 +249,9 @@ class TDefinitionPairing {
     if (sameName != kNone && SharedWithMarked(sameName) == actions.size()) return sameName;
     std::vector<int> touched;
     for (const int action : actions) {
-      for (const int p : holders_[static_cast<size_t>(action)]) {
+      const std::vector<int>& holders = holders_[static_cast<size_t>(action)];
+      if (holders.size() > kMaxHolders) continue;
+      for (const int p : holders) {
         if (shared_[static_cast<size_t>(p)]++ == 0) touched.push_back(p);
       }
     }

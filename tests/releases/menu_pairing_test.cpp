@@ -180,6 +180,39 @@ TEST(MenuPairingTranslation, OnlyKeysCaseBlanksAndEndingsKeepTheWording) {
   EXPECT_FALSE(KeepsItsWording({"&New", TTextChange::New, ""}, 1252));
 }
 
+// A definition name of letters alone, as headers take them: "Da", "Db", ...
+std::string LetterName(char first, int i) {
+  std::string name(1, first);
+  do {
+    name += static_cast<char>('a' + i % 26);
+    i /= 26;
+  } while (i > 0);
+  return name;
+}
+
+// A chain of definitions, each including the next, each with one action all
+// share and one of its own.
+std::string IncludeChain(char first, const std::string& caption, int length) {
+  std::string file = "Main {\n!" + LetterName(first, 0) + "\n}\n";
+  for (int i = 0; i < length; ++i) {
+    file += LetterName(first, i) + " {\n!" + LetterName(first, i + 1) + "\nSame = same\n" + caption +
+            std::to_string(i) + " = own" + std::to_string(i) + "\n}\n";
+  }
+  return file;
+}
+
+// Hostile shapes pair in about the time it takes to read them: a long chain
+// of includes, and one action in every definition of both versions.
+TEST(MenuPairingHostile, LongIncludeChainsAndSharedActionsStayCheap) {
+  constexpr int kDefinitions = 20000;
+  const TRead before(IncludeChain('D', "Own", kDefinitions));
+  const TRead now(IncludeChain('E', "New", kDefinitions));
+  ASSERT_EQ(now.Texts.Entries.size(), 2u * kDefinitions);
+  const TMenuPairing pairing = PairMenuTexts(before.Texts, now.Texts, TTranslationTable());
+  EXPECT_EQ(pairing.Changed, kDefinitions);  // each "New<i>" by its action "own<i>"
+  EXPECT_EQ(pairing.Unchanged, 1);           // "Same"
+}
+
 TEST(MenuTextsFile, ReadsBackWhatItWrites) {
   const TRead model("Main {\n:Sub\n!Common\n}\nSub {\nA\\tB%\\t = x\ty\n}\nCommon {\n p(a, b) \n}\n");
   TMenuTexts texts = model.Texts;

@@ -31,6 +31,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "preview/preview_builder.h"
+#include "release_changes.h"
 #include "texts_model.h"
 #include "texts_pane.h"
 #include "translate_box.h"
@@ -338,6 +339,7 @@ void TMainForm::LoadFiles() {
   UpdateTitle();
   shortcuts_.ForgetNotes();
   RefreshButtonClick();
+  CompareWithPreviousRelease();
   OfferRecovery();
 }
 
@@ -478,6 +480,7 @@ bool TMainForm::WriteTo(const std::string& fileName) {
   }
   RememberFiles();
   UpdateTitle();
+  KeepSnapshotOfSave(fileName);
   statusBar()->showMessage(tr("Translation saved."), 5000);
   return true;
 }

@@ -55,6 +55,7 @@ class TRevealedSubmenuKeys;
 class TChecksPane;
 class TTextsModel;
 class TTextsPane;
+class TReleaseChanges;
 struct TTextFacts;
 
 class TMainForm : public QMainWindow {
@@ -123,6 +124,12 @@ class TMainForm : public QMainWindow {
   // Translates every untranslated text whose same-text translations agree,
   // as one undoable step, and says in the status bar what it did.
   void TranslateAllSameText();
+  // The changes since this menu file, not since the last save, from the next load on.
+  void SetPreviousMenuFile(const std::string& fileName);
+  // Fills every changed text whose change kept its wording (access key,
+  // letter case, blanks, ellipsis) with its previous translation, fitted, as
+  // one undoable step.
+  void CarryOverUnchangedWording();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -200,6 +207,9 @@ class TMainForm : public QMainWindow {
   QAction* PreviousProblemAction;
   QAction* AboutAction;
   QAction* StayInMenuAction;  // ticked: an answer in an open menu opens it again
+  QAction* CompareMenuFileAction;
+  QAction* CarryOverAction;
+  QLabel* ChangesLabel;  // in the status bar: what changed since the last save
 
   TWindowQuestions questions_;
 
@@ -294,6 +304,19 @@ class TMainForm : public QMainWindow {
   void MarkPlaceOf(const TPreviewItem* item);
   // Runs the checks on the previews as they stand and shows the problems.
   void UpdateChecks();
+  // What changed since the last save (main_form_release.cpp).
+  void CreateReleaseCommands();
+  void RetranslateReleaseChanges();
+  void CompareWithPreviousRelease();
+  void CompareWithMenuFileClick();
+  // In the Texts list and the status bar; the count alone, worded anew.
+  void ShowReleaseChanges();
+  void ShowChangesCount();
+  void KeepSnapshotOfSave(const std::string& languageFile);
+  // A changed text's previous English and translation, the latter first.
+  void AddPreviousFacts(const std::string& text, TTextFacts& facts);
+  // Whether Next/Previous untranslated may stop at `text` under the Texts filter.
+  bool FollowsReleaseChanges(const std::string& text) const;
   // In the Checks pane, the status bar and the items' tooltips.
   void ShowProblems(std::vector<TMenuProblem> problems);
   // Counts the translated texts again and shows the counts.
@@ -334,6 +357,8 @@ class TMainForm : public QMainWindow {
   // current answer by answer.
   std::unique_ptr<TSuggestionIndex> suggestions_;
   std::optional<std::vector<std::string>> reachableTexts_;  // forgotten when the menus are replaced
+  std::unique_ptr<TReleaseChanges> releaseChanges_;
+  std::string previousMenuFile_;  // --previous or Compare with menu file; "" for the last save's
 };
 
 // The window, from the moment it exists.

@@ -86,6 +86,7 @@ void TMainForm::CreateCommands() {
   PreviousUntranslatedAction = NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
   FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
   CreateExchangeCommands();
+  CreateReleaseCommands();
   RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
   TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
   NextProblemAction = NewCommand(this, "NextProblemAction", {QKeySequence(Qt::Key_F8)});
@@ -144,7 +145,8 @@ void TMainForm::CreateWindowMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("WindowMenu"));
   QMenu* file = NewSubmenu(menu, "FileMenu");
-  for (QAction* action : {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, RefreshAction}) {
+  for (QAction* action :
+       {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, CompareMenuFileAction, RefreshAction}) {
     file->addAction(action);
   }
   file->addSeparator();
@@ -152,7 +154,7 @@ void TMainForm::CreateWindowMenu() {
   QMenu* edit = NewSubmenu(menu, "EditMenu");
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
-  for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
+  for (QAction* action : {TranslateSameTextAction, CarryOverAction, RemoveUnusedAction}) edit->addAction(action);
   edit->addSeparator();
   edit->addAction(StayInMenuAction);
   QMenu* go = NewSubmenu(menu, "GoMenu");

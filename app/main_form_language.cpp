@@ -125,6 +125,7 @@ void TMainForm::RetranslateUi() {
   // The counts and problems as last found, worded anew; none before the first load.
   if (!ProgressLabel->text().isEmpty()) ShowCounts();
   if (!ProblemsLabel->text().isEmpty()) ShowProblems(problemTips_.Problems());
+  RetranslateReleaseChanges();
 }
 
 }  // namespace glossmith

@@ -37,6 +37,7 @@ TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
   facts.Suggestions = SuggestionsFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
   for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
   if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
+  AddPreviousFacts(item.Tag->Text, facts);
   return facts;
 }
 

@@ -32,6 +32,9 @@ struct TTextFacts {
   std::vector<TSuggestion> Suggestions;  // best first; the box shows five at most
   QStringList Places;                    // menu paths showing the text, as displayed
   std::string ShortCut;                  // of the item asked about; empty: none
+  // A changed text: its previous English, and the new one with the changed
+  // words marked (rich text); empty otherwise.
+  QString PreviousEnglish, MarkedEnglish;
 };
 
 class TTranslateBox : public QDialog {

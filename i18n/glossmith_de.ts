@@ -430,6 +430,15 @@
         <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
         <translation>unbekannte Kodierung „%1“. Möglich sind: %2</translation>
     </message>
+    <message>
+        <source>Show what changed since this older menu file.</source>
+        <translation>Zeigen, was sich seit dieser älteren Menüdatei geändert hat.</translation>
+    </message>
+    <message>
+        <source>OLD_MENUFILE</source>
+        <comment>the value of --previous</comment>
+        <translation>ALTE_MENÜDATEI</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswer</name>
@@ -1030,6 +1039,51 @@
         <source>Recover unsaved work...</source>
         <translation>Nicht gespeicherte Arbeit wiederherstellen...</translation>
     </message>
+    <message>
+        <source>Compare with menu file...</source>
+        <translation>Mit Menüdatei vergleichen...</translation>
+    </message>
+    <message>
+        <source>Show what changed since an older menu file</source>
+        <translation>Zeigen, was sich seit einer älteren Menüdatei geändert hat</translation>
+    </message>
+    <message>
+        <source>Carry over unchanged wording</source>
+        <translation>Unveränderten Wortlaut übernehmen</translation>
+    </message>
+    <message>
+        <source>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</source>
+        <translation>Jeden geänderten Text füllen, dessen Änderung nur die Zugriffstaste, die Groß- und Kleinschreibung, Leerzeichen oder die Auslassungspunkte betrifft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n neu</numerusform>
+            <numerusform>%n neu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n changed</source>
+        <translation>
+            <numerusform>, %n geändert</numerusform>
+            <numerusform>, %n geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 since the last save</source>
+        <translation>%1 seit dem letzten Speichern</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 seit %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed text(s) filled with their previous translation.</source>
+        <translation>
+            <numerusform>%n geänderter Text mit seiner bisherigen Übersetzung gefüllt.</numerusform>
+            <numerusform>%n geänderte Texte mit ihrer bisherigen Übersetzung gefüllt.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1084,6 +1138,18 @@
         <source>Shortcut</source>
         <translation>Tastenkürzel</translation>
     </message>
+    <message>
+        <source>replaced by “%1”</source>
+        <translation>ersetzt durch „%1“</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsPane</name>
@@ -1123,6 +1189,10 @@
         <source>Translate all same-text matches</source>
         <translation>Alle Treffer mit gleichem Text übersetzen</translation>
     </message>
+    <message>
+        <source>New and changed</source>
+        <translation>Neu und geändert</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1160,6 +1230,18 @@
     <message>
         <source>Suggestions:</source>
         <translation>Vorschläge:</translation>
+    </message>
+    <message>
+        <source>previous: %1</source>
+        <translation>bisher: %1</translation>
+    </message>
+    <message>
+        <source>Previously: %1</source>
+        <translation>Bisher: %1</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Jetzt: %1</translation>
     </message>
 </context>
 <context>

@@ -430,6 +430,15 @@
         <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
         <translation>unknown encoding &apos;%1&apos;. Accepted: %2</translation>
     </message>
+    <message>
+        <source>Show what changed since this older menu file.</source>
+        <translation>Show what changed since this older menu file.</translation>
+    </message>
+    <message>
+        <source>OLD_MENUFILE</source>
+        <comment>the value of --previous</comment>
+        <translation>OLD_MENUFILE</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswer</name>
@@ -1030,6 +1039,51 @@
         <source>Recover unsaved work...</source>
         <translation>Recover unsaved work...</translation>
     </message>
+    <message>
+        <source>Compare with menu file...</source>
+        <translation>Compare with menu file...</translation>
+    </message>
+    <message>
+        <source>Show what changed since an older menu file</source>
+        <translation>Show what changed since an older menu file</translation>
+    </message>
+    <message>
+        <source>Carry over unchanged wording</source>
+        <translation>Carry over unchanged wording</translation>
+    </message>
+    <message>
+        <source>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</source>
+        <translation>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n new</numerusform>
+            <numerusform>%n new</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n changed</source>
+        <translation>
+            <numerusform>, %n changed</numerusform>
+            <numerusform>, %n changed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 since the last save</source>
+        <translation>%1 since the last save</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 since %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed text(s) filled with their previous translation.</source>
+        <translation>
+            <numerusform>%n changed text filled with its previous translation.</numerusform>
+            <numerusform>%n changed texts filled with their previous translation.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1084,6 +1138,18 @@
         <source>Shortcut</source>
         <translation>Shortcut</translation>
     </message>
+    <message>
+        <source>replaced by “%1”</source>
+        <translation>replaced by “%1”</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>changed</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsPane</name>
@@ -1123,6 +1189,10 @@
         <source>Translate all same-text matches</source>
         <translation>Translate all same-text matches</translation>
     </message>
+    <message>
+        <source>New and changed</source>
+        <translation>New and changed</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1160,6 +1230,18 @@
     <message>
         <source>Suggestions:</source>
         <translation>Suggestions:</translation>
+    </message>
+    <message>
+        <source>previous: %1</source>
+        <translation>previous: %1</translation>
+    </message>
+    <message>
+        <source>Previously: %1</source>
+        <translation>Previously: %1</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Now: %1</translation>
     </message>
 </context>
 <context>

@@ -428,6 +428,15 @@
         <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
         <translation>不明なエンコーディング「%1」です。使用できるもの: %2</translation>
     </message>
+    <message>
+        <source>Show what changed since this older menu file.</source>
+        <translation>この古いメニューファイルからの変更を表示します。</translation>
+    </message>
+    <message>
+        <source>OLD_MENUFILE</source>
+        <comment>the value of --previous</comment>
+        <translation>古いメニューファイル</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswer</name>
@@ -1011,6 +1020,48 @@
         <source>Recover unsaved work...</source>
         <translation>未保存の作業を回復...</translation>
     </message>
+    <message>
+        <source>Compare with menu file...</source>
+        <translation>メニューファイルと比較...</translation>
+    </message>
+    <message>
+        <source>Show what changed since an older menu file</source>
+        <translation>古いメニューファイルからの変更を表示します</translation>
+    </message>
+    <message>
+        <source>Carry over unchanged wording</source>
+        <translation>文言が変わらない訳を引き継ぐ</translation>
+    </message>
+    <message>
+        <source>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</source>
+        <translation>アクセスキー、大文字と小文字、空白、省略記号だけが変わったテキストをすべて埋めます</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>新規 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n changed</source>
+        <translation>
+            <numerusform>、変更 %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 since the last save</source>
+        <translation>前回の保存以降 %1</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%2 以降 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed text(s) filled with their previous translation.</source>
+        <translation>
+            <numerusform>変更された %n 件のテキストに以前の訳を入れました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1064,6 +1115,18 @@
         <source>Shortcut</source>
         <translation>ショートカット</translation>
     </message>
+    <message>
+        <source>replaced by “%1”</source>
+        <translation>「%1」に置き換え</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>変更</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsPane</name>
@@ -1103,6 +1166,10 @@
         <source>Translate all same-text matches</source>
         <translation>同じテキストの一致をすべて翻訳</translation>
     </message>
+    <message>
+        <source>New and changed</source>
+        <translation>新規と変更</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1139,6 +1206,18 @@
     <message>
         <source>Suggestions:</source>
         <translation>候補:</translation>
+    </message>
+    <message>
+        <source>previous: %1</source>
+        <translation>以前: %1</translation>
+    </message>
+    <message>
+        <source>Previously: %1</source>
+        <translation>以前: %1</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>現在: %1</translation>
     </message>
 </context>
 <context>

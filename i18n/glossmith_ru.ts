@@ -432,6 +432,15 @@
         <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
         <translation>неизвестная кодировка «%1». Допустимые: %2</translation>
     </message>
+    <message>
+        <source>Show what changed since this older menu file.</source>
+        <translation>Показать, что изменилось со времени этого старого файла меню.</translation>
+    </message>
+    <message>
+        <source>OLD_MENUFILE</source>
+        <comment>the value of --previous</comment>
+        <translation>СТАРЫЙ_ФАЙЛ_МЕНЮ</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswer</name>
@@ -1049,6 +1058,54 @@
         <source>Recover unsaved work...</source>
         <translation>Восстановить несохранённую работу...</translation>
     </message>
+    <message>
+        <source>Compare with menu file...</source>
+        <translation>Сравнить с файлом меню...</translation>
+    </message>
+    <message>
+        <source>Show what changed since an older menu file</source>
+        <translation>Показать, что изменилось со времени старого файла меню</translation>
+    </message>
+    <message>
+        <source>Carry over unchanged wording</source>
+        <translation>Перенести неизменённые формулировки</translation>
+    </message>
+    <message>
+        <source>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</source>
+        <translation>Заполнить каждый изменённый текст, у которого изменились только клавиша доступа, регистр букв, пробелы или многоточие</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n новый</numerusform>
+            <numerusform>%n новых</numerusform>
+            <numerusform>%n новых</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n changed</source>
+        <translation>
+            <numerusform>, %n изменён</numerusform>
+            <numerusform>, %n изменено</numerusform>
+            <numerusform>, %n изменено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 since the last save</source>
+        <translation>%1 с последнего сохранения</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 со времени %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed text(s) filled with their previous translation.</source>
+        <translation>
+            <numerusform>%n изменённый текст заполнен прежним переводом.</numerusform>
+            <numerusform>%n изменённых текста заполнены прежним переводом.</numerusform>
+            <numerusform>%n изменённых текстов заполнены прежним переводом.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1104,6 +1161,18 @@
         <source>Shortcut</source>
         <translation>Сочетание клавиш</translation>
     </message>
+    <message>
+        <source>replaced by “%1”</source>
+        <translation>заменено на «%1»</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>новый</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>изменён</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsPane</name>
@@ -1143,6 +1212,10 @@
         <source>Translate all same-text matches</source>
         <translation>Перевести все совпадения с тем же текстом</translation>
     </message>
+    <message>
+        <source>New and changed</source>
+        <translation>Новые и изменённые</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1181,6 +1254,18 @@
     <message>
         <source>Suggestions:</source>
         <translation>Предложения:</translation>
+    </message>
+    <message>
+        <source>previous: %1</source>
+        <translation>прежний: %1</translation>
+    </message>
+    <message>
+        <source>Previously: %1</source>
+        <translation>Раньше: %1</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Теперь: %1</translation>
     </message>
 </context>
 <context>

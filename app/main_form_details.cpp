@@ -43,6 +43,7 @@ TTextFacts TMainForm::FactsAboutText(const std::string& original, const TPreview
   TTextFacts facts;
   facts.Suggestions = SuggestionsFor(original, TTranslateBox::kMaxSuggestions);
   for (QString& path : PathsOfText(Roots(), original)) facts.Places.append(std::move(path));
+  AddPreviousFacts(original, facts);
   if (!item) return facts;
   if (item->ShortCut()) facts.ShortCut = ShortCutToText(*item->ShortCut());
   const QString tip = problemTips_.TipOf(item);

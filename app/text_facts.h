@@ -19,6 +19,9 @@ struct TTextFacts {
   // For an access-key clash in the item's menu: the letters of its caption
   // that no other item of that menu takes. Empty: no clash.
   QString FreeKeys;
+  // A changed text: its previous English, and the new one with the changed
+  // words marked (rich text); empty otherwise.
+  QString PreviousEnglish, MarkedEnglish;
 };
 
 // The letters (and digits) of `caption` as a reader sees it that none of

@@ -74,6 +74,7 @@ QString PlacesText(const QStringList& places) {
 QString SourceText(const TSuggestion& suggestion) {
   const QString from = ToDisplay(suggestion.From);
   if (suggestion.Kind == TSuggestionKind::SameText) return TTranslateBox::tr("same text: %1").arg(from);
+  if (suggestion.Kind == TSuggestionKind::Previous) return TTranslateBox::tr("previous: %1").arg(from);
   return TTranslateBox::tr("similar: %1").arg(from);
 }
 
@@ -102,6 +103,12 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
     QLabel* problems = NewNote(this, ProblemsText(facts), "ProblemsNote");
     problems->setWordWrap(true);
     layout->addWidget(problems);
+  }
+  if (!facts.PreviousEnglish.isEmpty()) {
+    layout->addWidget(NewNote(this, tr("Previously: %1").arg(facts.PreviousEnglish), "PreviousEnglishLabel"));
+    QLabel* marked = NewNote(this, tr("Now: %1").arg(facts.MarkedEnglish), "ChangedWordsLabel");
+    marked->setTextFormat(Qt::RichText);
+    layout->addWidget(marked);
   }
   if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, tr("Suggestions:"), "SuggestionsTitle"));
   const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));

@@ -6,10 +6,11 @@
 
 namespace glossmith::cli {
 
-enum class TCommand { Dump, Check, Normalize, Show, Lint, Suggest, Export, Import };
+enum class TCommand { Dump, Check, Normalize, Show, Lint, Suggest, Export, Import, Update };
 
-inline constexpr TCommand kAllCommands[] = {TCommand::Dump, TCommand::Check,   TCommand::Normalize, TCommand::Show,
-                                            TCommand::Lint, TCommand::Suggest, TCommand::Export,    TCommand::Import};
+inline constexpr TCommand kAllCommands[] = {TCommand::Dump,   TCommand::Check,  TCommand::Normalize,
+                                            TCommand::Show,   TCommand::Lint,   TCommand::Suggest,
+                                            TCommand::Export, TCommand::Import, TCommand::Update};
 
 // Each command takes the files and options its usage names; the rest stay
 // empty.
@@ -19,13 +20,15 @@ struct TCommandOptions {
   std::vector<std::string> Plugins;     // --plugin, in the order given
   std::optional<std::string> Encoding;  // --encoding, the last one given
   bool Json = false;
-  std::string ExchangeFile;  // import: the PO or XLIFF file
-  std::string Format;        // export: po or xliff
-  std::string Output;        // export: -o, "" for stdout
-  bool DryRun = false;       // import
-  bool Fuzzy = false;        // import
-  bool RemoveEmpty = false;  // import
-  std::string Text;          // suggest: the text to translate
+  std::string ExchangeFile;      // import: the PO or XLIFF file
+  std::string Format;            // export: po or xliff
+  std::string Output;            // export: -o, "" for stdout
+  bool DryRun = false;           // import
+  bool Fuzzy = false;            // import
+  bool RemoveEmpty = false;      // import
+  std::string Text;              // suggest: the text to translate
+  bool TruncateAtNul = false;    // normalize: write a file whose reading stopped at a NUL byte
+  std::string PreviousMenuFile;  // update: OLD_MENUFILE; export: --previous, "" for none
 };
 
 }  // namespace glossmith::cli

@@ -6,8 +6,8 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QCompleter>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFile>
 #include <QHeaderView>
 #include <QLabel>

@@ -203,6 +203,8 @@ bool TDetailsPane::eventFilter(QObject* watched, QEvent* event) {
 
 void TDetailsPane::Submit(bool sameAsOriginal) {
   if (original_.empty()) return;
+  // A copy: the answer moves the list on, which shows another text here.
+  const std::string answered = original_;
   const TTypedAnswer typed =
       sameAsOriginal ? TTypedAnswer{TAnswer::Same(), QString()} : TypedAnswer(edit_->text(), caption_);
   if (!typed.Refusal.isEmpty()) {
@@ -215,9 +217,9 @@ void TDetailsPane::Submit(bool sameAsOriginal) {
   // The caption stored again is no change, as in the Translate box.
   if (typed.Answer.SameAsOriginal || typed.Answer.Text != caption_) {
     if (!document_.IsOpen()) document_.StartNameless();
-    document_.Answer(original_, typed.Answer);
+    document_.Answer(answered, typed.Answer);
   }
-  emit Answered(original_);
+  emit Answered(answered);
 }
 
 }  // namespace glossmith

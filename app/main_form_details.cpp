@@ -18,12 +18,14 @@ void TMainForm::CreateDetailsPane() {
   DetailsPane = new TDetailsPane(*document_, this);
   AddPane(DetailsPane, 2);
   connect(DetailsPane, &TDetailsPane::Answered, this, [this](const std::string& original) {
-    // On to the next text of the list, as Enter in the list goes on.
+    // On to the next text of the list, as Enter in the list goes on; an
+    // answered text that left the filter gave its row to the next one.
     const int row = TextsModel->RowOf(original);
     const int current = TextsPane->View()->currentIndex().row();
     const int next = std::min(row >= 0 ? row + 1 : current, TextsModel->rowCount() - 1);
-    if (next >= 0) TextsPane->View()->setCurrentIndex(TextsModel->index(next, TTextsModel::TranslationColumn));
-    ShowDetailsOf(DetailsPane->Original() == original ? original : DetailsPane->Original(), nullptr);
+    if (next < 0) return;
+    TextsPane->View()->setCurrentIndex(TextsModel->index(next, TTextsModel::TranslationColumn));
+    ShowDetailsOf(TextsModel->OriginalAt(next), nullptr);
   });
   connect(document_, &TTranslationDocument::TranslationChanged, this, [this](const std::string& original) {
     if (original == DetailsPane->Original()) ShowDetailsOf(original, nullptr);

@@ -275,6 +275,23 @@ void WindowLayoutTest::detailsTranslateInPlaceAsTheTranslateBoxDoes() {
   QCOMPARE(f.Form.Document().GetTranslation(next), next);
   Part<QAction>(f.Form, "UndoAction")->trigger();
   QVERIFY(f.Form.Document().GetTranslation(next) != next);
+  // Under "Untranslated" an answered text leaves the list; the Details go on
+  // to the text after it, skipping none.
+  Part<QComboBox>(f.Form, "TextsFilter")->setCurrentIndex(1);
+  QTest::qWait(20);
+  f.List()->setCurrentIndex(model->index(0, TTextsModel::TranslationColumn));
+  const std::string first = model->OriginalAt(0), second = model->OriginalAt(1), third = model->OriginalAt(2);
+  QCOMPARE(f.Details()->Original(), first);
+  edit->setText(QStringLiteral("Eins"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::qWait(20);
+  QCOMPARE(f.Details()->Original(), second);
+  edit->setText(QStringLiteral("Zwei"));
+  QTest::keyClick(edit, Qt::Key_Return);
+  QTest::qWait(20);
+  QCOMPARE(f.Details()->Original(), third);
+  QCOMPARE(model->OriginalAt(f.List()->currentIndex().row()), third);
+  Part<QComboBox>(f.Form, "TextsFilter")->setCurrentIndex(0);
   // At most 255 characters can be typed.
   f.Choose("&New window");
   edit->clear();

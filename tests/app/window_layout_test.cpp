@@ -153,10 +153,16 @@ void WindowLayoutTest::theListTakesTheWidthAndNothingIsCut() {
   // Original and Translation share the spare width; State, Places and
   // Shortcut stay narrow.
   QTableView* list = f.List();
+  // The sections follow the list's width once its resize is handled.
+  QTRY_VERIFY(list->columnWidth(TTextsModel::OriginalColumn) > list->columnWidth(TTextsModel::ShortCutColumn));
   const int original = list->columnWidth(TTextsModel::OriginalColumn);
   QVERIFY(qAbs(original - list->columnWidth(TTextsModel::TranslationColumn)) <= 1);
   for (const int narrow : {TTextsModel::StateColumn, TTextsModel::PlacesColumn, TTextsModel::ShortCutColumn}) {
-    QVERIFY(list->columnWidth(narrow) < original);
+    QVERIFY2(list->columnWidth(narrow) < original, qPrintable(QStringLiteral("column %1: %2 px, Original %3 px; %4")
+                                                                  .arg(narrow)
+                                                                  .arg(list->columnWidth(narrow))
+                                                                  .arg(original)
+                                                                  .arg(widths)));
   }
   // Each check sentence whole: its row is as high as the wrapped sentence.
   auto* checks = Part<QListView>(f.Form, "ChecksList");

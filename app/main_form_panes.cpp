@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 
 #include "checks_pane.h"
@@ -198,8 +199,10 @@ void TMainForm::RestorePanes() {
     auto* side = findChild<QSplitter*>(QStringLiteral("SideSplitter"));
     auto* right = findChild<QSplitter*>(QStringLiteral("DetailsSplitter"));
     const int sideWidth = side->minimumSizeHint().width();
-    const int rightWidth = std::max(right->minimumSizeHint().width(), total / 4);
+    const int rightWidth = std::max(right->minimumSizeHint().width(), total / 5);
     PaneSplitter->setSizes({sideWidth, std::max(total - sideWidth - rightWidth, 200), rightWidth, 0});
+    // Details and Checks share the column's height.
+    right->setSizes({height() / 2, height() / 2});
   }
   QHeaderView* header = TextsPane->View()->horizontalHeader();
   const QByteArray columns = settings.PaneValue(QStringLiteral("textsColumns")).toByteArray();
@@ -225,22 +228,22 @@ void TMainForm::RestorePanes() {
 }
 
 // Original and Translation share the spare width; State shows its icon,
-// Places and Shortcut what their titles need.
+// Places a count and Shortcut a key combination, whatever their titles'
+// length in the interface language (a title is whole in its tooltip).
 void TMainForm::ShapeTextsColumns() {
   QHeaderView* header = TextsPane->View()->horizontalHeader();
   header->setStretchLastSection(false);
   header->setSectionResizeMode(QHeaderView::Interactive);
   header->setSectionResizeMode(TTextsModel::OriginalColumn, QHeaderView::Stretch);
   header->setSectionResizeMode(TTextsModel::TranslationColumn, QHeaderView::Stretch);
-  const QFontMetrics metrics(header->font());
-  const auto titleWidth = [&](int column) {
-    return metrics.horizontalAdvance(TextsModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) + 24;
-  };
-  header->resizeSection(TTextsModel::StateColumn, std::max(titleWidth(TTextsModel::StateColumn), 28));
-  header->resizeSection(TTextsModel::PlacesColumn, std::max(titleWidth(TTextsModel::PlacesColumn), 48));
+  header->setMinimumSectionSize(24);
+  const QFontMetrics metrics(TextsPane->View()->font());
+  const int padding = 2 * metrics.averageCharWidth() + 4;
+  const int icon = TextsPane->View()->style()->pixelMetric(QStyle::PM_SmallIconSize);
+  header->resizeSection(TTextsModel::StateColumn, icon + padding);
+  header->resizeSection(TTextsModel::PlacesColumn, metrics.horizontalAdvance(QStringLiteral("99999")) + padding);
   header->resizeSection(TTextsModel::ShortCutColumn,
-                        std::max(titleWidth(TTextsModel::ShortCutColumn),
-                                 metrics.horizontalAdvance(QStringLiteral("Ctrl+Shift+W")) + 12));
+                        metrics.horizontalAdvance(QStringLiteral("Shift+Ctrl+W")) + padding);
 }
 
 }  // namespace glossmith

@@ -469,7 +469,8 @@ QString TTextsModel::PlacesTip(const TRow& row) const {
 }
 
 QVariant TTextsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+  // The title is also the tooltip: a narrow column may show it cut.
+  if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
     return QAbstractTableModel::headerData(section, orientation, role);
   static const char* const titles[ColumnCount] = {QT_TR_NOOP("Original"), QT_TR_NOOP("Translation"),
                                                   QT_TR_NOOP("State"), QT_TR_NOOP("Places"), QT_TR_NOOP("Shortcut")};

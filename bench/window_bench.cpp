@@ -1,11 +1,14 @@
 // The window pairs, on previews of 100,000 items: a refresh, one answer
 // applied to every preview, and a plugin switched on or off, each against the
 // same work done on bare QActions and QMenus; the menu checks, and the undo of
-// one answer against the answer itself. Runs on the offscreen platform.
+// one answer against the answer itself; the Details pane filled for a text
+// shown in about 1,000 places against collecting its paths. Runs on the
+// offscreen platform.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QUndoStack>
 #include <cstdio>
@@ -15,10 +18,12 @@
 
 #include "app/main_form.h"
 #include "app/message_box.h"
+#include "app/texts_model.h"
 #include "bench/bare_tree.h"
 #include "bench/bench_support.h"
 #include "bench/preview_walks.h"
 #include "preview/menu_check_levels.h"
+#include "preview/navigation.h"
 #include "preview/preview_item.h"
 #include "tests/support/window_fixture.h"
 
@@ -152,6 +157,59 @@ void CheckEveryMenu(benchmark::State& state) {
   benchmark::DoNotOptimize(problems);
 }
 
+// The text shown in the number of places nearest to 1,000, and a text of
+// one place to leave it for between rounds.
+struct TDetailsTexts {
+  std::string Many, Other;
+  size_t Places = 0;
+};
+
+const TDetailsTexts& DetailsTexts() {
+  static const TDetailsTexts texts = [] {
+    std::map<std::string, size_t> places;
+    ForEachItemOfForm(*Current().Form, [&](TPreviewItem& item) {
+      if (item.Tag && item.Tag->ItemType == itCommand) ++places[item.Tag->Text];
+    });
+    TDetailsTexts chosen;
+    for (const auto& [text, count] : places) {
+      const auto distance = [](size_t n) { return n > 1000 ? n - 1000 : 1000 - n; };
+      if (chosen.Many.empty() || distance(count) < distance(chosen.Places)) chosen = {text, chosen.Other, count};
+      if (count == 1 && chosen.Other.empty()) chosen.Other = text;
+    }
+    std::printf("details: a text shown in %zu places\n", chosen.Places);
+    return chosen;
+  }();
+  return texts;
+}
+
+void ChooseRow(QTableView* view, const TTextsModel& model, const std::string& original) {
+  view->setCurrentIndex(model.index(model.RowOf(original), TTextsModel::TranslationColumn));
+}
+
+// Choosing the text's row in the Texts list fills the Details pane: its
+// paths, shortcut, problems and suggestions.
+void FillDetails(benchmark::State& state) {
+  TMainForm& form = *Current().Form;
+  const TDetailsTexts& texts = DetailsTexts();
+  auto* view = Part<QTableView>(form, "TextsView");
+  const auto* model = Part<TTextsModel>(form, "TextsModel");
+  for (auto _ : state) {
+    state.PauseTiming();
+    ChooseRow(view, *model, texts.Other);
+    state.ResumeTiming();
+    ChooseRow(view, *model, texts.Many);
+  }
+}
+
+// The paths alone, as the Details pane lists them.
+void CollectPaths(benchmark::State& state) {
+  TMainForm& form = *Current().Form;
+  const TDetailsTexts& texts = DetailsTexts();
+  size_t paths = 0;
+  for (auto _ : state) paths += PathsOfText(form.Roots(), texts.Many).size();
+  benchmark::DoNotOptimize(paths);
+}
+
 void Register() {
   const TPair pairs[] = {{"refresh:ours", Refresh},
                          {"refresh:baseline", BuildBareTrees},
@@ -160,7 +218,9 @@ void Register() {
                          {"plugin-switch:ours", SwitchPlugin},
                          {"plugin-switch:baseline", WalkAllItems},
                          {"checks:ours", CheckEveryMenu},
-                         {"undo:ours", UndoOneAnswer}};
+                         {"undo:ours", UndoOneAnswer},
+                         {"details:ours", FillDetails},
+                         {"details:baseline", CollectPaths}};
   RegisterPairs(pairs, kRepetitions);
 }
 

@@ -123,11 +123,13 @@ void WindowLayoutTest::firstStartTakesMostOfTheScreenWithoutTheDebugLog() {
 void WindowLayoutTest::theListTakesTheWidthAndNothingIsCut_data() {
   QTest::addColumn<QSize>("size");
   QTest::addColumn<QString>("language");
+  // The window as it first opens on a screen: nine tenths of it.
   QTest::newRow("1024x640") << QSize(1024, 640) << QStringLiteral("en");
-  QTest::newRow("1280x800") << QSize(1280, 800) << QStringLiteral("en");
-  QTest::newRow("1600x1000") << QSize(1600, 1000) << QStringLiteral("en");
-  QTest::newRow("1600x1000 German") << QSize(1600, 1000) << QStringLiteral("de");
-  QTest::newRow("1600x1000 Russian") << QSize(1600, 1000) << QStringLiteral("ru");
+  QTest::newRow("1280x800 screen") << QSize(1152, 720) << QStringLiteral("en");
+  QTest::newRow("1280x800 screen, Russian") << QSize(1152, 720) << QStringLiteral("ru");
+  QTest::newRow("1600x1000 screen") << QSize(1440, 900) << QStringLiteral("en");
+  QTest::newRow("1600x1000 screen, German") << QSize(1440, 900) << QStringLiteral("de");
+  QTest::newRow("1600x1000 screen, Russian") << QSize(1440, 900) << QStringLiteral("ru");
   QTest::newRow("1024x640 Russian") << QSize(1024, 640) << QStringLiteral("ru");
 }
 
@@ -176,8 +178,8 @@ void WindowLayoutTest::theListTakesTheWidthAndNothingIsCut() {
         metrics.boundingRect(QRect(0, 0, rect.width() - 6, 100000), Qt::TextWordWrap, line.data().toString());
     QVERIFY2(rect.height() >= needed.height(), qPrintable(line.data().toString()));
   }
-  // Every original and translation of the demo files whole, from 1280x800 on.
-  if (size.width() < 1280) return ChooseInterfaceLanguage(QStringLiteral("en"));
+  // Every original and translation of the demo files whole, from a 1280x800 screen on.
+  if (size.width() < 1152) return ChooseInterfaceLanguage(QStringLiteral("en"));
   const QStringList cutOriginals = CutCells(list, TTextsModel::OriginalColumn);
   QVERIFY2(cutOriginals.isEmpty(), qPrintable(cutOriginals.join(QStringLiteral(" | "))));
   const QStringList cutTranslations = CutCells(list, TTextsModel::TranslationColumn);

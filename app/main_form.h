@@ -379,6 +379,8 @@ class TMainForm : public QMainWindow {
   // current answer by answer.
   std::unique_ptr<TSuggestionIndex> suggestions_;
   std::optional<std::vector<std::string>> reachableTexts_;  // forgotten when the menus are replaced
+  QPointer<TPreviewItem> highlighted_;  // in a menu; the Details pane shows it once the highlight rests
+  QTimer* highlightTimer_ = nullptr;
   std::unique_ptr<TReleaseChanges> releaseChanges_;
   std::string previousMenuFile_;  // --previous or Compare with menu file; "" for the last save's
 };

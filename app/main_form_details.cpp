@@ -1,6 +1,7 @@
 // The Details pane follows the text chosen in the Texts list and the item
 // opened in its menu (a Find result, a problem, Next untranslated).
 #include <QTableView>
+#include <QTimer>
 
 #include "checks/menu_checks.h"
 #include "details_pane.h"
@@ -29,6 +30,18 @@ void TMainForm::CreateDetailsPane() {
   });
   connect(document_, &TTranslationDocument::TranslationChanged, this, [this](const std::string& original) {
     if (original == DetailsPane->Original()) ShowDetailsOf(original, nullptr);
+  });
+  // The item highlighted in a menu, once the highlight rests: walking a long
+  // menu with the arrow keys gathers no facts on the way.
+  highlightTimer_ = new QTimer(this);
+  highlightTimer_->setSingleShot(true);
+  highlightTimer_->setInterval(120);
+  connect(highlightTimer_, &QTimer::timeout, this, [this] {
+    if (highlighted_) ShowDetailsOf(highlighted_->Tag->Text, highlighted_);
+  });
+  connect(&hooks_, &TPreviewHooks::ItemHighlighted, this, [this](TPreviewItem* item) {
+    highlighted_ = item;
+    highlightTimer_->start();
   });
 }
 

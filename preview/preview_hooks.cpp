@@ -21,6 +21,7 @@ void TPreviewHooks::AttachMenu(QWidget* menu) {
   auto onHovered = [this](QAction* action) {
     TPreviewItem* item = AsPreviewItem(action);
     emit HintChanged(item ? HintAfterBar(item->Hint) : std::string());
+    if (item) emit ItemHighlighted(item);
   };
   auto onTriggered = [this, menu](QAction* action) {
     TPreviewItem* item = AsPreviewItem(action);

@@ -37,6 +37,8 @@ class TPreviewHooks : public QObject {
   // The application hint as the previews set it: the highlighted item's hint
   // from after its first '|', or "" when nothing with a hint is highlighted.
   void HintChanged(const std::string& hint);
+  // An item was highlighted in an open menu or the menu bar.
+  void ItemHighlighted(glossmith::TPreviewItem* item);
   // F2 in an open preview menu; `highlighted` may be null.
   void F2Pressed(glossmith::TPreviewItem* highlighted);
   // One of the host's keys (as QKeyCombination::toCombined()) in an open menu.

@@ -92,7 +92,7 @@ class WindowLayoutTest : public QObject {
   void theListTakesTheWidthAndNothingIsCut_data();
   void theListTakesTheWidthAndNothingIsCut();
   void f6GoesFromPaneToPaneAndTabLeavesTheTable();
-  void detailsFollowTheListFindAndNextUntranslated();
+  void detailsFollowTheListMenusFindAndNextUntranslated();
   void detailsTranslateInPlaceAsTheTranslateBoxDoes();
   void everyPaneIsAsLeftAfterARestart();
   void everyPaneListAndFieldHasAName();
@@ -227,7 +227,7 @@ void WindowLayoutTest::f6GoesFromPaneToPaneAndTabLeavesTheTable() {
   QCOMPARE(f.List()->currentIndex().row(), row);
 }
 
-void WindowLayoutTest::detailsFollowTheListFindAndNextUntranslated() {
+void WindowLayoutTest::detailsFollowTheListMenusFindAndNextUntranslated() {
   DemoWindow f;
   f.Choose("New &private window");
   QCOMPARE(f.Details()->Original(), std::string("New &private window"));
@@ -250,6 +250,15 @@ void WindowLayoutTest::detailsFollowTheListFindAndNextUntranslated() {
            qPrintable(f.Details()->Edit()->text()));
   QVERIFY(f.Details()->Original() != "New &private window");
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+
+  // The item highlighted in a menu, once the highlight rests.
+  QMenu* file = ItemAt(Part<QMenuBar>(f.Form, "TestMainMenu"), {"&Datei"})->menu();
+  file->popup(QPoint(100, 100));
+  QTRY_VERIFY(file->isVisible());
+  file->setActiveAction(PreviewItems(file)[2]);
+  const std::string highlighted = AsPreviewItem(file->activeAction())->Tag->Text;
+  QTRY_COMPARE(f.Details()->Original(), highlighted);
+  file->close();
 
   // Next untranslated opens an item in its menu: the Details show it too.
   Part<QAction>(f.Form, "NextUntranslatedAction")->trigger();

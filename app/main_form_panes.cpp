@@ -240,7 +240,8 @@ void TMainForm::ShapeTextsColumns() {
   const QFontMetrics metrics(TextsPane->View()->font());
   const int padding = 2 * metrics.averageCharWidth() + 4;
   const int icon = TextsPane->View()->style()->pixelMetric(QStyle::PM_SmallIconSize);
-  header->resizeSection(TTextsModel::StateColumn, icon + padding);
+  // Room for the icon and a short title ("State", "Status").
+  header->resizeSection(TTextsModel::StateColumn, icon + padding + metrics.horizontalAdvance(QStringLiteral("Sta")));
   header->resizeSection(TTextsModel::PlacesColumn, metrics.horizontalAdvance(QStringLiteral("99999")) + padding);
   header->resizeSection(TTextsModel::ShortCutColumn,
                         metrics.horizontalAdvance(QStringLiteral("Shift+Ctrl+W")) + padding);

@@ -119,7 +119,8 @@ void TMainForm::RetranslateUi() {
   for (QPushButton* pick : {SelectMenuButton, SelectLanguageButton}) {
     pick->setToolTip(tr("Choose the file, or drop a .cfg file on the box"));
   }
-  CodePageLabel->setText(tr("&Code page:"));
+  // No Alt mnemonic: Alt+letter belongs to the previewed menu bar.
+  CodePageLabel->setText(tr("Code page:"));
   for (int i = 0; i < CodePageCombo->count(); ++i) {
     CodePageCombo->setItemText(i, glossmith::CodePageLabel(CodePageCombo->itemData(i).toInt()));
   }

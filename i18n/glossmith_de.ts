@@ -980,8 +980,8 @@
         <translation>Datei auswählen oder eine .cfg-Datei auf das Feld ziehen</translation>
     </message>
     <message>
-        <source>&amp;Code page:</source>
-        <translation>&amp;Codepage:</translation>
+        <source>Code page:</source>
+        <translation>Codepage:</translation>
     </message>
     <message>
         <source>Config files (*.cfg)</source>

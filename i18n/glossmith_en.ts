@@ -980,8 +980,8 @@
         <translation>Choose the file, or drop a .cfg file on the box</translation>
     </message>
     <message>
-        <source>&amp;Code page:</source>
-        <translation>&amp;Code page:</translation>
+        <source>Code page:</source>
+        <translation>Code page:</translation>
     </message>
     <message>
         <source>Config files (*.cfg)</source>

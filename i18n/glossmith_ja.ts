@@ -966,8 +966,8 @@
         <translation>ファイルを選択するか、.cfg ファイルをボックスにドロップします</translation>
     </message>
     <message>
-        <source>&amp;Code page:</source>
-        <translation>コード ページ(&amp;C):</translation>
+        <source>Code page:</source>
+        <translation>コード ページ:</translation>
     </message>
     <message>
         <source>Config files (*.cfg)</source>

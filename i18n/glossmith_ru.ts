@@ -994,8 +994,8 @@
         <translation>Выберите файл или перетащите файл .cfg в поле</translation>
     </message>
     <message>
-        <source>&amp;Code page:</source>
-        <translation>&amp;Кодировка:</translation>
+        <source>Code page:</source>
+        <translation>Кодировка:</translation>
     </message>
     <message>
         <source>Config files (*.cfg)</source>

@@ -387,6 +387,11 @@ void WindowLayoutTest::everyPaneListAndFieldHasAName() {
     }
   }
   QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
+  // No label takes an Alt mnemonic: Alt+letter opens the previewed menu bar.
+  for (const QLabel* label : f.Form.findChildren<QLabel*>()) {
+    if (label->window() == &f.Form && label->buddy())
+      QVERIFY2(QKeySequence::mnemonic(label->text()).isEmpty(), qPrintable(label->text()));
+  }
   // The State column's icon has its words.
   auto* model = Part<TTextsModel>(f.Form, "TextsModel");
   const QModelIndex state = model->index(model->RowOf("&New window"), TTextsModel::StateColumn);

@@ -52,9 +52,10 @@ void TMainForm::changeEvent(QEvent* event) {
     // screen, once the layouts have taken the new texts.
     QTimer::singleShot(0, this, [this] {
       FitMinimumToTexts();
-      QSize wanted = size().expandedTo(sizeHint());
+      // It only grows: a window larger than the screen stays as it is.
+      QSize wanted = sizeHint();
       if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size());
-      resize(wanted.expandedTo(minimumSize()));
+      resize(size().expandedTo(wanted).expandedTo(minimumSize()));
     });
   }
   QMainWindow::changeEvent(event);

@@ -19,13 +19,15 @@ struct TCommandOptions {
   std::vector<std::string> Plugins;     // --plugin, in the order given
   std::optional<std::string> Encoding;  // --encoding, the last one given
   bool Json = false;
-  std::string ExchangeFile;  // import: the PO or XLIFF file
-  std::string Format;        // export: po or xliff
-  std::string Output;        // export: -o, "" for stdout
-  bool DryRun = false;       // import
-  bool Fuzzy = false;        // import
-  bool RemoveEmpty = false;  // import
-  std::string Text;          // suggest: the text to translate
+  std::string ExchangeFile;             // import: the PO or XLIFF file
+  std::string Format;                   // export: po or xliff
+  std::string Output;                   // export: -o, "" for stdout
+  bool DryRun = false;                  // import
+  bool Fuzzy = false;                   // import
+  bool RemoveEmpty = false;             // import
+  std::string Text;                     // suggest: the text to translate
+  std::optional<std::string> Spell;     // lint: --spell, the dictionary's name
+  std::optional<std::string> Glossary;  // lint: --glossary, a TBX or CSV file
 };
 
 }  // namespace glossmith::cli

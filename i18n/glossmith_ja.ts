@@ -364,6 +364,16 @@
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: 辞書に「%2」がありません (%3)。修正するか、辞書に追加してください。</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 は用語集の用語「%2」を用語集で承認された訳で訳していません (%3)。</translation>
+    </message>
 </context>
 <context>
     <name>TPopupPanel</name>

@@ -47,7 +47,7 @@ TPlainText PlainText(std::u16string_view caption) {
   for (size_t i = 0; i < end; ++i) {
     if (caption[i] == u'&') {
       if (i + 1 >= end || caption[i + 1] != u'&') continue;  // the marker
-      ++i;  // "&&": one ampersand
+      ++i;                                                   // "&&": one ampersand
     }
     plain.Text += caption[i];
     plain.From.push_back(i);
@@ -70,9 +70,8 @@ std::vector<TCaptionWord> CaptionWords(std::u16string_view caption) {
       continue;
     }
     const size_t start = i;
-    while (i < text.size() &&
-           (IsWordCharacter(text[i]) ||
-            (IsJoiner(text[i]) && i + 1 < text.size() && IsWordCharacter(text[i + 1]) && i > start))) {
+    while (i < text.size() && (IsWordCharacter(text[i]) || (IsJoiner(text[i]) && i + 1 < text.size() &&
+                                                            IsWordCharacter(text[i + 1]) && i > start))) {
       ++i;
     }
     const size_t first = plain.From[start];

@@ -31,6 +31,16 @@ std::optional<int> NumberAfter(std::string_view name, std::string_view prefix) {
   return number;
 }
 
+bool HasCompoundRules(std::string_view aff) {
+  for (size_t start = 0; start < aff.size();) {
+    if (aff.compare(start, 8, "COMPOUND") == 0) return true;
+    const size_t end = aff.find('\n', start);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return false;
+}
+
 std::string ReadIfThere(const std::string& fileName) {
   if (fileName.empty() || !FileExists(fileName)) return {};
   try {
@@ -75,6 +85,7 @@ TSpeller::TSpeller(const TDictionaryFiles& files, std::string personalFile)
   const std::optional<int> page = DictionaryCodePage(hunspell_->get_dict_encoding());
   if (!page) throw EFOpenError(files.Aff);
   codePage_ = *page;
+  compounds_ = HasCompoundRules(ReadIfThere(files.Aff));
   personalBytes_ = ReadIfThere(personalFile_);
   std::u16string words;
   if (!SystemDecode(kUtf8CodePage, personalBytes_, words)) return;

@@ -34,6 +34,9 @@ class TSpeller {
   TSpeller& operator=(const TSpeller&) = delete;
 
   const std::string& Name() const { return name_; }
+  // Whether the dictionary joins words into compounds (its .aff has COMPOUND
+  // rules): then two words it knows written together make one.
+  bool Compounds() const { return compounds_; }
 
   // Whether the dictionary, the personal list or an ignored word holds
   // `word`. A word the dictionary's encoding cannot hold is unknown.
@@ -52,6 +55,7 @@ class TSpeller {
 
   std::string name_;
   int codePage_;
+  bool compounds_ = false;
   std::unique_ptr<Hunspell> hunspell_;
   std::string personalFile_;
   std::string personalBytes_;  // the list as on disk

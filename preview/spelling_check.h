@@ -7,15 +7,12 @@
 #include <vector>
 
 #include "caption_words.h"
+#include "language_file_checks.h"
 #include "menu_checks.h"
 #include "speller.h"
 #include "translations/translation_table.h"
 
 namespace glossmith {
-
-// Texts holds the original, Key the word as written (without the marker),
-// in the language file's bytes.
-inline constexpr std::string_view kSpelling = "spelling";
 
 // Never flagged in any language.
 inline constexpr std::u16string_view kBrowserName = u"Vesprel";

@@ -41,7 +41,11 @@ TEST(CaptionWords, LeaveTheAccessKeyMarkerOut) {
   };
   const TCase cases[] = {
       {"Dr&uckvorschau", {"Druckvorschau"}},
-      {"&Datei \xC3\xB6""ffnen... (&F)", {"Datei", "\xC3\xB6""ffnen"}},
+      {"&Datei \xC3\xB6"
+       "ffnen... (&F)",
+       {"Datei",
+        "\xC3\xB6"
+        "ffnen"}},
       {"Tom && Jerry", {"Tom", "Jerry"}},
       {"E-Mail-Adresse, z.B. hier", {"E-Mail-Adresse", "z.B", "hier"}},
       {"Seite 2 von 10", {"Seite", "2", "von", "10"}},
@@ -51,7 +55,8 @@ TEST(CaptionWords, LeaveTheAccessKeyMarkerOut) {
   };
   for (const TCase& c : cases) {
     std::vector<std::string> words;
-    for (const TCaptionWord& word : CaptionWords(U16(c.Caption))) words.push_back(EncodeText(kUtf8CodePage, word.Plain).Bytes);
+    for (const TCaptionWord& word : CaptionWords(U16(c.Caption)))
+      words.push_back(EncodeText(kUtf8CodePage, word.Plain).Bytes);
     EXPECT_EQ(words, c.Words) << c.Caption;
   }
 }
@@ -66,9 +71,10 @@ TEST(CaptionWords, SpanTheWordAsWrittenWithItsMarker) {
 
 TEST(Dictionaries, CodePageOfTheirSetName) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"UTF-8", 65001},         {"ISO8859-1", 28591},  {"ISO8859-15", 28605}, {"KOI8-R", 20866},
-      {"microsoft-cp1251", 1251}, {"windows-1250", 1250}, {"cp1252", 1252},     {"EBCDIC", std::nullopt},
-      {"ISO8859-99", std::nullopt}, {"", std::nullopt},
+      {"UTF-8", 65001},   {"ISO8859-1", 28591},       {"ISO8859-15", 28605},
+      {"KOI8-R", 20866},  {"microsoft-cp1251", 1251}, {"windows-1250", 1250},
+      {"cp1252", 1252},   {"EBCDIC", std::nullopt},   {"ISO8859-99", std::nullopt},
+      {"", std::nullopt},
   };
   for (const auto& [name, page] : cases) EXPECT_EQ(DictionaryCodePage(name), page) << name;
 }
@@ -84,8 +90,8 @@ TEST(Dictionaries, FoundInFoldersFirstFolderWinsAndOfferedByLanguage) {
   EXPECT_EQ(DictionaryNames(found), "de_AT, de_DE, pt_BR, ru_RU");  // fr_FR has no .aff
   EXPECT_EQ(DictionaryNamed(found, "de_DE")->Dic, sandbox.Path("one/de_DE.dic"));
   const std::pair<const char*, const char*> offers[] = {
-      {"de", "de_AT"}, {"de-DE", "de_DE"}, {"DE_at", "de_AT"}, {"de_CH", "de_AT"}, {"pt", "pt_BR"},
-      {"ru", "ru_RU"}, {"fr", ""},         {"", ""},
+      {"de", "de_AT"}, {"de-DE", "de_DE"}, {"DE_at", "de_AT"}, {"de_CH", "de_AT"},
+      {"pt", "pt_BR"}, {"ru", "ru_RU"},    {"fr", ""},         {"", ""},
   };
   for (const auto& [language, name] : offers) {
     const std::optional<TDictionaryFiles> offered = DictionaryForLanguage(found, language);
@@ -99,14 +105,18 @@ TEST(Speller, ConvertsWordsToTheDictionarysOwnEncoding) {
   WriteBytes(sandbox.Path("ru_KOI.aff"), "SET KOI8-R\n");
   WriteBytes(sandbox.Path("ru_KOI.dic"), "1\n\xCF\xCB\xCE\xCF\n");
   WriteBytes(sandbox.Path("de_LAT.aff"), "SET ISO8859-1\n");
-  WriteBytes(sandbox.Path("de_LAT.dic"), "1\nStra\xDF""e\n");
+  WriteBytes(sandbox.Path("de_LAT.dic"),
+             "1\nStra\xDF"
+             "e\n");
   const std::vector<TDictionaryFiles> found = FindDictionaries({sandbox.Folder()});
   TSpeller russian(*DictionaryNamed(found, "ru_KOI"), "");
   EXPECT_TRUE(russian.Knows(U16("\xD0\xBE\xD0\xBA\xD0\xBD\xD0\xBE")));
   EXPECT_FALSE(russian.Knows(U16("\xD0\xBE\xD0\xBA\xD0\xBD\xD0\xB0")));
   EXPECT_FALSE(russian.Knows(u"\u4E00"));  // KOI8-R cannot hold it: unknown, not a crash
   TSpeller german(*DictionaryNamed(found, "de_LAT"), "");
-  EXPECT_TRUE(german.Knows(U16("Stra\xC3\x9F""e")));
+  EXPECT_TRUE(
+      german.Knows(U16("Stra\xC3\x9F"
+                       "e")));
 }
 
 TEST(Speller, RefusesAnEncodingItCannotConvertAndMissingFiles) {
@@ -138,7 +148,9 @@ TEST(Speller, PersonalWordListIsKeptPerDictionary) {
     speller.AddToPersonal(u"Stra\u00DFenwortx");
     EXPECT_TRUE(speller.Knows(u"Glossmithwort"));
   }
-  EXPECT_EQ(test::ReadBytes(personal), "Glossmithwort\nStra\xC3\x9F""enwortx\n");
+  EXPECT_EQ(test::ReadBytes(personal),
+            "Glossmithwort\nStra\xC3\x9F"
+            "enwortx\n");
   TSpeller again(*german, personal);
   EXPECT_TRUE(again.Knows(u"Glossmithwort"));
   EXPECT_TRUE(again.Knows(u"Stra\u00DFenwortx"));
@@ -159,10 +171,18 @@ TEST(SpellingCheck, GermanInWindows1252) {
   REQUIRE_DICTIONARY(german, "de_DE");
   TSpeller speller(*german, "");
   TTranslationTable table;
-  table.LoadLines({"Print pre&view=Dr&uckforschau", "&Close=&Schlie\xDF""en", "About Vesprel=\xDC""ber Vesprel",
-                   "Zoomify=Zoomify Fenstre Fenstre", "Page 2=Seite 2", "Untranslated=", "Unused=Falsh"});
-  const std::vector<std::string> texts = {"Print pre&view", "&Close", "About Vesprel", "Zoomify", "Page 2",
-                                          "Untranslated"};
+  // Compounds the dictionary does not list pass when made of its words or of
+  // words kept from the original ("blocker", "Link").
+  table.LoadLines({"Print pre&view=Dr&uckforschau",
+                   "&Close=&Schlie\xDF"
+                   "en",
+                   "About Vesprel=\xDC"
+                   "ber Vesprel",
+                   "Zoomify=Zoomify Fenstre Fenstre", "Page 2=Seite 2", "Untranslated=", "Unused=Falsh",
+                   "Content blocker...=Inhalts&blocker...", "Link list=Linkliste", "Tab bar=Reiterleiste"});
+  const std::vector<std::string> texts = {"Print pre&view", "&Close",       "About Vesprel",      "Zoomify",
+                                          "Page 2",         "Untranslated", "Content blocker...", "Link list",
+                                          "Tab bar"};
   const std::vector<std::pair<std::string, std::string>> expected = {{"Print pre&view", "Druckforschau"},
                                                                      {"Zoomify", "Fenstre"}};
   EXPECT_EQ(Found(CheckSpelling(texts, table, 1252, speller, kAllPluginsOff)), expected);
@@ -175,13 +195,14 @@ TEST(SpellingCheck, RussianInWindows1251AndUtf8) {
   const std::string right = "\xD0\x9F\xD0\xB5\xD1\x87\xD0\xB0\xD1\x82\xD1\x8C \xD0\xBE&\xD0\xBA\xD0\xBD\xD0\xB0";
   const std::string wrong = "\xD0\x9F\xD0\xB8\xD1\x87\xD0\xB0\xD1\x82\xD1\x8C";
   for (const int page : {1251, kUtf8CodePage}) {
-    const auto bytes = [page](const std::string& utf8) { return EncodeText(page, DecodeText(kUtf8CodePage, utf8)).Bytes; };
+    const auto bytes = [page](const std::string& utf8) {
+      return EncodeText(page, DecodeText(kUtf8CodePage, utf8)).Bytes;
+    };
     TTranslationTable table;
     table.SetCodePage(page);
     table.LoadLines({"Print=" + bytes(wrong), "Print window=" + bytes(right)});
     const std::vector<std::pair<std::string, std::string>> expected = {{"Print", bytes(wrong)}};
-    EXPECT_EQ(Found(CheckSpelling({"Print", "Print window"}, table, page, speller, kAllPluginsOff)), expected)
-        << page;
+    EXPECT_EQ(Found(CheckSpelling({"Print", "Print window"}, table, page, speller, kAllPluginsOff)), expected) << page;
   }
 }
 

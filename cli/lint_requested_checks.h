@@ -1,0 +1,31 @@
+#pragma once
+// The checks lint runs only when asked: spelling (--spell NAME) and
+// terminology (--glossary FILE).
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cli/command_options.h"
+#include "preview/menu_checks.h"
+#include "preview/speller.h"
+#include "translations/translation_table.h"
+
+namespace glossmith::cli {
+
+class TRequestedChecks {
+ public:
+  // Opens what the options ask for before any preview is built. Throws
+  // EMissingFileError for a dictionary that is not there, naming those that
+  // are, and for a glossary file that is missing.
+  explicit TRequestedChecks(const TCommandOptions& options);
+  ~TRequestedChecks();
+
+  // The problems of those checks over the translations of `texts`.
+  std::vector<TMenuProblem> Check(const std::vector<std::string>& texts, const TTranslationTable& table,
+                                  int codePage, std::string_view plugins);
+
+ private:
+  std::unique_ptr<TSpeller> speller_;
+};
+
+}  // namespace glossmith::cli

@@ -97,8 +97,7 @@ class TCsvRows {
 };
 
 bool IsBlankRow(const std::vector<std::u16string>& fields) {
-  return std::all_of(fields.begin(), fields.end(),
-                     [](const std::u16string& field) { return Trimmed(field).empty(); });
+  return std::all_of(fields.begin(), fields.end(), [](const std::u16string& field) { return Trimmed(field).empty(); });
 }
 
 bool IsHeader(const std::vector<std::u16string>& fields) {

@@ -11,7 +11,8 @@ namespace glossmith {
 struct TGlossaryEntry {
   std::u16string Term;
   // Each approved translation; one ending in "*" is a stem. The term itself
-  // among them makes it a term not to translate.
+  // among them (written alike, letter case too) makes it a term not to
+  // translate.
   std::vector<std::u16string> Translations;
   std::u16string Note;
 };
@@ -23,13 +24,13 @@ struct TGlossary {
 
 enum class TGlossaryFault {
   None,
-  NotUtf8,           // the bytes are no UTF-8
-  UnclosedQuote,     // CSV: a quoted field runs to the end of the file
-  StrayQuote,        // CSV: a quote inside an unquoted field, or text after a closing one
-  MissingColumn,     // CSV: a row with a term and no translation
-  NotXml,            // TBX: the XML is broken
-  NotTbx,            // TBX: no martif element at the top
-  NoTerms,           // nothing approved in the whole file
+  NotUtf8,        // the bytes are no UTF-8
+  UnclosedQuote,  // CSV: a quoted field runs to the end of the file
+  StrayQuote,     // CSV: a quote inside an unquoted field, or text after a closing one
+  MissingColumn,  // CSV: a row with a term and no translation
+  NotXml,         // TBX: the XML is broken
+  NotTbx,         // TBX: no martif element at the top
+  NoTerms,        // nothing approved in the whole file
 };
 
 struct TGlossaryRead {

@@ -8,7 +8,15 @@ namespace glossmith {
 
 namespace {
 
-std::u16string Text(const QString& text) { return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), text.size()); }
+std::u16string Text(const QString& text) {
+  return std::u16string(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<size_t>(text.size()));
+}
+
+// The xml:lang of an element; older files write lang.
+QString LanguageOf(const QXmlStreamAttributes& attributes) {
+  const QStringView language = attributes.value(QLatin1String("xml:lang"));
+  return (language.isEmpty() ? attributes.value(QLatin1String("lang")) : language).toString().toLower();
+}
 
 // What one termEntry says.
 struct TEntry {
@@ -29,7 +37,7 @@ class TTbxReader {
       read.Line = static_cast<int>(xml_.lineNumber());
       return read;
     }
-    source_ = xml_.attributes().value(u"xml:lang").toString();
+    source_ = LanguageOf(xml_.attributes());
     while (xml_.readNext() != QXmlStreamReader::Invalid && !xml_.atEnd()) {
       if (xml_.isStartElement() && xml_.name() == u"termEntry") AddEntry(read.Glossary, ReadEntry());
     }
@@ -58,11 +66,11 @@ class TTbxReader {
       ++depth;
       const QStringView name = xml_.name();
       if (name == u"langSet") {
-        language = xml_.attributes().value(u"xml:lang").toString();
+        language = LanguageOf(xml_.attributes());
       } else if (name == u"term") {
         entry.Terms.emplace_back(language, xml_.readElementText(QXmlStreamReader::IncludeChildElements));
         --depth;
-      } else if (name == u"termNote" && xml_.attributes().value(u"type") == u"translationNote") {
+      } else if (name == u"termNote" && xml_.attributes().value(QLatin1String("type")) == u"translationNote") {
         entry.KeepAsIs = xml_.readElementText(QXmlStreamReader::IncludeChildElements).trimmed() == u"no";
         --depth;
       } else if ((name == u"descrip" || name == u"note") && entry.Note.isEmpty()) {

@@ -17,10 +17,9 @@ std::vector<std::u16string> WordsOf(std::u16string_view text, bool folded) {
   return words;
 }
 
+// Approved as written, letter case too: "link → Link" is a translation.
 bool IsDoNotTranslate(const TGlossaryEntry& entry) {
-  const std::u16string term = FoldCase(entry.Term);
-  return std::any_of(entry.Translations.begin(), entry.Translations.end(),
-                     [&term](const std::u16string& approved) { return FoldCase(approved) == term; });
+  return std::find(entry.Translations.begin(), entry.Translations.end(), entry.Term) != entry.Translations.end();
 }
 
 // Where the words of `term` stand together in `words`; words.size() when not.
@@ -34,7 +33,8 @@ size_t FindWords(const std::vector<std::u16string>& words, const std::vector<std
 
 bool EachStartsAWord(const std::vector<std::u16string>& parts, const std::vector<std::u16string>& words) {
   return !parts.empty() && std::all_of(parts.begin(), parts.end(), [&words](const std::u16string& part) {
-    return std::any_of(words.begin(), words.end(), [&part](const std::u16string& word) { return word.starts_with(part); });
+    return std::any_of(words.begin(), words.end(),
+                       [&part](const std::u16string& word) { return word.starts_with(part); });
   });
 }
 
@@ -64,8 +64,7 @@ bool HoldsApproved(std::u16string_view translation, std::u16string_view approved
   return EachStartsAWord(WordsOf(approved, true), WordsOf(translation, true));
 }
 
-bool TranslatesAsApproved(const TGlossaryEntry& entry, std::u16string_view original,
-                          std::u16string_view translation) {
+bool TranslatesAsApproved(const TGlossaryEntry& entry, std::u16string_view original, std::u16string_view translation) {
   if (IsDoNotTranslate(entry)) {
     // The term's words as the original writes them, letter case kept.
     const std::vector<std::u16string> originalWords = WordsOf(original, false);
@@ -92,9 +91,8 @@ std::vector<TMenuProblem> CheckTerminology(const std::vector<std::string>& texts
     for (const TGlossaryEntry* entry : TermsIn(originalText, glossary)) {
       if (TranslatesAsApproved(*entry, originalText, translationText)) continue;
       const TEncoded term = EncodeText(codePage, entry->Term);
-      problems.push_back(TermProblem(original, term.Unwritable ? EncodeText(kUtf8CodePage, entry->Term).Bytes
-                                                                : term.Bytes,
-                                     plugins));
+      problems.push_back(
+          TermProblem(original, term.Unwritable ? EncodeText(kUtf8CodePage, entry->Term).Bytes : term.Bytes, plugins));
     }
   }
   return problems;

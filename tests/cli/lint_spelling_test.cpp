@@ -24,7 +24,9 @@ class CliLintSpelling : public ::testing::Test {
     ASSERT_TRUE(MakeFolders(data_.Path("glossmith/dictionaries")));
     // "Fenster", "Drucken" and "Druckvorschau" in ISO-8859-1, "окно" in KOI8-R.
     test::WriteBytes(data_.Path("glossmith/dictionaries/xx_DE.aff"), "SET ISO8859-1\n");
-    test::WriteBytes(data_.Path("glossmith/dictionaries/xx_DE.dic"), "4\nFenster\nDrucken\nDruckvorschau\n\xDC""ber\n");
+    test::WriteBytes(data_.Path("glossmith/dictionaries/xx_DE.dic"),
+                     "4\nFenster\nDrucken\nDruckvorschau\n\xDC"
+                     "ber\n");
     test::WriteBytes(data_.Path("glossmith/dictionaries/xx_RU.aff"), "SET KOI8-R\n");
     test::WriteBytes(data_.Path("glossmith/dictionaries/xx_RU.dic"), "1\n\xCF\xCB\xCE\xCF\n");
     Write("menus.cfg",
@@ -44,7 +46,8 @@ TEST_F(CliLintSpelling, EachMisspelledWordOfATranslationOnceWithFileLevelKeys) {
   // "Über Vesprel" keeps the browser's name, "&File" stays as in the original.
   Write("german.cfg",
         "&File=&File\r\n&Print=&Drucken\r\nPrint pre&view=Dr&uckforschau Druckforschau\r\n"
-        "About Vesprel=\xDC""ber Vesprel\r\n&Window=&Fenstre\r\n");
+        "About Vesprel=\xDC"
+        "ber Vesprel\r\n&Window=&Fenstre\r\n");
   const TProgramRun run = Lint({"menus.cfg", "german.cfg", "--spell", "xx_DE", "--json"});
   EXPECT_EQ(run.ExitCode, 1) << run.Err;
   EXPECT_EQ(run.Out,
@@ -55,8 +58,10 @@ TEST_F(CliLintSpelling, EachMisspelledWordOfATranslationOnceWithFileLevelKeys) {
             R"("levels": 4, "items": 10})"
             "\n");
   const TProgramRun text = Lint({"menus.cfg", "german.cfg", "--spell", "xx_DE"});
-  EXPECT_NE(text.Out.find("Language file: \xE2\x80\x9C""&Fenstre\xE2\x80\x9D: the dictionary does not know "
-                          "\xE2\x80\x9C""Fenstre\xE2\x80\x9D (&Window)."),
+  EXPECT_NE(text.Out.find("Language file: \xE2\x80\x9C"
+                          "&Fenstre\xE2\x80\x9D: the dictionary does not know "
+                          "\xE2\x80\x9C"
+                          "Fenstre\xE2\x80\x9D (&Window)."),
             std::string::npos)
       << text.Out;
 }
@@ -89,7 +94,9 @@ TEST_F(CliLintSpelling, MissingDictionaryNamesTheOnesFound) {
 
 TEST_F(CliLintSpelling, SystemGermanDictionaryFindsTheTypo) {
   if (!FileExists("/usr/share/hunspell/de_DE.dic")) GTEST_SKIP() << "hunspell-de-de is not installed";
-  Write("german.cfg", "&Print=&Drucken\r\nPrint pre&view=Dr&uckforschau\r\nAbout Vesprel=\xDC""ber Vesprel\r\n");
+  Write("german.cfg",
+        "&Print=&Drucken\r\nPrint pre&view=Dr&uckforschau\r\nAbout Vesprel=\xDC"
+        "ber Vesprel\r\n");
   const TProgramRun run = Lint({"menus.cfg", "german.cfg", "--spell", "de_DE", "--json"});
   EXPECT_NE(run.Out.find(R"("word": "Druckforschau")"), std::string::npos) << run.Out << run.Err;
   EXPECT_EQ(run.Out.find(R"("word": "Drucken")"), std::string::npos) << run.Out;

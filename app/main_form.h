@@ -55,6 +55,7 @@ class TRevealedSubmenuKeys;
 class TChecksPane;
 class TTextsModel;
 class TTextsPane;
+class TWordingAids;
 struct TTextFacts;
 
 class TMainForm : public QMainWindow {
@@ -313,6 +314,7 @@ class TMainForm : public QMainWindow {
   QShortcut* saveUnavailable_ = nullptr;
   QMenu* viewMenu_ = nullptr;  // the panes, each shown or hidden  // Ctrl+S while there is nothing to save: says so
   bool checksScheduled_ = false;
+  TWordingAids* wordingAids_ = nullptr;  // the dictionary and glossary of the language file
   bool recountScheduled_ = false;
   bool textsScheduled_ = false;         // the texts list is filled anew with the next checks
   QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from

@@ -11,6 +11,7 @@
 #include "preview/menu_check_levels.h"
 #include "preview/problem_sentences.h"
 #include "preview/texts_model.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -57,6 +58,10 @@ void TMainForm::UpdateChecks() {
   // The language file's own checks, as glossmith-cli lint reports them.
   for (TMenuProblem& problem :
        CheckLanguageFile(ReachableTextsOfLoad(), document_->Table(), CodePage(), kGivenPlugins)) {
+    report.Problems.push_back(std::move(problem));
+  }
+  // Spelling and terminology, with the dictionary and glossary chosen.
+  for (TMenuProblem& problem : wordingAids_->Check(ReachableTextsOfLoad(), document_->Table(), CodePage())) {
     report.Problems.push_back(std::move(problem));
   }
   // Most answers leave the problems as they were; filling the list again

@@ -28,6 +28,7 @@
 #include "preview/popups.h"
 #include "preview/preview_item.h"
 #include "window_settings.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -100,6 +101,10 @@ void TMainForm::CreateCommands() {
   FindEdit->setClearButtonEnabled(true);
   FindEdit->setMaximumWidth(260);
 
+  wordingAids_ = new TWordingAids(this);
+  connect(wordingAids_, &TWordingAids::Changed, this, &TMainForm::ScheduleChecks);
+  connect(wordingAids_, &TWordingAids::GlossaryRefused, this,
+          [this](const QString& message) { ShowBox(message, QStringLiteral("Glossmith"), QMessageBox::Warning); });
   // Load, Save and Refresh are in the window's menu and the file panel's buttons.
   CreateWindowMenu();
   for (QAction* action : {UndoAction, RedoAction}) CommandBar->addAction(action);
@@ -150,6 +155,8 @@ void TMainForm::CreateWindowMenu() {
   for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
   edit->addSeparator();
   edit->addAction(StayInMenuAction);
+  edit->addSeparator();
+  wordingAids_->AddToMenu(edit);
   QMenu* go = NewSubmenu(menu, "GoMenu");
   for (QAction* action : {NextUntranslatedAction, PreviousUntranslatedAction}) go->addAction(action);
   go->addSeparator();

@@ -8,6 +8,7 @@
 #include "preview/popups.h"
 #include "preview/texts_model.h"
 #include "texts_pane.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -21,6 +22,7 @@ void TMainForm::CreateTextsPane() {
   TextsPane = new TTextsPane(*document_, *TextsModel, this);
   AddPane(TextsPane, 2);
   TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
+  TextsPane->SetSpellerSource([this] { return wordingAids_->Speller(); }, [this] { ScheduleChecks(); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
   connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path, TPreviewItem* item) {
     if (!path.isEmpty()) statusBar()->showMessage(path);

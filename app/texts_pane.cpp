@@ -15,6 +15,7 @@
 #include "preview/codepage.h"
 #include "preview/texts_model.h"
 #include "preview/translation_document.h"
+#include "spell_underline.h"
 #include "translate_box.h"
 #include "typed_answer.h"
 
@@ -43,11 +44,19 @@ class TTranslationEditDelegate : public QStyledItemDelegate {
     auto* edit = static_cast<QLineEdit*>(editor);
     edit->setText(index.data(Qt::EditRole).toString());
     LimitTypedLength(edit);  // after the caption is in: a longer one stays
+    if (Speller && !edit->findChild<TSpellUnderline*>()) {
+      const std::string original = static_cast<const TTextsModel*>(index.model())->OriginalAt(index.row());
+      auto* underline = new TSpellUnderline(edit, Speller, ToDisplay(original));
+      if (WordsChanged) connect(underline, &TSpellUnderline::WordsChanged, this, WordsChanged);
+    }
     edit->selectAll();
   }
   void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
   void Close(QWidget* editor) { emit closeEditor(editor, NoHint); }
+
+  std::function<TSpeller*()> Speller;  // misspelled words underlined when it gives a dictionary
+  std::function<void()> WordsChanged;
 
  signals:
   void Submitted(QLineEdit* editor, bool sameAsOriginal);
@@ -181,6 +190,11 @@ void TTextsPane::CreateContextMenu() {
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(view_, &QWidget::customContextMenuRequested, this,
           [this](const QPoint& at) { contextMenu_->popup(view_->viewport()->mapToGlobal(at)); });
+}
+
+void TTextsPane::SetSpellerSource(std::function<TSpeller*()> speller, std::function<void()> wordsChanged) {
+  delegate_->Speller = std::move(speller);
+  delegate_->WordsChanged = std::move(wordsChanged);
 }
 
 QLineEdit* TTextsPane::Editor() const { return view_->findChild<QLineEdit*>(QStringLiteral("TranslationEditor")); }

@@ -26,6 +26,8 @@ class QTableView;
 
 namespace glossmith {
 
+class TSpeller;
+
 class TTranslationDocument;
 class TTextsModel;
 class TPreviewItem;
@@ -52,6 +54,9 @@ class TTextsPane : public QWidget {
     suggestionSource_ = std::move(source);
   }
   QLabel* Suggestions() const { return suggestionLabel_; }
+  // The dictionary the editor underlines misspelled words from (none: it
+  // underlines nothing), and whom to tell of a word added or ignored.
+  void SetSpellerSource(std::function<TSpeller*()> speller, std::function<void()> wordsChanged);
 
  signals:
   // The current row is now that of `path` (its first place; empty when no

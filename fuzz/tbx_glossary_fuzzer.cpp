@@ -12,8 +12,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace glossmith;
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  const int lines = 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n') +
-                                         std::count(bytes.begin(), bytes.end(), '\r'));
+  const int lines =
+      1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n') + std::count(bytes.begin(), bytes.end(), '\r'));
   const TGlossaryRead read = ReadTbxGlossary(bytes);
   fuzz::Require(read.Line >= 0 && read.Line <= lines, "a refusal names a line of the file");
   if (read.Fault != TGlossaryFault::None) {

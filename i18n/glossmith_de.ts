@@ -940,6 +940,21 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsModel</name>
     <message>
         <source>has problems</source>
@@ -1069,6 +1084,10 @@
         <source>Suggestions:</source>
         <translation>Vorschläge:</translation>
     </message>
+    <message>
+        <source>Glossary:</source>
+        <translation>Glossar:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslationDocument</name>
@@ -1079,6 +1098,81 @@
     <message>
         <source>Restored change</source>
         <translation>Wiederhergestellte Änderung</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>die Datei ist nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>ein Anführungszeichen steht mitten in einem Feld</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>eine Zeile hat einen Begriff, aber keine Übersetzung</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>das XML ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>die Datei ist kein TBX-Glossar</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>das Glossar gibt keine Übersetzung vor</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>Das Glossar %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>Recht&amp;schreibwörterbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossar...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Glossare (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 </TS>

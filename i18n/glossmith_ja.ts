@@ -926,6 +926,21 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>候補なし</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>辞書に追加</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>無視</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsModel</name>
     <message>
         <source>has problems</source>
@@ -1053,6 +1068,10 @@
         <source>Suggestions:</source>
         <translation>候補:</translation>
     </message>
+    <message>
+        <source>Glossary:</source>
+        <translation>用語集:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslationDocument</name>
@@ -1063,6 +1082,81 @@
     <message>
         <source>Restored change</source>
         <translation>復元された変更</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>ファイルが UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>引用符で囲まれたフィールドが閉じられていません</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>フィールドの途中に引用符があります</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>用語だけで訳語のない行があります</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>XML が壊れています</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>ファイルは TBX 用語集ではありません</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>用語集に承認された訳語がありません</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>用語集 %1 は使えません: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>スペル辞書(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>用語集(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>用語集</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>用語集 (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
 </context>
 </TS>

@@ -109,8 +109,12 @@ std::optional<std::string> TSpeller::Encoded(std::u16string_view word) const {
 }
 
 bool TSpeller::Knows(std::u16string_view word) {
-  const std::optional<std::string> bytes = Encoded(word);
-  return bytes && hunspell_->spell(*bytes);
+  const auto [answer, asked] = known_.try_emplace(std::u16string(word), false);
+  if (asked) {
+    const std::optional<std::string> bytes = Encoded(word);
+    answer->second = bytes && hunspell_->spell(*bytes);
+  }
+  return answer->second;
 }
 
 std::vector<std::u16string> TSpeller::Suggestions(std::u16string_view word) {
@@ -126,6 +130,7 @@ std::vector<std::u16string> TSpeller::Suggestions(std::u16string_view word) {
 
 void TSpeller::Ignore(std::u16string_view word) {
   if (const std::optional<std::string> bytes = Encoded(word)) hunspell_->add(*bytes);
+  known_.clear();  // the word's other forms may be known now too
 }
 
 void TSpeller::AddToPersonal(std::u16string_view word) {

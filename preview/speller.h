@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "spell_dictionaries.h"
@@ -59,6 +60,9 @@ class TSpeller {
   std::unique_ptr<Hunspell> hunspell_;
   std::string personalFile_;
   std::string personalBytes_;  // the list as on disk
+  // Each word's answer once asked: the window checks every translation after
+  // each answer, and the words repeat.
+  std::unordered_map<std::u16string, bool> known_;
 };
 
 }  // namespace glossmith

@@ -17,8 +17,11 @@ class CliLintGlossary : public ::testing::Test {
   void SetUp() override {
     Write("menus.cfg", "Main {\n:&File\n}\n&File {\n&Open link = a\nNew &window = b\nClose &all windows = c\n}\n");
     // Windows-1252: "Link öffnen" says Link where the glossary wants Verknüpfung.
-    Write("german.cfg", "&File=&Datei\r\n&Open link=&Link \xF6""ffnen\r\nNew &window=Neues &Fenster\r\n"
-                        "Close &all windows=&Alle Fenster schlie\xDF""en\r\n");
+    Write("german.cfg",
+          "&File=&Datei\r\n&Open link=&Link \xF6"
+          "ffnen\r\nNew &window=Neues &Fenster\r\n"
+          "Close &all windows=&Alle Fenster schlie\xDF"
+          "en\r\n");
     Write("terms.csv", "term,translation,note\nlink,Verkn\xC3\xBCpfung,not Link\nwindow,Fenster\n");
     Write("terms.tbx",
           "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<martif type=\"TBX\" xml:lang=\"en\"><text><body>"
@@ -39,16 +42,16 @@ TEST_F(CliLintGlossary, EveryTermNotTranslatedAsApprovedWithFileLevelKeys) {
   for (const char* glossary : {"terms.csv", "terms.tbx"}) {
     const TProgramRun run = Lint({"menus.cfg", "german.cfg", "--glossary", glossary, "--json"});
     EXPECT_EQ(run.ExitCode, 1) << run.Err;
-    EXPECT_EQ(run.Out,
-              R"({"problems": [)"
-              R"({"check": "terminology", "menu": [], "term": "link", "texts": ["&Open link"], )"
-              R"("plugins": "all off"}], "levels": 4, "items": 8})"
-              "\n")
+    EXPECT_EQ(run.Out, R"({"problems": [)"
+                       R"({"check": "terminology", "menu": [], "term": "link", "texts": ["&Open link"], )"
+                       R"("plugins": "all off"}], "levels": 4, "items": 8})"
+                       "\n")
         << glossary;
   }
   const TProgramRun text = Lint({"menus.cfg", "german.cfg", "--glossary", "terms.csv"});
   EXPECT_EQ(text.Out,
-            "Language file: \xE2\x80\x9C&Link \xC3\xB6""ffnen\xE2\x80\x9D does not translate the glossary term "
+            "Language file: \xE2\x80\x9C&Link \xC3\xB6"
+            "ffnen\xE2\x80\x9D does not translate the glossary term "
             "\xE2\x80\x9Clink\xE2\x80\x9D as the glossary approves (&Open link).\n");
 }
 
@@ -64,7 +67,8 @@ TEST_F(CliLintGlossary, GlossariesThatCannotBeUsed) {
   const TCase cases[] = {
       {"missing.csv", 2, "glossmith-cli: no such file: missing.csv"},
       {".", 2, ". is not a regular file."},
-      {"broken.csv", 1, "glossmith-cli: cannot read the glossary broken.csv, line 2: a row has a term but no translation"},
+      {"broken.csv", 1,
+       "glossmith-cli: cannot read the glossary broken.csv, line 2: a row has a term but no translation"},
       {"broken.tbx", 1, "glossmith-cli: cannot read the glossary broken.tbx, line 3: the XML is broken"},
       {"latin1.csv", 1, "glossmith-cli: cannot read the glossary latin1.csv: the file is not UTF-8"},
   };

@@ -88,7 +88,7 @@ TEST(Dictionaries, FoundInFoldersFirstFolderWinsAndOfferedByLanguage) {
   }
   const std::vector<TDictionaryFiles> found = FindDictionaries({sandbox.Path("one"), sandbox.Path("two"), "/nowhere"});
   EXPECT_EQ(DictionaryNames(found), "de_AT, de_DE, pt_BR, ru_RU");  // fr_FR has no .aff
-  EXPECT_EQ(DictionaryNamed(found, "de_DE")->Dic, sandbox.Path("one/de_DE.dic"));
+  EXPECT_EQ(DictionaryNamed(found, "de_DE")->Dic, JoinPath(sandbox.Path("one"), "de_DE.dic"));
   const std::pair<const char*, const char*> offers[] = {
       {"de", "de_AT"}, {"de-DE", "de_DE"}, {"DE_at", "de_AT"}, {"de_CH", "de_AT"},
       {"pt", "pt_BR"}, {"ru", "ru_RU"},    {"fr", ""},         {"", ""},

@@ -38,7 +38,7 @@ TEST(TerminologyRules, AsATable) {
   const TCase cases[] = {
       {"Open &link", "&Verknüpfung öffnen", {}},
       {"Open link", "Link öffnen", {"link"}},
-      {"Copy link address", "Verknüpfungsadresse kopieren", {}},  // each word starts a word
+      {"Copy link address", "Verknüpfungsadresse kopieren", {}},               // each word starts a word
       {"Open LINK in new &window", "Link in neuem Fenster öffnen", {"link"}},  // letter case aside
       {"Links", "Links", {}},                                                  // whole words only
       {"Unlinked", "Nicht verknüpft", {}},
@@ -59,7 +59,7 @@ TEST(TerminologyRules, AsATable) {
       {"Show address", "Adresse anzeigen", {}},  // a term of two words needs both
       {"View page source", "Quelltext der Seite anzeigen", {}},
       {"View page source", "Seitenquelltext anzeigen", {"page source"}},  // each word of the approved one
-      {"Close window", "", {}},                                          // untranslated: nothing to check
+      {"Close window", "", {}},                                           // untranslated: nothing to check
   };
   for (const TCase& c : cases) {
     TTranslationTable table;
@@ -85,7 +85,11 @@ TEST(TerminologyRules, TermsFoundInTheOriginalForTheTranslateBox) {
 
 TEST(TerminologyCheck, TermInTheLanguageFilesPage) {
   TTranslationTable table;
-  table.LoadLines({"Close window=Fenster schlie\xDF""en", "Open link=Link \xF6""ffnen"});
+  table.LoadLines(
+      {"Close window=Fenster schlie\xDF"
+       "en",
+       "Open link=Link \xF6"
+       "ffnen"});
   const TGlossary glossary = GlossaryOf({{"link", "Verknüpfung"}, {"window", "Fenster"}});
   const std::vector<TMenuProblem> problems =
       CheckTerminology({"Close window", "Open link", "Unused"}, table, 1252, glossary, "all off");
@@ -122,11 +126,20 @@ void ExpectRead(const TReadCase& c, const TGlossaryRead& read) {
 TEST(CsvGlossary, RowsQuotingAndFaults) {
   using F = TGlossaryFault;
   const TReadCase cases[] = {
-      {"header, note, CRLF", "term,translation,note\r\nlink,Verkn\xC3\xBCpfung,not Link\r\nwindow,Fenster\r\n",
-       F::None, 0, {"link=Verknüpfung#not Link", "window=Fenster"}},
-      {"no header, BOM, several rows of one term", "\xEF\xBB\xBFtab,Tab\nTab,Registerkarte\n\n", F::None, 0,
+      {"header, note, CRLF",
+       "term,translation,note\r\nlink,Verkn\xC3\xBCpfung,not Link\r\nwindow,Fenster\r\n",
+       F::None,
+       0,
+       {"link=Verknüpfung#not Link", "window=Fenster"}},
+      {"no header, BOM, several rows of one term",
+       "\xEF\xBB\xBFtab,Tab\nTab,Registerkarte\n\n",
+       F::None,
+       0,
        {"tab=Tab|Registerkarte"}},
-      {"quoted commas, quotes and line breaks", "\"a, b\",\"say \"\"hi\"\"\",\"two\nlines\"\nc,d", F::None, 0,
+      {"quoted commas, quotes and line breaks",
+       "\"a, b\",\"say \"\"hi\"\"\",\"two\nlines\"\nc,d",
+       F::None,
+       0,
        {"a, b=say \"hi\"#two\nlines", "c=d"}},
       {"unclosed quote", "a,b\nc,\"d\n\ne,f\n", F::UnclosedQuote, 2, {}},
       {"stray quote", "a,b\nc,d\"e\n", F::StrayQuote, 2, {}},
@@ -168,12 +181,18 @@ const char* const kWeblateTbx = R"(<?xml version="1.0" encoding="utf-8"?>
 TEST(TbxGlossary, MartifAsWeblateAndTranslateToolkitWriteIt) {
   using F = TGlossaryFault;
   const TReadCase cases[] = {
-      {"Weblate's form", kWeblateTbx, F::None, 0, {"link=Verknüpfung#a hyperlink", "window=Fenster", "Vesprel=Vesprel"}},
+      {"Weblate's form",
+       kWeblateTbx,
+       F::None,
+       0,
+       {"link=Verknüpfung#a hyperlink", "window=Fenster", "Vesprel=Vesprel"}},
       {"no xml:lang on martif: the first langSet's",
        "<martif type=\"TBX\"><text><body><termEntry><langSet xml:lang=\"en\"><tig><term>tab</term></tig></langSet>"
        "<langSet xml:lang=\"ru\"><tig><term>\xD0\xB2\xD0\xBA\xD0\xBB\xD0\xB0\xD0\xB4\xD0\xBA\xD0\xB0</term></tig>"
        "</langSet></termEntry></body></text></martif>",
-       F::None, 0, {"tab=вкладка"}},
+       F::None,
+       0,
+       {"tab=вкладка"}},
       {"broken XML", "<martif>\n<text><body><termEntry>\n</body>", F::NotXml, 3, {}},
       {"not martif", "<xliff version=\"1.2\"/>", F::NotTbx, 1, {}},
       {"no terms", "<martif type=\"TBX\"><text><body/></text></martif>", F::NoTerms, 0, {}},

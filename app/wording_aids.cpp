@@ -48,14 +48,22 @@ const std::map<QString, QString>& LanguageNames() {
 // Why a glossary cannot be used, in the interface language.
 QString GlossaryFaultText(TGlossaryFault fault) {
   switch (fault) {
-    case TGlossaryFault::NotUtf8: return TWordingAids::tr("the file is not UTF-8");
-    case TGlossaryFault::UnclosedQuote: return TWordingAids::tr("a quoted field is never closed");
-    case TGlossaryFault::StrayQuote: return TWordingAids::tr("a quote stands inside a field");
-    case TGlossaryFault::MissingColumn: return TWordingAids::tr("a row has a term but no translation");
-    case TGlossaryFault::NotXml: return TWordingAids::tr("the XML is broken");
-    case TGlossaryFault::NotTbx: return TWordingAids::tr("the file is no TBX glossary");
-    case TGlossaryFault::NoTerms: return TWordingAids::tr("the glossary approves no translation");
-    case TGlossaryFault::None: break;
+    case TGlossaryFault::NotUtf8:
+      return TWordingAids::tr("the file is not UTF-8");
+    case TGlossaryFault::UnclosedQuote:
+      return TWordingAids::tr("a quoted field is never closed");
+    case TGlossaryFault::StrayQuote:
+      return TWordingAids::tr("a quote stands inside a field");
+    case TGlossaryFault::MissingColumn:
+      return TWordingAids::tr("a row has a term but no translation");
+    case TGlossaryFault::NotXml:
+      return TWordingAids::tr("the XML is broken");
+    case TGlossaryFault::NotTbx:
+      return TWordingAids::tr("the file is no TBX glossary");
+    case TGlossaryFault::NoTerms:
+      return TWordingAids::tr("the glossary approves no translation");
+    case TGlossaryFault::None:
+      break;
   }
   return {};
 }
@@ -87,8 +95,8 @@ void TWordingAids::FollowLanguageFile(const QString& languageFile) {
   if (chosen.isValid()) {
     OpenDictionary(chosen.toString());
   } else {
-    const std::optional<TDictionaryFiles> offered = DictionaryForLanguage(
-        FindDictionaries(DictionaryFolders()), TranslationLanguageOf(languageFile).toStdString());
+    const std::optional<TDictionaryFiles> offered =
+        DictionaryForLanguage(FindDictionaries(DictionaryFolders()), TranslationLanguageOf(languageFile).toStdString());
     OpenDictionary(offered ? QString::fromStdString(offered->Name) : QString());
   }
   glossary_ = {};
@@ -114,9 +122,7 @@ void TWordingAids::OpenDictionary(const QString& name) {
   }
 }
 
-QString TWordingAids::DictionaryName() const {
-  return speller_ ? QString::fromStdString(speller_->Name()) : QString();
-}
+QString TWordingAids::DictionaryName() const { return speller_ ? QString::fromStdString(speller_->Name()) : QString(); }
 
 void TWordingAids::ChooseDictionary(const QString& name) {
   OpenDictionary(name);

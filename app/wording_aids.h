@@ -46,8 +46,7 @@ class TWordingAids : public QObject {
   const QString& GlossaryFile() const { return glossaryFile_; }
 
   // Spelling and terminology problems of the translations of `texts`.
-  std::vector<TMenuProblem> Check(const std::vector<std::string>& texts, const TTranslationTable& table,
-                                  int codePage);
+  std::vector<TMenuProblem> Check(const std::vector<std::string>& texts, const TTranslationTable& table, int codePage);
   // "link → Verknüpfung" for each glossary term `original` holds.
   QStringList TermLines(const QString& original) const;
 

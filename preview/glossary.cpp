@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "caption_words.h"
 #include "platform/case_folding.h"
 #include "platform/system_codec.h"
 
@@ -120,7 +121,13 @@ void AddApproved(TGlossary& glossary, std::u16string_view term, std::u16string_v
   translation = Trimmed(translation);
   if (term.empty() || translation.empty()) return;
   const auto [index, added] = glossary.EntryOfFoldedTerm.try_emplace(FoldCase(term), glossary.Entries.size());
-  if (added) glossary.Entries.push_back({std::u16string(term), {}, {}});
+  if (added) {
+    glossary.Entries.push_back({std::u16string(term), {}, {}});
+    std::vector<std::u16string> words;
+    for (const TCaptionWord& word : CaptionWords(term)) words.push_back(FoldCase(word.Plain));
+    if (!words.empty()) glossary.EntriesByFirstWord[words.front()].push_back(index->second);
+    glossary.TermWords.push_back(std::move(words));
+  }
   TGlossaryEntry* entry = &glossary.Entries[index->second];
   if (std::find(entry->Translations.begin(), entry->Translations.end(), translation) == entry->Translations.end()) {
     entry->Translations.emplace_back(translation);

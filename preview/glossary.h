@@ -19,7 +19,12 @@ struct TGlossaryEntry {
 
 struct TGlossary {
   std::vector<TGlossaryEntry> Entries;  // one per term (letter case aside), in the file's order
-  std::unordered_map<std::u16string, size_t> EntryOfFoldedTerm;  // kept by AddApproved
+  // Kept by AddApproved: each entry by its term, letter case aside; the
+  // term's words (case folded) per entry; the entries by their term's first
+  // word, so finding the terms of a text costs its words, not the glossary.
+  std::unordered_map<std::u16string, size_t> EntryOfFoldedTerm;
+  std::vector<std::vector<std::u16string>> TermWords;
+  std::unordered_map<std::u16string, std::vector<size_t>> EntriesByFirstWord;
 };
 
 enum class TGlossaryFault {

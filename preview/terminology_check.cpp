@@ -52,10 +52,18 @@ TMenuProblem TermProblem(const std::string& original, std::string term, std::str
 
 std::vector<const TGlossaryEntry*> TermsIn(std::u16string_view original, const TGlossary& glossary) {
   const std::vector<std::u16string> words = WordsOf(original, true);
-  std::vector<const TGlossaryEntry*> found;
-  for (const TGlossaryEntry& entry : glossary.Entries) {
-    if (FindWords(words, WordsOf(entry.Term, true)) < words.size()) found.push_back(&entry);
+  std::vector<size_t> indexes;
+  for (const std::u16string& word : words) {
+    const auto candidates = glossary.EntriesByFirstWord.find(word);
+    if (candidates == glossary.EntriesByFirstWord.end()) continue;
+    for (const size_t index : candidates->second) {
+      if (FindWords(words, glossary.TermWords[index]) < words.size()) indexes.push_back(index);
+    }
   }
+  std::sort(indexes.begin(), indexes.end());
+  indexes.erase(std::unique(indexes.begin(), indexes.end()), indexes.end());
+  std::vector<const TGlossaryEntry*> found;
+  for (const size_t index : indexes) found.push_back(&glossary.Entries[index]);
   return found;
 }
 

@@ -10,8 +10,8 @@
 #include <cstdlib>
 
 #include "app/spell_underline.h"
-#include "app/wording_aids.h"
 #include "app/window_settings.h"
+#include "app/wording_aids.h"
 #include "list_lines.h"
 #include "preview/spell_dictionaries.h"
 #include "preview/speller.h"
@@ -58,13 +58,15 @@ void SpellingWindowTest::underlinesMisspelledWordsAsTyped() {
   if (!german) QSKIP("no de_DE dictionary (scripts/install-deps installs one)");
   TSpeller speller(*german, "");
   QLineEdit edit;
-  TSpellUnderline underline(&edit, [&speller] { return &speller; }, QStringLiteral("Print pre&view"));
+  TSpellUnderline underline(
+      &edit, [&speller] { return &speller; }, QStringLiteral("Print pre&view"));
   QTest::keyClicks(&edit, QStringLiteral("Neue Dr&uckforschau"));
   QCOMPARE(underline.Marked(), (QList<QPair<int, int>>{{5, 14}}));
   edit.setText(QStringLiteral("Druckvorschau"));
   QCOMPARE(underline.Marked(), (QList<QPair<int, int>>{}));
   // Without a dictionary nothing is marked.
-  TSpellUnderline none(&edit, [] { return static_cast<TSpeller*>(nullptr); }, QString());
+  TSpellUnderline none(
+      &edit, [] { return static_cast<TSpeller*>(nullptr); }, QString());
   edit.setText(QStringLiteral("Druckforschau"));
   QCOMPARE(none.Marked(), (QList<QPair<int, int>>{}));
 }
@@ -74,7 +76,8 @@ void SpellingWindowTest::leavesTheMarksAloneWhileAnInputMethodComposes() {
   if (!german) QSKIP("no de_DE dictionary");
   TSpeller speller(*german, "");
   QLineEdit edit;
-  TSpellUnderline underline(&edit, [&speller] { return &speller; }, QString());
+  TSpellUnderline underline(
+      &edit, [&speller] { return &speller; }, QString());
   edit.setText(QStringLiteral("Fenstre "));
   QCOMPARE(underline.Marked(), (QList<QPair<int, int>>{{0, 7}}));
   QInputMethodEvent composing(QStringLiteral("\u3075"), {});
@@ -93,7 +96,8 @@ void SpellingWindowTest::contextMenuSuggestsAndKeepsTheAccessKey() {
   if (!german) QSKIP("no de_DE dictionary");
   TSpeller speller(*german, "");
   QLineEdit edit;
-  TSpellUnderline underline(&edit, [&speller] { return &speller; }, QString());
+  TSpellUnderline underline(
+      &edit, [&speller] { return &speller; }, QString());
   edit.setText(QStringLiteral("Neue Dr&uckforschau"));
   std::unique_ptr<QMenu> menu = underline.ContextMenuAt(8);
   QAction* right = ActionNamed(*menu, QStringLiteral("Druckvorschau"));
@@ -113,7 +117,8 @@ void SpellingWindowTest::addToDictionaryAndIgnore() {
   const std::string personal = PersonalWordsFile("de_DE");
   TSpeller speller(*german, personal);
   QLineEdit edit;
-  TSpellUnderline underline(&edit, [&speller] { return &speller; }, QString());
+  TSpellUnderline underline(
+      &edit, [&speller] { return &speller; }, QString());
   QSignalSpy changed(&underline, &TSpellUnderline::WordsChanged);
   edit.setText(QStringLiteral("Glossmithwort Xylofonix"));
   QCOMPARE(underline.Marked().size(), 2);
@@ -129,11 +134,14 @@ void SpellingWindowTest::addToDictionaryAndIgnore() {
 void SpellingWindowTest::checksPaneListsSpellingAndTerminology() {
   if (!German()) QSKIP("no de_DE dictionary");
   WindowFixture f;
-  f.Write("menus.cfg",
-          "Main {\n:&File\n}\n&File {\nPrint pre&view = a\n&Open link = b\nNew &window = c\nClose &all windows = d\n}\n");
+  f.Write(
+      "menus.cfg",
+      "Main {\n:&File\n}\n&File {\nPrint pre&view = a\n&Open link = b\nNew &window = c\nClose &all windows = d\n}\n");
   f.Write("language.cfg",
-          "&File=&Datei\r\nPrint pre&view=Dr&uckforschau\r\n&Open link=&Link \xF6""ffnen\r\n"
-          "New &window=Neues &Fenster\r\nClose &all windows=Alle Fenster &schlie\xDF""en\r\n");
+          "&File=&Datei\r\nPrint pre&view=Dr&uckforschau\r\n&Open link=&Link \xF6"
+          "ffnen\r\n"
+          "New &window=Neues &Fenster\r\nClose &all windows=Alle Fenster &schlie\xDF"
+          "en\r\n");
   f.Write("terms.csv", "link,Verkn\xC3\xBCpfung\nwindow,Fenster\n");
   // Chosen for this language file in an earlier run.
   const QString languageFile = QDir(f.Dir.path()).absoluteFilePath(QStringLiteral("language.cfg"));
@@ -157,7 +165,7 @@ void SpellingWindowTest::checksPaneListsSpellingAndTerminology() {
 
 void SpellingWindowTest::languageOfTheTranslationFromTheFileName() {
   const std::pair<const char*, const char*> cases[] = {
-      {"de.cfg", "de"}, {"menus_ru_RU.lng", "ru_ru"}, {"German.cfg", "de"}, {"/x/Deutsch-neu.cfg", "de"},
+      {"de.cfg", "de"},       {"menus_ru_RU.lng", "ru_ru"}, {"German.cfg", "de"}, {"/x/Deutsch-neu.cfg", "de"},
       {"pt-BR.cfg", "pt-br"},
   };
   for (const auto& [file, language] : cases) {

@@ -3,6 +3,7 @@
 #include <QTableView>
 
 #include "main_form.h"
+#include "preview/codepage.h"
 #include "preview/menu_bar_mark.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
@@ -23,6 +24,8 @@ void TMainForm::CreateTextsPane() {
   AddPane(TextsPane, 2);
   TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
   TextsPane->SetSpellerSource([this] { return wordingAids_->Speller(); }, [this] { ScheduleChecks(); });
+  TextsPane->SetTermSource(
+      [this](const std::string& original) { return wordingAids_->TermLines(ToDisplay(original)); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
   connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path, TPreviewItem* item) {
     if (!path.isEmpty()) statusBar()->showMessage(path);

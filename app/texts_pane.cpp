@@ -217,6 +217,9 @@ void TTextsPane::ShowSuggestionsFor(const std::string& original) {
     suggestions_.resize(TTranslateBox::kMaxSuggestions);
   }
   QStringList lines;
+  if (const QStringList terms = termSource_ ? termSource_(original) : QStringList(); !terms.isEmpty()) {
+    lines.append(tr("Glossary: %1").arg(terms.join(QStringLiteral("; "))));
+  }
   for (size_t i = 0; i < suggestions_.size(); ++i) lines.append(SuggestionLine(i, suggestions_[i]));
   suggestionLabel_->setText(lines.join(QLatin1Char('\n')));
   suggestionLabel_->setVisible(!lines.isEmpty());

@@ -1046,6 +1046,10 @@
         <source>Translate all same-text matches</source>
         <translation>Alle Treffer mit gleichem Text übersetzen</translation>
     </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>Glossar: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>

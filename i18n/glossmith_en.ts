@@ -1046,6 +1046,10 @@
         <source>Translate all same-text matches</source>
         <translation>Translate all same-text matches</translation>
     </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>Glossary: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>

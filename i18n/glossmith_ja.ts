@@ -1031,6 +1031,10 @@
         <source>Translate all same-text matches</source>
         <translation>同じテキストの一致をすべて翻訳</translation>
     </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>用語集: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>

@@ -1061,6 +1061,10 @@
         <source>Translate all same-text matches</source>
         <translation>Перевести все совпадения с тем же текстом</translation>
     </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>Глоссарий: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>

@@ -3,18 +3,22 @@
 // menu's suggestions, "Add to dictionary" and "Ignore", and the Checks pane
 // with the dictionary and glossary remembered for the language file.
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
+#include <QTableView>
 #include <QtTest>
 #include <cstdlib>
 
 #include "app/spell_underline.h"
+#include "app/texts_pane.h"
 #include "app/window_settings.h"
 #include "app/wording_aids.h"
 #include "list_lines.h"
 #include "preview/spell_dictionaries.h"
 #include "preview/speller.h"
+#include "preview/texts_model.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -156,6 +160,17 @@ void SpellingWindowTest::checksPaneListsSpellingAndTerminology() {
            qPrintable(lines.join('\n')));
   QVERIFY2(lines.filter(QStringLiteral("glossary term \u201Clink\u201D")).size() == 1, qPrintable(lines.join('\n')));
   QVERIFY2(lines.filter(QStringLiteral("glossary term \u201Cwindow\u201D")).isEmpty(), qPrintable(lines.join('\n')));
+
+  // The Texts list's editor tells the glossary's terms beside its suggestions.
+  auto* pane = Part<TTextsPane>(f.Form, "TextsPane");
+  auto* view = pane->findChild<QTableView*>();
+  const int row = static_cast<TTextsModel*>(view->model())->RowOf("&Open link");
+  QVERIFY(row >= 0);
+  view->setCurrentIndex(view->model()->index(row, TTextsModel::TranslationColumn));
+  QVERIFY(pane->EditCurrent());
+  QVERIFY2(pane->Suggestions()->text().contains(QStringLiteral("Glossary: link → Verknüpfung")),
+           qPrintable(pane->Suggestions()->text()));
+  QVERIFY(pane->Editor());
 
   // Choosing no dictionary takes the spelling problems away, and is remembered.
   Part<TWordingAids>(f.Form, "WordingAids")->ChooseDictionary(QString());

@@ -7,8 +7,10 @@
 #include <QMenu>
 #include <QTextCharFormat>
 
+#include "message_box.h"
 #include "platform/errors.h"
 #include "preview/caption_words.h"
+#include "preview/error_texts.h"
 #include "preview/speller.h"
 #include "preview/spelling_check.h"
 
@@ -120,8 +122,11 @@ void TSpellUnderline::AddWordActions(QMenu* menu, int start, int length, const Q
   connect(add, &QAction::triggered, this, [this, plain] {
     try {
       if (TSpeller* now = speller_()) now->AddToPersonal(plain);
-    } catch (const EFileError&) {
-      if (TSpeller* now = speller_()) now->Ignore(plain);  // known for now, though not kept
+    } catch (const EFileError& error) {
+      // Known for now all the same; the user learns it is not kept.
+      ShowMessageBox(edit_->window(),
+                     {tr("“%1” could not be added to your word list: %2").arg(FromU16(plain), FileErrorText(error)),
+                      QStringLiteral("Glossmith"), QMessageBox::Warning});
     }
     Mark();
     emit WordsChanged();

@@ -953,6 +953,10 @@
         <source>Ignore</source>
         <translation>Ignorieren</translation>
     </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>„%1“ konnte nicht in Ihre Wortliste aufgenommen werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

@@ -953,6 +953,10 @@
         <source>Ignore</source>
         <translation>Ignore</translation>
     </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>“%1” could not be added to your word list: %2</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

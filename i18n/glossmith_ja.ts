@@ -939,6 +939,10 @@
         <source>Ignore</source>
         <translation>無視</translation>
     </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>「%1」を単語リストに追加できませんでした: %2</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

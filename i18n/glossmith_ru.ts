@@ -967,6 +967,10 @@
         <source>Ignore</source>
         <translation>Пропустить</translation>
     </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>Не удалось добавить «%1» в ваш список слов: %2</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

@@ -133,6 +133,23 @@ void SpellingWindowTest::addToDictionaryAndIgnore() {
   QFile list(QString::fromStdString(personal));
   QVERIFY(list.open(QIODevice::ReadOnly));
   QCOMPARE(list.readAll(), QByteArray("Glossmithwort\n"));  // the ignored word is not kept
+
+  // A list that cannot be written: the word is known for now, and the user told.
+  QFile blocker(data_.filePath(QStringLiteral("blocker")));
+  QVERIFY(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  TSpeller unkept(*german, data_.filePath(QStringLiteral("blocker/words/de_DE.txt")).toStdString());
+  TSpellUnderline second(
+      &edit, [&unkept] { return &unkept; }, QString());
+  std::vector<TMessageBox> boxes;
+  SetMessageBoxHook([&boxes](const TMessageBox& box) { boxes.push_back(box); });
+  edit.setText(QStringLiteral("Unkeptwortx"));
+  ActionNamed(*second.ContextMenuAt(2), QStringLiteral("AddToDictionaryAction"))->trigger();
+  SetMessageBoxHook({});
+  QCOMPARE(second.Marked(), (QList<QPair<int, int>>{}));
+  QCOMPARE(boxes.size(), size_t(1));
+  QVERIFY2(boxes[0].Text.contains(QStringLiteral("\u201CUnkeptwortx\u201D could not be added")),
+           qPrintable(boxes[0].Text));
 }
 
 void SpellingWindowTest::checksPaneListsSpellingAndTerminology() {

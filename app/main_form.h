@@ -15,18 +15,18 @@
 
 #include "app/box_placement.h"
 #include "app/window_questions.h"
+#include "checks/menu_checks.h"
+#include "checks/progress.h"
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
+#include "document/translation_document.h"
 #include "preview/live_update.h"
-#include "preview/menu_checks.h"
 #include "preview/menu_images.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/preview_hooks.h"
 #include "preview/problem_tips.h"
-#include "preview/progress.h"
 #include "preview/shortcut_binder.h"
-#include "preview/translation_document.h"
 #include "translations/suggestion_index.h"
 
 class QAction;

@@ -1,10 +1,10 @@
 // Suggestions for the Translate box from the language file's own
 // translations, kept current with the document.
+#include "definitions/reachable_texts.h"
 #include "main_form.h"
-#include "preview/codepage.h"
+#include "platform/code_page_display.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
-#include "preview/reachable_texts.h"
 #include "translate_box.h"
 #include "wording_aids.h"
 

@@ -3,11 +3,11 @@
 #include <QTableView>
 
 #include "main_form.h"
-#include "preview/codepage.h"
+#include "platform/code_page_display.h"
 #include "preview/menu_bar_mark.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
-#include "preview/texts_model.h"
+#include "texts_model.h"
 #include "texts_pane.h"
 #include "wording_aids.h"
 

@@ -7,12 +7,12 @@
 #include <QMenu>
 #include <QTextCharFormat>
 
+#include "checks/caption_words.h"
+#include "checks/speller.h"
+#include "checks/spelling_check.h"
 #include "message_box.h"
+#include "messages/error_texts.h"
 #include "platform/errors.h"
-#include "preview/caption_words.h"
-#include "preview/error_texts.h"
-#include "preview/speller.h"
-#include "preview/spelling_check.h"
 
 namespace glossmith {
 

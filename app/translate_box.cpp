@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "preview/codepage.h"
+#include "platform/code_page_display.h"
 #include "spell_underline.h"
 #include "typed_answer.h"
 

@@ -9,12 +9,12 @@
 #include <QRegularExpression>
 #include <map>
 
+#include "checks/glossary_tbx.h"
+#include "checks/spelling_check.h"
+#include "checks/terminology_check.h"
+#include "platform/code_page_display.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "preview/codepage.h"
-#include "preview/glossary_tbx.h"
-#include "preview/spelling_check.h"
-#include "preview/terminology_check.h"
 #include "window_settings.h"
 
 namespace glossmith {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "preview/glossary.h"
-#include "preview/menu_checks.h"
-#include "preview/spell_dictionaries.h"
-#include "preview/speller.h"
+#include "checks/glossary.h"
+#include "checks/menu_checks.h"
+#include "checks/spell_dictionaries.h"
+#include "checks/speller.h"
 #include "translations/translation_table.h"
 
 class QMenu;

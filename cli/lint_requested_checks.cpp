@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
+#include "checks/glossary_tbx.h"
+#include "checks/spell_dictionaries.h"
+#include "checks/spelling_check.h"
+#include "checks/terminology_check.h"
 #include "cli/exit_status.h"
 #include "cli/input_files.h"
 #include "platform/files.h"
-#include "preview/glossary_tbx.h"
-#include "preview/spell_dictionaries.h"
-#include "preview/spelling_check.h"
-#include "preview/terminology_check.h"
 
 namespace glossmith::cli {
 

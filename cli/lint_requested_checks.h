@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "checks/glossary.h"
+#include "checks/menu_checks.h"
+#include "checks/speller.h"
 #include "cli/command_options.h"
-#include "preview/glossary.h"
-#include "preview/menu_checks.h"
-#include "preview/speller.h"
 #include "translations/translation_table.h"
 
 namespace glossmith::cli {

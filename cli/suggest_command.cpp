@@ -9,8 +9,8 @@
 #include "cli/json_bytes.h"
 #include "cli/standard_output.h"
 #include "definitions/menu_reader.h"
+#include "definitions/reachable_texts.h"
 #include "platform/code_pages.h"
-#include "preview/reachable_texts.h"
 #include "translations/suggestion_index.h"
 #include "translations/translation_table.h"
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "checks/glossary.h"
 #include "fuzz_check.h"
-#include "preview/glossary.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace glossmith;

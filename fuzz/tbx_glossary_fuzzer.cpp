@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string_view>
 
+#include "checks/glossary_tbx.h"
+#include "checks/terminology_check.h"
 #include "fuzz_check.h"
-#include "preview/glossary_tbx.h"
-#include "preview/terminology_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace glossmith;

@@ -12,14 +12,14 @@
 #include <cstdlib>
 
 #include "app/spell_underline.h"
+#include "app/texts_model.h"
 #include "app/texts_pane.h"
 #include "app/window_settings.h"
 #include "app/wording_aids.h"
+#include "checks/spell_dictionaries.h"
+#include "checks/speller.h"
 #include "list_lines.h"
-#include "preview/spell_dictionaries.h"
-#include "preview/speller.h"
-#include "preview/texts_model.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "app/interface_language.h"
-#include "preview/spell_dictionaries.h"
-#include "window_fixture.h"
+#include "checks/spell_dictionaries.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_program.h"
 #include "platform/files.h"
 #include "platform/user_folders.h"
+#include "tests/support/cli_program.h"
 
 namespace glossmith {
 namespace {

@@ -1,0 +1,20 @@
+#pragma once
+// What export and import share: the format a --format names, and the
+// English for what the GUI-free code reports.
+#include <string>
+#include <string_view>
+
+#include "exchange/exchange_files.h"
+#include "exchange/exchange_message.h"
+#include "exchange/import_plan.h"
+
+namespace glossmith::cli {
+
+// "po" or "xliff"; throws EUsageError for any other name.
+TExchangeFormat ExchangeFormatNamed(const std::string& name);
+// "FILE:LINE: what is wrong".
+std::string FormatErrorText(const std::string& fileName, const EExchangeFormatError& error);
+// "FILE:LINE: "original": why it is refused".
+std::string RefusalText(const std::string& fileName, const TImportRefusal& refusal, int codePage);
+
+}  // namespace glossmith::cli

@@ -1,0 +1,44 @@
+#pragma once
+// The exchange files as both programs write and read them: the format a
+// file's name or bytes show, the header an export writes for the menu file
+// and code page, and the messages of a file whatever its format. The
+// window's Export and Import and glossmith-cli's export and import go
+// through these alone.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "exchange_message.h"
+#include "po_file.h"
+#include "xliff_file.h"
+
+namespace glossmith {
+
+enum class TExchangeFormat { Po, Xliff };
+
+// By the file's extension (.po, .pot; .xlf, .xliff), else by its first bytes
+// (XML starts with '<').
+TExchangeFormat ExchangeFormatOf(const std::string& fileName, std::string_view bytes);
+
+// The language code the page is written for beyond doubt ("ja" for
+// Shift_JIS), "" when it serves several (windows-1252, UTF-8, ...).
+std::string LanguageOfCodePage(int codePage);
+
+// `menuName` is the menu file's name without its folder.
+TPoHeader ExportPoHeader(const std::string& menuName, int codePage);
+TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage);
+
+// Inline, so that each program links the XLIFF code it has: a build without
+// Qt has its own stand-in that refuses XLIFF.
+inline std::string ExchangeFileText(TExchangeFormat format, const std::string& menuName, int codePage,
+                                    const std::vector<TExchangeMessage>& messages) {
+  if (format == TExchangeFormat::Po) return WritePoFile(ExportPoHeader(menuName, codePage), menuName, messages);
+  return WriteXliffFile(ExportXliffHeader(menuName, codePage), messages);
+}
+
+// Throws EExchangeFormatError with the line at fault.
+inline std::vector<TExchangeMessage> ReadExchangeFile(const std::string& fileName, std::string_view bytes) {
+  return ExchangeFormatOf(fileName, bytes) == TExchangeFormat::Po ? ReadPoFile(bytes) : ReadXliffFile(bytes);
+}
+
+}  // namespace glossmith

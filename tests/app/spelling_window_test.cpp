@@ -66,6 +66,12 @@ void SpellingWindowTest::underlinesMisspelledWordsAsTyped() {
       &edit, [&speller] { return &speller; }, QStringLiteral("Print pre&view"));
   QTest::keyClicks(&edit, QStringLiteral("Neue Dr&uckforschau"));
   QCOMPARE(underline.Marked(), (QList<QPair<int, int>>{{5, 14}}));
+  // Marking keeps the selection and the cursor: the boxes open with the caption selected.
+  edit.setText(QStringLiteral("Druckforschau"));
+  edit.selectAll();
+  underline.Mark();
+  QCOMPARE(edit.selectedText(), QStringLiteral("Druckforschau"));
+  QCOMPARE(underline.Marked(), (QList<QPair<int, int>>{{0, 13}}));
   edit.setText(QStringLiteral("Druckvorschau"));
   QCOMPARE(underline.Marked(), (QList<QPair<int, int>>{}));
   // Without a dictionary nothing is marked.

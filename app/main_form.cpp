@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
-#include <QUndoStack>
 #include <algorithm>
 
 #include "box_placement.h"
@@ -23,6 +22,7 @@
 #include "debug_memo.h"
 #include "definitions/menu_reader.h"
 #include "document/document_journal.h"
+#include "document_follower.h"
 #include "glossmith_version.h"
 #include "message_box.h"
 #include "messages/error_texts.h"
@@ -158,7 +158,9 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   };
   questions_.AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
   document_ = new TTranslationDocument(this);
-  UndoStack = document_->History();
+  follower_ = new TDocumentFollower(
+      *document_, findIndex_, {[this] { ShowProgress(); }, [this] { ShowTextsAnew(); }, [this] { UpdateChecks(); }},
+      this);
   CreateComponents();
   CreateCommands();
   CreateNavigation();
@@ -238,7 +240,7 @@ void TMainForm::FormDestroy() {
   // The previews go now; the document stays until the window does, and
   // keeps its journal unless the work was saved or given up.
   document_->disconnect(this);
-  UndoStack->disconnect(this);
+  document_->disconnect(follower_);
   shortcuts_.Clear();
   ShowProblems({});  // they name the previews' items and the model's texts
   retiredMenus_.reset();
@@ -290,11 +292,10 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   reachableTexts_.reset();
   suggestions_.reset();
   pluginEngine_ = std::move(engine);
-  ScheduleChecks();
+  follower_->ChecksStale();
 }
 
-void TMainForm::FillPluginCheckList() {
-  const std::set<std::string> ticked = PluginTicksToKeep();
+void TMainForm::FillPluginCheckList(const std::set<std::string>& ticked) {
   fillingPluginList_ = true;
   PluginCheckList->clear();
   for (int i = 0; i < pluginEngine_->Plugins.Count(); ++i) {
@@ -303,8 +304,8 @@ void TMainForm::FillPluginCheckList() {
     item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool on = ticked.count(name) > 0;
-    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     if (on) pluginEngine_->SetPluginEnabled(name, true);
+    item->setCheckState(pluginEngine_->IsPluginOn(name) ? Qt::Checked : Qt::Unchecked);
   }
   fillingPluginList_ = false;
 }
@@ -328,8 +329,9 @@ void TMainForm::LoadFiles() {
   auto menus = std::make_unique<TVPMenu>();
   auto engine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
   LoadMenuFile(menusFile, *menus, *engine);
+  const std::set<std::string> ticked = PluginTicksToKeep();
   ReplaceModel(std::move(menus), std::move(engine));
-  FillPluginCheckList();
+  FillPluginCheckList(ticked);
   OpenLanguageFile(typedLanguageFile);
   RememberFiles();
   UpdateTitle();
@@ -384,8 +386,7 @@ void TMainForm::RefreshButtonClick() {
   // Only the previews are new: the table is as it was last counted (a load
   // counts it above).
   ShowCounts();
-  findIndex_.Invalidate();
-  ScheduleChecks();
+  follower_->PreviewsRebuilt();
   ShowTextsAnew();
 }
 
@@ -505,16 +506,9 @@ bool TMainForm::AskAndAnswer(TPreviewItem& item) {
   const TAnswer answer = questions_.AskTranslation
                              ? questions_.AskTranslation(original, caption)
                              : AskTranslationBox(this, original, caption, PlaceOfItem(&item), FactsAbout(item));
-  if (answer.Cancelled) return false;
-  // OK on the text as shown changes nothing, even when the caption is older
-  // than the table (another spelling of the original answered since).
-  if (!answer.SameAsOriginal && answer.Text == caption) {
-    statusBar()->showMessage(tr("No change."), 3000);
-    return true;
-  }
-  if (!document_->IsOpen()) document_->StartNameless();
-  document_->Answer(original, answer);
-  return true;
+  const TAnswerOutcome outcome = document_->Answer(original, caption, answer);
+  if (outcome == TAnswerOutcome::NoChange) statusBar()->showMessage(tr("No change."), 3000);
+  return outcome != TAnswerOutcome::Cancelled;
 }
 
 // The next item of the same menu is usually next to translate: the menu
@@ -528,12 +522,10 @@ void TMainForm::StayInMenuOf(TPreviewItem* item) {
 
 void TMainForm::ShowChangedTranslation(const std::string& original, const std::string& translation) {
   ShowTranslation(Roots(), original, translation);
-  UpdateProgress();
 }
 
 void TMainForm::ShowDocumentAnew() {
   ShowTranslationsAsMatchedNow();
-  UpdateProgress();
   UpdateSaveCommands();
   UpdateTitle();
 }
@@ -564,14 +556,9 @@ void TMainForm::PluginCheckListClickCheck() {
     const QListWidgetItem* item = PluginCheckList->item(i);
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
-  glossmith::PluginCheckListClickCheck(*pluginEngine_, lines, Roots());
+  SwitchPlugins(*pluginEngine_, lines, Roots());
   if (!loadedMenusFile_.isEmpty()) TWindowSettings().SetTickedPlugins(loadedMenusFile_, TickedPlugins());
-  findIndex_.Invalidate();  // the find lists only items the user can reach now
-  // The count takes hidden items too, so only the checks and the texts list
-  // change; both once the window is idle, so that ticking several plugins
-  // in a row fills the list once.
-  textsScheduled_ = true;
-  ScheduleChecks();
+  follower_->PluginsTicked();
 }
 
 bool TMainForm::HasUnsavedChanges() const { return document_->IsModified(); }

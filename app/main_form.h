@@ -44,13 +44,13 @@ class QCompleter;
 class QStringListModel;
 class QSplitter;
 class QToolBar;
-class QUndoStack;
 class QTimer;
 class QShortcut;
 
 namespace glossmith {
 
 class TDebugMemo;
+class TDocumentFollower;
 class TRevealedSubmenuKeys;
 class TChecksPane;
 class TTextsModel;
@@ -183,10 +183,12 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TVPMenu> menus_;
   // The translator's work: the table, its file, the history, the journal.
   TTranslationDocument* document_;
+  // Schedules the counts, the checks, the texts list and the find index
+  // after every change of the document and of the previews.
+  TDocumentFollower* follower_ = nullptr;
   std::unique_ptr<TVPPopups> popups_;
   std::unique_ptr<TPluginEngine> pluginEngine_;
   // The document's history; its clean state is "saved".
-  QUndoStack* UndoStack;
   QAction* SaveAsAction;
   // The translation out to a PO or XLIFF file, and translations back from one.
   QAction* ExportAction;
@@ -223,7 +225,8 @@ class TMainForm : public QMainWindow {
   // Runs a command; a file error ends it and shows the general error box.
   void Guarded(const std::function<void()>& command);
   void ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPluginEngine> engine);
-  void FillPluginCheckList();
+  // Ticks the new engine's plugins named in `ticked`; the list shows the engine.
+  void FillPluginCheckList(const std::set<std::string>& ticked);
   void UpdateTitle();
   // False (after the error box) when the file could not be written.
   // Writes the document to its file (a nameless one asks for a name).
@@ -239,7 +242,6 @@ class TMainForm : public QMainWindow {
   void FillViewMenu();
   void CreateExchangeCommands();
   void CreateCodePageChoice();
-  void UpdateProgress();
   // Asks for the translation of the item's text and gives the answer to the document.
   // False when the question was dismissed.
   bool AskAndAnswer(TPreviewItem& item);
@@ -260,6 +262,8 @@ class TMainForm : public QMainWindow {
   void ConnectDocument();
   // Keeps the suggestions current with every change of the document.
   void FollowDocumentForSuggestions();
+  // The dictionary, the glossary or the personal word list changed: the checks run again once idle.
+  void ChecksStale();
   TSuggestionIndex& Suggestions();
   // The texts the loaded menus can show, in menu order; collected once per load.
   const std::vector<std::string>& ReachableTextsOfLoad();
@@ -280,10 +284,6 @@ class TMainForm : public QMainWindow {
   void UpdateChecks();
   // In the Checks pane, the status bar and the items' tooltips.
   void ShowProblems(std::vector<TMenuProblem> problems);
-  // UpdateChecks once the window is idle again: a burst of changes (undoing
-  // many answers, a refresh) costs one run, and an answer shows at once.
-  // UpdateProgress schedules the count the same way, before the checks.
-  void ScheduleChecks();
   // Counts the translated texts again and shows the counts.
   void ShowProgress();
   // The counts as last made, in the status bar and on the popup buttons.
@@ -313,14 +313,11 @@ class TMainForm : public QMainWindow {
   QTimer* geometryTimer_ = nullptr;  // stores the geometry once a move or resize settles
   QShortcut* saveUnavailable_ = nullptr;
   QMenu* viewMenu_ = nullptr;  // the panes, each shown or hidden  // Ctrl+S while there is nothing to save: says so
-  bool checksScheduled_ = false;
   TWordingAids* wordingAids_ = nullptr;  // the dictionary and glossary of the language file
-  bool recountScheduled_ = false;
-  bool textsScheduled_ = false;         // the texts list is filled anew with the next checks
-  QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
+  QPointer<TPreviewItem> lastVisited_;   // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;
-  TFindIndex findIndex_;  // invalidated by UpdateProgress, which every change of the previews calls
+  TFindIndex findIndex_;                       // invalidated by follower_ after every change of the previews
   std::vector<QPointer<TPreviewItem>> found_;  // the find results, in the list's order
   // Built on first use after a load, a bulk change or a new code page; kept
   // current answer by answer.

@@ -1,13 +1,13 @@
 // The "Checks" pane: the problems of the menus as the previews show them now.
 #include <QLabel>
 #include <QStatusBar>
-#include <QTimer>
 #include <algorithm>
 #include <utility>
 
 #include "checks/language_file_checks.h"
 #include "checks/problem_sentences.h"
 #include "checks_pane.h"
+#include "document_follower.h"
 #include "main_form.h"
 #include "preview/menu_check_levels.h"
 #include "texts_model.h"
@@ -35,24 +35,6 @@ bool SameProblems(const std::vector<TMenuProblem>& a, const std::vector<TMenuPro
 }
 }  // namespace
 
-void TMainForm::ScheduleChecks() {
-  if (checksScheduled_) return;
-  checksScheduled_ = true;
-  QTimer::singleShot(0, this, [this] {
-    checksScheduled_ = false;
-    if (recountScheduled_) {
-      recountScheduled_ = false;
-      ShowProgress();
-    }
-    // Before the checks: a new list has no problems marked yet.
-    if (textsScheduled_) {
-      textsScheduled_ = false;
-      ShowTextsAnew();
-    }
-    UpdateChecks();
-  });
-}
-
 void TMainForm::UpdateChecks() {
   TCheckReport report = CheckPreviews(Roots(), *menus_, CodePage());
   // The language file's own checks, as glossmith-cli lint reports them.
@@ -67,6 +49,10 @@ void TMainForm::UpdateChecks() {
   // Most answers leave the problems as they were; filling the list again
   // would cost more than finding them.
   if (!SameProblems(report.Problems, problemTips_.Problems())) ShowProblems(std::move(report.Problems));
+}
+
+void TMainForm::ChecksStale() {
+  if (follower_) follower_->ChecksStale();
 }
 
 void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {

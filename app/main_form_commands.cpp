@@ -15,11 +15,11 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUndoStack>
 #include <map>
 
 #include "checks_pane.h"
 #include "debug_memo.h"
+#include "document_follower.h"
 #include "interface_language.h"
 #include "main_form.h"
 #include "platform/code_page_display.h"
@@ -102,7 +102,7 @@ void TMainForm::CreateCommands() {
   FindEdit->setMaximumWidth(260);
 
   wordingAids_ = new TWordingAids(this);
-  connect(wordingAids_, &TWordingAids::Changed, this, &TMainForm::ScheduleChecks);
+  connect(wordingAids_, &TWordingAids::Changed, this, [this] { ChecksStale(); });
   connect(wordingAids_, &TWordingAids::GlossaryRefused, this,
           [this](const QString& message) { ShowBox(message, QStringLiteral("Glossmith"), QMessageBox::Warning); });
   // Load, Save and Refresh are in the window's menu and the file panel's buttons.
@@ -126,13 +126,13 @@ void TMainForm::CreateCommands() {
   connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
   connect(RemoveUnusedAction, &QAction::triggered, this, &TMainForm::RemoveUnusedTranslations);
   connect(TranslateSameTextAction, &QAction::triggered, this, &TMainForm::TranslateAllSameText);
-  connect(UndoAction, &QAction::triggered, UndoStack, &QUndoStack::undo);
-  connect(RedoAction, &QAction::triggered, UndoStack, &QUndoStack::redo);
-  connect(UndoStack, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
-  connect(UndoStack, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
+  connect(UndoAction, &QAction::triggered, document_, &TTranslationDocument::Undo);
+  connect(RedoAction, &QAction::triggered, document_, &TTranslationDocument::Redo);
+  connect(document_, &TTranslationDocument::CanUndoChanged, UndoAction, &QAction::setEnabled);
+  connect(document_, &TTranslationDocument::CanRedoChanged, RedoAction, &QAction::setEnabled);
   UndoAction->setEnabled(false);
   RedoAction->setEnabled(false);
-  connect(UndoStack, &QUndoStack::cleanChanged, this, &TMainForm::UpdateTitle);
+  connect(document_, &TTranslationDocument::SavedChanged, this, &TMainForm::UpdateTitle);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
   connect(FindAction, &QAction::triggered, this, [this] {
     FindEdit->setFocus(Qt::ShortcutFocusReason);
@@ -297,7 +297,7 @@ void TMainForm::RedisplayTexts() {
     item->setText(ToDisplay(item->data(Qt::UserRole).toByteArray().toStdString()));
   }
   DebugMemo->Redisplay();
-  UpdateProgress();
+  follower_->TextsRedisplayed();
   ShowTextsAnew();
 }
 
@@ -325,12 +325,6 @@ void TMainForm::ApplicationHint(const std::string& hint) {
   } else {
     statusBar()->showMessage(ToDisplay(hint));
   }
-}
-
-void TMainForm::UpdateProgress() {
-  findIndex_.Invalidate();
-  recountScheduled_ = true;
-  ScheduleChecks();  // counts first, then checks, once the window is idle
 }
 
 void TMainForm::ShowProgress() {

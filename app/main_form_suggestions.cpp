@@ -44,7 +44,7 @@ TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
   if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
   facts.Terms = wordingAids_->TermLines(ToDisplay(item.Tag->Text));
   facts.Speller = [this] { return wordingAids_->Speller(); };
-  facts.WordsChanged = [this] { ScheduleChecks(); };
+  facts.WordsChanged = [this] { ChecksStale(); };
   return facts;
 }
 

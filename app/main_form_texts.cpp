@@ -23,7 +23,7 @@ void TMainForm::CreateTextsPane() {
   TextsPane = new TTextsPane(*document_, *TextsModel, this);
   AddPane(TextsPane, 2);
   TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
-  TextsPane->SetSpellerSource([this] { return wordingAids_->Speller(); }, [this] { ScheduleChecks(); });
+  TextsPane->SetSpellerSource([this] { return wordingAids_->Speller(); }, [this] { ChecksStale(); });
   TextsPane->SetTermSource(
       [this](const std::string& original) { return wordingAids_->TermLines(ToDisplay(original)); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.

@@ -256,11 +256,7 @@ void TTextsPane::Submit(QLineEdit* editor, bool sameAsOriginal) {
     return;
   }
   delegate_->Close(editor);
-  // The caption stored again is no change, as in the Translate box.
-  if (typed.Answer.SameAsOriginal || typed.Answer.Text != caption) {
-    if (!document_.IsOpen()) document_.StartNameless();
-    document_.Answer(original, typed.Answer);
-  }
+  document_.Answer(original, caption, typed.Answer);
   MoveOn(original, row);
   view_->setFocus();
 }

@@ -26,8 +26,11 @@ class TTableCommand : public QUndoCommand {
         shownBefore_(std::move(shownBefore)),
         edits_(std::move(edits)) {}
 
+  // The first redo() is the step being pushed: its edits are in the table already.
   void redo() override {
-    for (const TTableEdit& edit : edits_) document_.table_.ReapplyEdit(edit);
+    if (redone_ > 0) {
+      for (const TTableEdit& edit : edits_) document_.table_.ReapplyEdit(edit);
+    }
     document_.Commit(redone_++ ? "redo" : kind_, edits_, original_, shownAfter_);
   }
 
@@ -62,6 +65,9 @@ TTranslationDocument::TTranslationDocument(QObject* parent) : QObject(parent), h
   connect(history_, &QUndoStack::cleanChanged, this, [this](bool clean) {
     if (clean && journal_ && !replaying_ && !startingOver_) journal_->Remove();
   });
+  connect(history_, &QUndoStack::canUndoChanged, this, &TTranslationDocument::CanUndoChanged);
+  connect(history_, &QUndoStack::canRedoChanged, this, &TTranslationDocument::CanRedoChanged);
+  connect(history_, &QUndoStack::cleanChanged, this, &TTranslationDocument::SavedChanged);
 }
 
 TTranslationDocument::~TTranslationDocument() {
@@ -123,9 +129,22 @@ void TTranslationDocument::Close() {
   emit TableReplaced();
 }
 
+void TTranslationDocument::Undo() { history_->undo(); }
+void TTranslationDocument::Redo() { history_->redo(); }
+
+TAnswerOutcome TTranslationDocument::Answer(const std::string& original, const std::string& shown,
+                                            const TAnswer& answer) {
+  const TAnswerOutcome outcome = OutcomeOf(answer, shown);
+  if (outcome != TAnswerOutcome::Answered) return outcome;
+  if (!IsOpen()) StartNameless();
+  Answer(original, answer);
+  return outcome;
+}
+
 bool TTranslationDocument::Answer(const std::string& original, const TAnswer& answer) {
-  if (!answer.SameAsOriginal && answer.Text == original) return false;
-  const std::string translation = answer.SameAsOriginal ? original : answer.Text;
+  const std::optional<std::string> given = TranslationOf(answer, original);
+  if (!given) return false;
+  const std::string translation = *given;
   return Push(
       ToDisplay(original), "answer",
       [original, translation](TTranslationTable& table) {
@@ -139,12 +158,11 @@ bool TTranslationDocument::Answer(const std::string& original, const TAnswer& an
 bool TTranslationDocument::Push(const QString& text, const char* kind, TTableChange change,
                                 std::optional<std::string> original, std::string shown) {
   std::string shownBefore = original ? table_.GetTranslation(*original) : std::string();
-  // Tried first, and taken back: a step that changes nothing is no step
-  // (pushed, it would drop the steps undone before it, which Redo still
-  // offers); one that does is made by the history's redo().
+  // Made once, on the table: a step that changes nothing is no step (pushed,
+  // it would drop the steps undone before it, which Redo still offers); one
+  // that does is pushed as made, and its first redo() only commits it.
   std::vector<TTableEdit> edits = change(table_);
   if (edits.empty()) return false;
-  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) table_.RevertEdit(*edit);
   auto* command = new TTableCommand(*this, text, std::move(edits), std::move(original), std::move(shownBefore));
   command->SetKind(kind);
   command->SetShownAfter(std::move(shown));

@@ -57,6 +57,15 @@ class TTranslationDocument : public QObject {
 
   // The translator's answer for `original`. False when it changes nothing.
   bool Answer(const std::string& original, const TAnswer& answer);
+  // The answer to a question that showed `shown` for `original`: the one way
+  // a view hands an answer on. Taking the text as shown again changes
+  // nothing; any other answer is applied, in a nameless translation started
+  // for it when none is open.
+  TAnswerOutcome Answer(const std::string& original, const std::string& shown, const TAnswer& answer);
+
+  // The undo history's steps, for the window's Undo and Redo.
+  void Undo();
+  void Redo();
   // Adds `lines` as they are, as one undoable step (the translations kept
   // from before when a new language file is started).
   void AddLines(const std::vector<std::string>& lines);
@@ -101,6 +110,10 @@ class TTranslationDocument : public QObject {
   void ChangedOnDisk();
   // The change was made but could not be written to the recovery journal.
   void JournalFailed(const QString& reason);
+  // Whether Undo and Redo have a step to take, and whether the work is saved.
+  void CanUndoChanged(bool canUndo);
+  void CanRedoChanged(bool canRedo);
+  void SavedChanged(bool saved);
 
  private:
   friend class TTableCommand;

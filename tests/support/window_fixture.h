@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <deque>
 #include <fstream>
@@ -94,6 +95,7 @@ struct WindowFixture {
     Form.LoadButtonClick();
   }
   std::string LastBoxText() const { return Boxes.empty() ? std::string() : Boxes.back().Text.toStdString(); }
+  QString Status() const { return Form.statusBar()->currentMessage(); }
 };
 
 // Every line of the debug pane, as shown.

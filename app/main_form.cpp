@@ -31,6 +31,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "preview/preview_builder.h"
+#include "release_changes.h"
 #include "texts_model.h"
 #include "texts_pane.h"
 #include "translate_box.h"
@@ -157,6 +158,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     return AskKeepTranslationsBox(this, fileName, count);
   };
   questions_.AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
+  CreateJournalQuestions();
   document_ = new TTranslationDocument(this);
   follower_ = new TDocumentFollower(
       *document_, findIndex_, {[this] { ShowProgress(); }, [this] { ShowTextsAnew(); }, [this] { UpdateChecks(); }},
@@ -219,9 +221,7 @@ void TMainForm::ConnectDocument() {
     statusBar()->showMessage(tr("%1 was changed by another program. Saving will ask what to do.")
                                  .arg(QFileInfo(FileNameText(document_->FileName())).fileName()));
   });
-  connect(document_, &TTranslationDocument::JournalFailed, this, [this](const QString& reason) {
-    statusBar()->showMessage(tr("Answers are not being kept for recovery: %1").arg(reason));
-  });
+  connect(document_, &TTranslationDocument::JournalStateChanged, this, &TMainForm::ShowJournalState);
   FollowDocumentForSuggestions();
   UpdateSaveCommands();
 }
@@ -332,11 +332,14 @@ void TMainForm::LoadFiles() {
   const std::set<std::string> ticked = PluginTicksToKeep();
   ReplaceModel(std::move(menus), std::move(engine));
   FillPluginCheckList(ticked);
+  document_->SetMenuFile(CanonicalFileName(menusFile));
   OpenLanguageFile(typedLanguageFile);
+  WarnAboutLoadedFile();
   RememberFiles();
   UpdateTitle();
   shortcuts_.ForgetNotes();
   RefreshButtonClick();
+  CompareWithPreviousRelease();
   OfferRecovery();
 }
 
@@ -361,6 +364,9 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
   TStringList kept;
   kept.Assign(before);
   const int count = CountTranslationLines(kept);
+  // A journal waiting for the file is offered first: keeping the lines in
+  // memory would otherwise set it aside.
+  if (document_->RecoverableChanges() > 0) OfferRecovery();
   if (count == 0) {
     ShowBox(tr("Language file does not exist. It will be created when you save translation."), tr("Warning"),
             QMessageBox::Warning);
@@ -390,9 +396,13 @@ void TMainForm::RefreshButtonClick() {
   ShowTextsAnew();
 }
 
-void TMainForm::SaveButtonClick() { SaveTranslation(); }
+void TMainForm::SaveButtonClick() {
+  Guarded([this] { SaveTranslation(); });
+}
 
-void TMainForm::SaveAsClick() { SaveTranslationAs(); }
+void TMainForm::SaveAsClick() {
+  Guarded([this] { SaveTranslationAs(); });
+}
 
 bool TMainForm::SaveTranslation() {
   if (!document_->IsOpen()) {
@@ -400,8 +410,15 @@ bool TMainForm::SaveTranslation() {
     return false;
   }
   if (document_->FileName().empty()) return SaveTranslationAs();
+  if (!MaySaveDespiteNul()) return false;
   bool merged = false;
-  if (!SettleDiskChange(merged)) return false;
+  try {
+    if (!SettleDiskChange(merged)) return false;
+  } catch (const EFileError& error) {
+    // The file became a folder, a pipe, unreadable: the work stays unsaved.
+    ShowSaveFailure(error);
+    return false;
+  }
   if (!WriteTo(document_->FileName())) return false;
   if (merged) {
     statusBar()->showMessage(tr("Merged with the changes another program made to %1, and saved. Undo starts from here.")
@@ -417,6 +434,10 @@ bool TMainForm::SaveTranslationAs() {
   const std::string fileName = CanonicalFileName(FileNameBytes(*chosen));
   if (fileName == document_->FileName()) return SaveTranslation();
   if (FileKindOf(fileName) == TFileKind::Regular && !questions_.AskReplaceFile(*chosen)) return false;
+  if (const size_t waiting = WaitingJournalRecords(fileName);
+      waiting > 0 && !questions_.AskReplaceWaitingJournal(*chosen, static_cast<int>(waiting))) {
+    return false;
+  }
   if (!WriteTo(fileName)) return false;
   LanguageFileEdit->setText(FileNameText(fileName));
   RememberCodePage(fileName);
@@ -428,6 +449,11 @@ bool TMainForm::SettleDiskChange(bool& merged) {
   if (document_->CheckDisk() != TDiskChange::Changed) return true;
   switch (questions_.AskChangedOnDisk(QFileInfo(FileNameText(document_->FileName())).fileName())) {
     case TDiskChoice::Merge:
+      // An empty file is more often a truncation than another program's work.
+      if (FileKindOf(document_->FileName()) == TFileKind::Regular && ReadFileBytes(document_->FileName()).empty() &&
+          !questions_.AskMergeIntoEmpty(QFileInfo(FileNameText(document_->FileName())).fileName())) {
+        return false;
+      }
       document_->MergeWithDisk();
       merged = true;
       return true;
@@ -454,6 +480,7 @@ bool TMainForm::WriteTo(const std::string& fileName) {
   }
   RememberFiles();
   UpdateTitle();
+  KeepSnapshotOfSave(fileName);
   statusBar()->showMessage(tr("Translation saved."), 5000);
   return true;
 }
@@ -530,26 +557,6 @@ void TMainForm::ShowDocumentAnew() {
   UpdateTitle();
 }
 
-void TMainForm::OfferRecovery() {
-  const QString fileName = FileNameText(document_->FileName());
-  if (const QString& aside = document_->UnreadableJournalKeptAt(); !aside.isEmpty()) {
-    ShowBox(
-        tr("The answers kept for %1 after a crash could not be read. They were put aside as %2.").arg(fileName, aside),
-        QStringLiteral("Glossmith"), QMessageBox::Warning);
-  }
-  const size_t count = document_->RecoverableChanges();
-  if (count == 0) return;
-  if (!questions_.AskRestore(fileName, static_cast<int>(count))) {
-    document_->DiscardRecoverable();
-    return;
-  }
-  if (document_->RestoreChanges()) {
-    statusBar()->showMessage(tr("%1 changed since your answers were made; they were merged with it.").arg(fileName));
-  } else {
-    statusBar()->showMessage(tr("%n answer(s) restored.", nullptr, static_cast<int>(count)), 5000);
-  }
-}
-
 void TMainForm::PluginCheckListClickCheck() {
   std::vector<std::pair<std::string, bool>> lines;
   for (int i = 0; i < PluginCheckList->count(); ++i) {
@@ -568,7 +575,8 @@ void TMainForm::UpdateTitle() {
   const QString program = QStringLiteral("Glossmith");
   const QString name = file.empty() ? QString() : QFileInfo(FileNameText(file)).fileName();
   // "[*]" is where Qt shows the unsaved mark.
-  setWindowTitle(name.isEmpty() ? program + QStringLiteral("[*]") : QStringLiteral("%1[*] — %2").arg(name, program));
+  setWindowTitle((name.isEmpty() ? program + QStringLiteral("[*]") : QStringLiteral("%1[*] — %2").arg(name, program)) +
+                 JournalTitleMark());
   setWindowModified(HasUnsavedChanges());
 }
 
@@ -584,7 +592,8 @@ bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardB
     case QMessageBox::Save:
       return SaveTranslation();
     case QMessageBox::Discard:
-      document_->DiscardRecoverable();
+      // Given up only once what replaces it is there: a load that fails
+      // keeps the work and its journal.
       return true;
     default:
       return false;

@@ -55,6 +55,7 @@ class TRevealedSubmenuKeys;
 class TChecksPane;
 class TTextsModel;
 class TTextsPane;
+class TReleaseChanges;
 class TWordingAids;
 struct TTextFacts;
 
@@ -124,6 +125,12 @@ class TMainForm : public QMainWindow {
   // Translates every untranslated text whose same-text translations agree,
   // as one undoable step, and says in the status bar what it did.
   void TranslateAllSameText();
+  // The changes since this menu file, not since the last save, from the next load on.
+  void SetPreviousMenuFile(const std::string& fileName);
+  // Fills every changed text whose change kept its wording (access key,
+  // letter case, blanks, ellipsis) with its previous translation, fitted, as
+  // one undoable step.
+  void CarryOverUnchangedWording();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -169,6 +176,7 @@ class TMainForm : public QMainWindow {
   QAction* FindAction;
   QLineEdit* FindEdit;
   QCompleter* FindResults;  // the list under the find field
+  QLabel* JournalBanner;    // above the panes, while answers are not kept for recovery
   QLabel* ProgressLabel;    // in the status bar
   QLabel* ProblemsLabel;    // in the status bar, beside the progress
   TChecksPane* ChecksPane;
@@ -190,6 +198,7 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TPluginEngine> pluginEngine_;
   // The document's history; its clean state is "saved".
   QAction* SaveAsAction;
+  QAction* RecoverAction;
   // The translation out to a PO or XLIFF file, and translations back from one.
   QAction* ExportAction;
   QAction* ImportAction;
@@ -199,6 +208,9 @@ class TMainForm : public QMainWindow {
   QAction* PreviousProblemAction;
   QAction* AboutAction;
   QAction* StayInMenuAction;  // ticked: an answer in an open menu opens it again
+  QAction* CompareMenuFileAction;
+  QAction* CarryOverAction;
+  QLabel* ChangesLabel;  // in the status bar: what changed since the last save
 
   TWindowQuestions questions_;
 
@@ -252,6 +264,19 @@ class TMainForm : public QMainWindow {
   bool SettleDiskChange(bool& merged);
   // After a load: offers the answers a former run left unsaved.
   void OfferRecovery();
+  void ReportRestore(const TRestoreResult& result, size_t count);
+  // File > Recover unsaved work...: every journal waiting in the recovery folder.
+  void RecoverUnsavedWork();
+  std::string pendingJournal_;  // the journal Recover unsaved work... chose, for the load it runs
+  // The questions of the journal and the saves it guards (main_form_journal.cpp).
+  void CreateJournalQuestions();
+  // The banner and the title mark, while answers are not being kept.
+  void ShowJournalState();
+  QString JournalTitleMark() const;
+  // After a load: a file cut at a NUL byte, a file with several names.
+  void WarnAboutLoadedFile();
+  // False when reading stopped at a NUL byte and the user keeps the file.
+  bool MaySaveDespiteNul();
   void ShowSaveFailure(const std::exception& error);
   void UpdateSaveCommands();
   void StoreGeometrySoon();
@@ -282,6 +307,19 @@ class TMainForm : public QMainWindow {
   void MarkPlaceOf(const TPreviewItem* item);
   // Runs the checks on the previews as they stand and shows the problems.
   void UpdateChecks();
+  // What changed since the last save (main_form_release.cpp).
+  void CreateReleaseCommands();
+  void RetranslateReleaseChanges();
+  void CompareWithPreviousRelease();
+  void CompareWithMenuFileClick();
+  // In the Texts list and the status bar; the count alone, worded anew.
+  void ShowReleaseChanges();
+  void ShowChangesCount();
+  void KeepSnapshotOfSave(const std::string& languageFile);
+  // A changed text's previous English and translation, the latter first.
+  void AddPreviousFacts(const std::string& text, TTextFacts& facts);
+  // Whether Next/Previous untranslated may stop at `text` under the Texts filter.
+  bool FollowsReleaseChanges(const std::string& text) const;
   // In the Checks pane, the status bar and the items' tooltips.
   void ShowProblems(std::vector<TMenuProblem> problems);
   // Counts the translated texts again and shows the counts.
@@ -323,6 +361,8 @@ class TMainForm : public QMainWindow {
   // current answer by answer.
   std::unique_ptr<TSuggestionIndex> suggestions_;
   std::optional<std::vector<std::string>> reachableTexts_;  // forgotten when the menus are replaced
+  std::unique_ptr<TReleaseChanges> releaseChanges_;
+  std::string previousMenuFile_;  // --previous or Compare with menu file; "" for the last save's
 };
 
 // The window, from the moment it exists.

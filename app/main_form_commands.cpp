@@ -19,6 +19,7 @@
 
 #include "checks_pane.h"
 #include "debug_memo.h"
+#include "document/document_journal.h"
 #include "document_follower.h"
 #include "interface_language.h"
 #include "main_form.h"
@@ -86,6 +87,7 @@ void TMainForm::CreateCommands() {
   PreviousUntranslatedAction = NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
   FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
   CreateExchangeCommands();
+  CreateReleaseCommands();
   RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
   TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
   NextProblemAction = NewCommand(this, "NextProblemAction", {QKeySequence(Qt::Key_F8)});
@@ -106,6 +108,7 @@ void TMainForm::CreateCommands() {
   connect(wordingAids_, &TWordingAids::GlossaryRefused, this,
           [this](const QString& message) { ShowBox(message, QStringLiteral("Glossmith"), QMessageBox::Warning); });
   // Load, Save and Refresh are in the window's menu and the file panel's buttons.
+  RecoverAction = NewCommand(this, "RecoverAction", {});
   CreateWindowMenu();
   for (QAction* action : {UndoAction, RedoAction}) CommandBar->addAction(action);
   CommandBar->addSeparator();
@@ -123,6 +126,7 @@ void TMainForm::CreateCommands() {
   connect(PreviousProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(false); });
   connect(SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
   connect(SaveAsAction, &QAction::triggered, this, &TMainForm::SaveAsClick);
+  connect(RecoverAction, &QAction::triggered, this, [this] { Guarded([this] { RecoverUnsavedWork(); }); });
   connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
   connect(RemoveUnusedAction, &QAction::triggered, this, &TMainForm::RemoveUnusedTranslations);
   connect(TranslateSameTextAction, &QAction::triggered, this, &TMainForm::TranslateAllSameText);
@@ -146,13 +150,16 @@ void TMainForm::CreateWindowMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("WindowMenu"));
   QMenu* file = NewSubmenu(menu, "FileMenu");
-  for (QAction* action : {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, RefreshAction}) {
+  for (QAction* action :
+       {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, CompareMenuFileAction, RefreshAction}) {
     file->addAction(action);
   }
+  file->addSeparator();
+  file->addAction(RecoverAction);
   QMenu* edit = NewSubmenu(menu, "EditMenu");
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
-  for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
+  for (QAction* action : {TranslateSameTextAction, CarryOverAction, RemoveUnusedAction}) edit->addAction(action);
   edit->addSeparator();
   edit->addAction(StayInMenuAction);
   edit->addSeparator();
@@ -243,7 +250,8 @@ const QString kCodePages = QStringLiteral("codepages");
 
 int TMainForm::CodePageFor(const std::string& languageFile) const {
   if (runCodePage_) return *runCodePage_;
-  const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(languageFile)).toInt();
+  // Keyed by the canonical name: a link reaches its target's page.
+  const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(CanonicalFileName(languageFile))).toInt();
   if (FindCodePage(remembered)) return remembered;
   return DefaultCodePageFor(FileKindOf(languageFile) == TFileKind::Regular ? ReadFileBytes(languageFile)
                                                                            : std::string());
@@ -274,7 +282,7 @@ void TMainForm::CodePageComboChange() {
 
 // Only a page somebody chose is remembered; a guess is made afresh each time.
 void TMainForm::RememberCodePage(const std::string& languageFile) {
-  TWindowSettings().SetFileValue(kCodePages, FileNameText(languageFile), CodePage());
+  TWindowSettings().SetFileValue(kCodePages, FileNameText(CanonicalFileName(languageFile)), CodePage());
 }
 
 void TMainForm::SetCodePage(int number) {

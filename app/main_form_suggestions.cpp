@@ -42,6 +42,7 @@ TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
   facts.Suggestions = SuggestionsFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
   for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
   if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
+  AddPreviousFacts(item.Tag->Text, facts);
   facts.Terms = wordingAids_->TermLines(ToDisplay(item.Tag->Text));
   facts.Speller = [this] { return wordingAids_->Speller(); };
   facts.WordsChanged = [this] { ChecksStale(); };

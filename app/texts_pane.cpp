@@ -120,6 +120,7 @@ void TTextsPane::RetranslateUi() {
   title_->setText(tr("Texts"));
   const std::pair<TTextsFilter, QString> filters[] = {{TTextsFilter::All, tr("All")},
                                                       {TTextsFilter::Untranslated, tr("Untranslated")},
+                                                      {TTextsFilter::NewAndChanged, tr("New and changed")},
                                                       {TTextsFilter::WithProblems, tr("With problems")},
                                                       {TTextsFilter::Unused, tr("Unused")}};
   for (const auto& [filter, text] : filters) filter_->setItemText(filter_->findData(static_cast<int>(filter)), text);
@@ -131,8 +132,8 @@ void TTextsPane::RetranslateUi() {
 
 void TTextsPane::CreateFilters() {
   filter_->setObjectName(QStringLiteral("TextsFilter"));
-  for (const TTextsFilter filter :
-       {TTextsFilter::All, TTextsFilter::Untranslated, TTextsFilter::WithProblems, TTextsFilter::Unused}) {
+  for (const TTextsFilter filter : {TTextsFilter::All, TTextsFilter::Untranslated, TTextsFilter::NewAndChanged,
+                                    TTextsFilter::WithProblems, TTextsFilter::Unused}) {
     filter_->addItem(QString(), static_cast<int>(filter));
   }
   filter_->setCurrentIndex(filter_->findData(static_cast<int>(model_.Filter())));

@@ -79,6 +79,7 @@ QString PlacesText(const QStringList& places) {
 QString SourceText(const TSuggestion& suggestion) {
   const QString from = ToDisplay(suggestion.From);
   if (suggestion.Kind == TSuggestionKind::SameText) return TTranslateBox::tr("same text: %1").arg(from);
+  if (suggestion.Kind == TSuggestionKind::Previous) return TTranslateBox::tr("previous: %1").arg(from);
   return TTranslateBox::tr("similar: %1").arg(from);
 }
 
@@ -102,6 +103,12 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
   if (!facts.Places.isEmpty()) layout->addWidget(NewNote(this, PlacesText(facts.Places), "PlacesLabel"));
   if (!facts.ShortCut.empty()) {
     layout->addWidget(NewNote(this, tr("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
+  }
+  if (!facts.PreviousEnglish.isEmpty()) {
+    layout->addWidget(NewNote(this, tr("Previously: %1").arg(facts.PreviousEnglish), "PreviousEnglishLabel"));
+    QLabel* marked = NewNote(this, tr("Now: %1").arg(facts.MarkedEnglish), "ChangedWordsLabel");
+    marked->setTextFormat(Qt::RichText);
+    layout->addWidget(marked);
   }
   if (!facts.Terms.isEmpty()) {
     layout->addWidget(NewNote(this, tr("Glossary:"), "GlossaryTitle"));

@@ -35,9 +35,12 @@ struct TTextFacts {
   std::vector<TSuggestion> Suggestions;  // best first; the box shows five at most
   QStringList Places;                    // menu paths showing the text, as displayed
   std::string ShortCut;                  // of the item asked about; empty: none
-  QStringList Terms;                     // glossary terms of the original with their approved translations
-  std::function<TSpeller*()> Speller;    // the dictionary, if any: misspelled words are underlined
-  std::function<void()> WordsChanged;    // a word was added to the dictionary or ignored
+  // A changed text: its previous English, and the new one with the changed
+  // words marked (rich text); empty otherwise.
+  QString PreviousEnglish, MarkedEnglish;
+  QStringList Terms;                   // glossary terms of the original with their approved translations
+  std::function<TSpeller*()> Speller;  // the dictionary, if any: misspelled words are underlined
+  std::function<void()> WordsChanged;  // a word was added to the dictionary or ignored
 };
 
 class TTranslateBox : public QDialog {

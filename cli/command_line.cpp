@@ -41,6 +41,7 @@ void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& option
   if (command == TCommand::Export) {
     app.add_option("--format", options.Format)->required();
     app.add_option("-o", options.Output);
+    app.add_option("--previous", options.PreviousMenuFile);
   } else {
     app.add_option("FILE", options.ExchangeFile)->required();
     app.add_flag("--dry-run", options.DryRun);
@@ -58,6 +59,13 @@ void AddLintChecks(CLI::App& command, TCommandOptions& options) {
 }
 
 void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
+  if (command == TCommand::Update) {
+    app.add_option("OLD_MENUFILE", options.PreviousMenuFile)->required();
+    app.add_option("NEW_MENUFILE", options.MenuFile)->required();
+    AddLanguageFile(app, options, true);
+    AddEncodingAndJson(app, options);
+    return;
+  }
   const bool takesMenuFile = command != TCommand::Normalize;
   const bool takesLanguageFile = command != TCommand::Dump;
   const bool takesPlugins = command == TCommand::Show || command == TCommand::Lint;
@@ -65,6 +73,7 @@ void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
   if (takesMenuFile) AddMenuFile(app, options);
   if (takesLanguageFile) AddLanguageFile(app, options, command != TCommand::Show);
   if (command == TCommand::Suggest) app.add_option("TEXT", options.Text)->required();
+  if (command == TCommand::Normalize) app.add_flag("--truncate-at-nul", options.TruncateAtNul);
   if (takesPlugins) AddPlugins(app, options);
   if (printsText) AddEncodingAndJson(app, options);
   if (command == TCommand::Export || command == TCommand::Import) AddExchangeOptions(command, app, options);

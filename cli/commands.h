@@ -18,12 +18,14 @@ int SuggestTranslations(const TCommandOptions& options);
 
 int ExportTranslations(const TCommandOptions& options);  // XLIFF only in the build with Qt
 int ImportTranslations(const TCommandOptions& options);  // likewise
+int CompareMenuFiles(const TCommandOptions& options);    // update
 
 struct TCommandBodies {
   TCommandBody Dump, Check, Normalize, Show, Lint;
   TCommandBody Suggest = SuggestTranslations;  // GUI-free: the same in every build
   TCommandBody Export = ExportTranslations;    // GUI-free but for XLIFF, so the same in every build
   TCommandBody Import = ImportTranslations;
+  TCommandBody Update = CompareMenuFiles;  // GUI-free
 };
 
 // Parses the words, runs the command they name and returns the exit code; on

@@ -32,7 +32,10 @@ std::string TextInCodePage(const std::string& typed, int codePage) {
   return encoded.Bytes;
 }
 
-const char* KindName(TSuggestionKind kind) { return kind == TSuggestionKind::SameText ? "same-text" : "similar"; }
+const char* KindName(TSuggestionKind kind) {
+  if (kind == TSuggestionKind::Previous) return "previous";  // never from the index
+  return kind == TSuggestionKind::SameText ? "same-text" : "similar";
+}
 
 std::string SuggestionsJson(const std::string& text, const std::vector<TSuggestion>& suggestions) {
   std::string out = "{\"text\": " + JsonBytes(text) + ", \"suggestions\": [";

@@ -15,7 +15,7 @@
 
 namespace glossmith {
 
-enum class TSuggestionKind { SameText, Similar };
+enum class TSuggestionKind { SameText, Similar, Previous };  // Previous: a changed text's former translation
 
 struct TSuggestion {
   std::string Translation;  // bytes in the language file's code page

@@ -17,6 +17,7 @@
 #include "app/interface_language.h"
 #include "app/main_form.h"
 #include "app/message_box.h"
+#include "app/release_changes.h"
 #include "preview/preview_item.h"
 
 namespace glossmith {
@@ -79,7 +80,10 @@ struct WindowFixture {
     };
   }
   ~WindowFixture() {
-    Form.Document().Close();  // no journal left behind in the test's data folder
+    // No snapshot of a save and no journal left behind in the test's data folder.
+    const std::string saved = Form.Document().FileName();
+    if (!saved.empty()) QFile::remove(QString::fromStdString(TReleaseChanges::SnapshotFile(saved)));
+    Form.Document().Close();
     SetMessageBoxHook({});
     QDir::setCurrent(OldCurrent);
   }

@@ -174,11 +174,17 @@ void TDetailsPane::ShowFacts() {
   }
   problems_->setText(problems.isEmpty() ? QString() : tr("Problems:") + QLatin1Char('\n') + problems);
   problems_->setVisible(!problems.isEmpty());
+  // The same words as the Translate box for the same facts.
   QStringList lines;
+  if (!facts_.PreviousEnglish.isEmpty()) {
+    lines.append(TTranslateBox::tr("Previously: %1").arg(facts_.PreviousEnglish));
+  }
+  if (!facts_.Terms.isEmpty()) lines.append(TTranslateBox::tr("Glossary:"));
+  lines.append(facts_.Terms);
   const size_t shown = std::min(facts_.Suggestions.size(), static_cast<size_t>(TTranslateBox::kMaxSuggestions));
+  if (shown > 0) lines.append(tr("Suggestions:"));
   for (size_t i = 0; i < shown; ++i) lines.append(SuggestionLine(i, facts_.Suggestions[i]));
-  suggestions_->setText(lines.isEmpty() ? QString()
-                                        : tr("Suggestions:") + QLatin1Char('\n') + lines.join(QLatin1Char('\n')));
+  suggestions_->setText(lines.join(QLatin1Char('\n')));
   suggestions_->setVisible(!lines.isEmpty());
 }
 

@@ -12,6 +12,7 @@
 #include "texts_model.h"
 #include "texts_pane.h"
 #include "translate_box.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -59,6 +60,9 @@ TTextFacts TMainForm::FactsAboutText(const std::string& original, const TPreview
   facts.Suggestions = SuggestionsFor(original, TTranslateBox::kMaxSuggestions);
   for (QString& path : PathsOfText(Roots(), original)) facts.Places.append(std::move(path));
   AddPreviousFacts(original, facts);
+  facts.Terms = wordingAids_->TermLines(ToDisplay(original));
+  facts.Speller = [this] { return wordingAids_->Speller(); };
+  facts.WordsChanged = [this] { ChecksStale(); };
   if (!item) return facts;
   if (item->ShortCut()) facts.ShortCut = ShortCutToText(*item->ShortCut());
   const QString tip = problemTips_.TipOf(item);

@@ -2,9 +2,11 @@
 // translations, kept current with the document.
 #include "definitions/reachable_texts.h"
 #include "main_form.h"
+#include "platform/code_page_display.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
 #include "translate_box.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -13,7 +15,10 @@ void TMainForm::FollowDocumentForSuggestions() {
     // The table's answer, not the one shown: a removal may uncover a later line.
     if (suggestions_) suggestions_->Update(original, document_->GetTranslation(original));
   });
-  connect(document_, &TTranslationDocument::TableReplaced, this, [this] { suggestions_.reset(); });
+  connect(document_, &TTranslationDocument::TableReplaced, this, [this] {
+    suggestions_.reset();
+    if (wordingAids_) wordingAids_->FollowLanguageFile(FileNameText(document_->FileName()));
+  });
 }
 
 const std::vector<std::string>& TMainForm::ReachableTextsOfLoad() {

@@ -4,12 +4,15 @@
 // Translate box and the Details pane are two views of it.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "translations/suggestion_index.h"
 
 namespace glossmith {
+
+class TSpeller;
 
 struct TTextFacts {
   std::vector<TSuggestion> Suggestions;  // best first; five are shown at most
@@ -22,6 +25,9 @@ struct TTextFacts {
   // A changed text: its previous English, and the new one with the changed
   // words marked (rich text); empty otherwise.
   QString PreviousEnglish, MarkedEnglish;
+  QStringList Terms;                   // glossary terms of the original with their approved translations
+  std::function<TSpeller*()> Speller;  // the dictionary, if any: misspelled words are underlined
+  std::function<void()> WordsChanged;  // a word was added to the dictionary or ignored
 };
 
 // The letters (and digits) of `caption` as a reader sees it that none of

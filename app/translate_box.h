@@ -11,6 +11,7 @@
 // typed is refused: the box stays open and says why.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 

@@ -20,15 +20,17 @@ struct TCommandOptions {
   std::vector<std::string> Plugins;     // --plugin, in the order given
   std::optional<std::string> Encoding;  // --encoding, the last one given
   bool Json = false;
-  std::string ExchangeFile;      // import: the PO or XLIFF file
-  std::string Format;            // export: po or xliff
-  std::string Output;            // export: -o, "" for stdout
-  bool DryRun = false;           // import
-  bool Fuzzy = false;            // import
-  bool RemoveEmpty = false;      // import
-  std::string Text;              // suggest: the text to translate
-  bool TruncateAtNul = false;    // normalize: write a file whose reading stopped at a NUL byte
-  std::string PreviousMenuFile;  // update: OLD_MENUFILE; export: --previous, "" for none
+  std::string ExchangeFile;             // import: the PO or XLIFF file
+  std::string Format;                   // export: po or xliff
+  std::string Output;                   // export: -o, "" for stdout
+  bool DryRun = false;                  // import
+  bool Fuzzy = false;                   // import
+  bool RemoveEmpty = false;             // import
+  std::string Text;                     // suggest: the text to translate
+  bool TruncateAtNul = false;           // normalize: write a file whose reading stopped at a NUL byte
+  std::string PreviousMenuFile;         // update: OLD_MENUFILE; export: --previous, "" for none
+  std::optional<std::string> Spell;     // lint: --spell, the dictionary's name
+  std::optional<std::string> Glossary;  // lint: --glossary, a TBX or CSV file
 };
 
 }  // namespace glossmith::cli

@@ -366,6 +366,16 @@
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: Das Wörterbuch kennt „%2“ nicht (%3). Korrigieren Sie es oder nehmen Sie es ins Wörterbuch auf.</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 übersetzt den Glossarbegriff „%2“ nicht so, wie das Glossar es vorgibt (%3).</translation>
+    </message>
 </context>
 <context>
     <name>TDocumentJournal</name>
@@ -980,10 +990,6 @@
         <translation>Datei auswählen oder eine .cfg-Datei auf das Feld ziehen</translation>
     </message>
     <message>
-        <source>Code page:</source>
-        <translation>Codepage:</translation>
-    </message>
-    <message>
         <source>Config files (*.cfg)</source>
         <translation>Konfigurationsdateien (*.cfg)</translation>
     </message>
@@ -1160,6 +1166,10 @@
         <translation>Debug-Protokoll</translation>
     </message>
     <message>
+        <source>Code page:</source>
+        <translation>Codepage:</translation>
+    </message>
+    <message>
         <source>Menu file</source>
         <translation>Menüdatei</translation>
     </message>
@@ -1182,6 +1192,25 @@
     <message>
         <source>Finds the items whose original or translation holds the text typed</source>
         <translation>Findet die Einträge, deren Original oder Übersetzung den eingegebenen Text enthält</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>„%1“ konnte nicht in Ihre Wortliste aufgenommen werden: %2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
     </message>
 </context>
 <context>
@@ -1293,6 +1322,10 @@
         <translation>Neu und geändert</translation>
     </message>
     <message>
+        <source>Glossary: %1</source>
+        <translation>Glossar: %1</translation>
+    </message>
+    <message>
         <source>Every text of the menus; F2 or Enter edits the translation, Ctrl+Enter opens the item in its menu</source>
         <translation>Jeder Text der Menüs; F2 oder Enter bearbeitet die Übersetzung, Strg+Enter öffnet den Eintrag in seinem Menü</translation>
     </message>
@@ -1359,6 +1392,10 @@
         <translation>Jetzt: %1</translation>
     </message>
     <message>
+        <source>Glossary:</source>
+        <translation>Glossar:</translation>
+    </message>
+    <message>
         <source>Letters of this text still free in its menu: %1</source>
         <translation>Noch freie Buchstaben dieses Textes in seinem Menü: %1</translation>
     </message>
@@ -1376,6 +1413,81 @@
     <message>
         <source>Restored by original</source>
         <translation>Nach Original wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>die Datei ist nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>ein Anführungszeichen steht mitten in einem Feld</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>eine Zeile hat einen Begriff, aber keine Übersetzung</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>das XML ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>die Datei ist kein TBX-Glossar</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>das Glossar gibt keine Übersetzung vor</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>Das Glossar %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>Recht&amp;schreibwörterbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossar...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Glossare (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 </TS>

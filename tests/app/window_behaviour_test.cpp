@@ -136,6 +136,9 @@ void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
     Loaded f;
     ChooseInterfaceLanguage(language);
     f.Show();
+    // The labels worded anew ask for room through posted layout requests;
+    // measure once the window has laid itself out, as the user sees it.
+    QCoreApplication::processEvents();
     const QStringList cut = CutTexts(f.Form);
     ChooseInterfaceLanguage(QStringLiteral("en"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));

@@ -87,14 +87,14 @@ TDetailsPane::TDetailsPane(TTranslationDocument& document, QWidget* parent)
   edit_->installEventFilter(this);
   LimitTypedLength(edit_);
   connect(edit_, &QLineEdit::textEdited, refusal_, &QWidget::hide);
-  auto* row = new QHBoxLayout;
-  row->addWidget(edit_, 1);
+  // The field the pane's whole width, the button under it: the pane stays
+  // narrow, and the list beside it gets the room.
+  layout->addWidget(edit_);
   same_->setObjectName(QStringLiteral("DetailsSameButton"));
   same_->setAutoDefault(false);
   same_->setFocusPolicy(Qt::TabFocus);
   connect(same_, &QPushButton::clicked, this, [this] { Submit(true); });
-  row->addWidget(same_);
-  layout->addLayout(row);
+  layout->addWidget(same_, 0, Qt::AlignRight);
   refusal_->setStyleSheet(QStringLiteral("color: #b00000"));
   refusal_->hide();
   layout->addWidget(refusal_);

@@ -199,7 +199,7 @@ void TMainForm::RestorePanes() {
     auto* side = findChild<QSplitter*>(QStringLiteral("SideSplitter"));
     auto* right = findChild<QSplitter*>(QStringLiteral("DetailsSplitter"));
     const int sideWidth = side->minimumSizeHint().width();
-    const int rightWidth = std::max(right->minimumSizeHint().width(), total / 5);
+    const int rightWidth = std::max(right->minimumSizeHint().width(), total * 18 / 100);
     PaneSplitter->setSizes({sideWidth, std::max(total - sideWidth - rightWidth, 200), rightWidth, 0});
     // Details and Checks share the column's height.
     right->setSizes({height() / 2, height() / 2});

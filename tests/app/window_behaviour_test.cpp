@@ -49,7 +49,10 @@ QStringList CutTexts(const QWidget& window) {
   QStringList cut;
   const auto check = [&cut](const QWidget* widget, const QString& text) {
     if (!widget->isVisible() || text.isEmpty()) return;
-    const QSize need = widget->sizeHint();
+    // A label that wraps needs the height its text takes at its width.
+    const auto* label = qobject_cast<const QLabel*>(widget);
+    const QSize need =
+        label && label->wordWrap() ? QSize(0, label->heightForWidth(label->width())) : widget->sizeHint();
     if (widget->width() < need.width() || widget->height() < need.height()) {
       cut << QStringLiteral("%1 \"%2\": %3x%4 < %5x%6")
                  .arg(widget->objectName(), text)

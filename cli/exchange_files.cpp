@@ -31,6 +31,8 @@ std::string FaultText(const EExchangeFormatError& error) {
       return "not well-formed XML: " + error.Detail;
     case TExchangeFault::NotXliff:
       return "not XLIFF 1.2: " + error.Detail;
+    case TExchangeFault::InlineElement:
+      return "the inline element <" + error.Detail + "> is not supported: menu texts are plain text";
   }
   return "cannot be read";
 }
@@ -86,11 +88,19 @@ std::string WhyRefused(const TImportRefusal& refusal, int codePage) {
 TExchangeFormat ExchangeFormatNamed(const std::string& name) {
   if (name == "po") return TExchangeFormat::Po;
   if (name == "xliff") return TExchangeFormat::Xliff;
-  throw EUsageError("glossmith-cli: unknown format '" + name + "'; accepted: po, xliff");
+  if (name == "xliff2") return TExchangeFormat::Xliff2;
+  throw EUsageError("glossmith-cli: unknown format '" + name + "'; accepted: po, xliff, xliff2");
 }
 
 std::string FormatErrorText(const std::string& fileName, const EExchangeFormatError& error) {
   return fileName + ":" + std::to_string(error.Line) + ": " + FaultText(error);
+}
+
+std::string SkippedText(const std::string& fileName, const TSkippedUnit& unit) {
+  const char* why = unit.Reason == TSkipReason::Header            ? "the PO header, not a message"
+                    : unit.Reason == TSkipReason::NotTranslatable ? "marked translate=\"no\""
+                                                                  : "a unit without source";
+  return fileName + ":" + std::to_string(unit.Line) + ": skipped: " + why;
 }
 
 std::string RefusalText(const std::string& fileName, const TImportRefusal& refusal, int codePage) {

@@ -123,25 +123,27 @@ const TCommandText kCommandTexts[] = {
      "texts byte for byte as \\u00XX escapes where not plain ASCII. \"score\" is\n"
      "100 for the same text; how similar texts score may change, their order and\n"
      "kind hold. No suggestion is no error (exit status 0).\n"},
-    {TCommand::Export, "export", "MENUFILE LANGFILE --format po|xliff [-o FILE] [--encoding NAME]",
+    {TCommand::Export, "export", "MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME]",
      "write the texts for translation tools",
-     "Writes a gettext PO file or an XLIFF 1.2 file (UTF-8) to FILE, or to stdout:\n"
-     "one message per text that check counts, in menu order, texts the language\n"
-     "file takes for one (letter case and outer blanks ignored) in one message\n"
-     "spelt as the menus first show it. msgid is the original with its access key,\n"
-     "msgstr the translation (empty when untranslated). The menu paths, the\n"
-     "shortcut and \"same as original\" are #. comments, the menu file's lines #:\n"
+     "Writes a gettext PO file, an XLIFF 1.2 or an XLIFF 2.0 file (UTF-8) to FILE,\n"
+     "or to stdout: one message per text that check counts, in menu order, texts the\n"
+     "language file takes for one (letter case and outer blanks ignored) in one\n"
+     "message spelt as the menus first show it. msgid is the original with its\n"
+     "access key, msgstr the translation (empty when untranslated). The menu paths,\n"
+     "the shortcut and \"same as original\" are #. comments, the menu file's lines #:\n"
      "references. Language file lines that no menu uses follow as obsolete #~\n"
-     "entries (PO only). XLIFF: one <trans-unit> per message, its id derived\n"
-     "from the original, <target state=\"translated\"> when translated, the paths\n"
-     "and shortcuts as <note>s. The language file's bytes are read in the code\n"
-     "page that --encoding names, by default guessed as check does; the Language\n"
-     "header is written only for a page made for one language (shift_jis: ja).\n"
+     "entries (PO only). XLIFF: one <trans-unit> per message, its id derived from\n"
+     "the original, <target state=\"translated\"> when translated, the paths and\n"
+     "shortcuts as <note>s. XLIFF 2.0: one <unit> per message, its <segment>\n"
+     "state=\"translated\", or state=\"initial\" with its target for a fuzzy one (2.0\n"
+     "has no state for review). The language file's bytes are read in the code page\n"
+     "that --encoding names, by default guessed as check does; the Language header\n"
+     "is written only for a page made for one language (shift_jis: ja).\n"
      "A missing language file counts as empty. XLIFF needs the build with Qt.\n"},
     {TCommand::Import, "import", "MENUFILE LANGFILE FILE [--encoding NAME] [--dry-run] [--fuzzy] [--remove-empty]",
      "take translations from a PO or XLIFF file",
-     "Reads FILE (PO for .po and .pot, XLIFF for .xlf and .xliff, else by its\n"
-     "content) and stores every translation that differs from the language\n"
+     "Reads FILE (PO for .po and .pot, XLIFF 1.2 or 2.0 for .xlf and .xliff, else\n"
+     "by its content) and stores every translation that differs from the language\n"
      "file's: a new original is added at the end, an existing line is replaced\n"
      "where it stands. A translation equal to its original is stored as \"same as\n"
      "original\". An empty translation leaves the line as it is; with\n"
@@ -156,7 +158,13 @@ const TCommandText kCommandTexts[] = {
      "The file is saved as Save writes it, and only when something changed; a\n"
      "missing language file is made. Prints each change (FILE:LINE: add, change\n"
      "or remove) and the number of lines changed. --dry-run prints the changes\n"
-     "and writes nothing. A file that cannot be read as PO or XLIFF is reported\n"
+     "and writes nothing, and lists the XLIFF units that are no messages and were\n"
+     "skipped: a converter's PO header unit, translate=\"no\" units (lconvert's\n"
+     "obsolete messages), units without source. XLIFF approved=\"yes\" and the\n"
+     "states final, signed-off and translated count as translated, needs-* as\n"
+     "fuzzy; a CAT tool's <mrk mtype=\"seg\"> segments are joined; elements of\n"
+     "other namespaces are ignored; any other inline element (<g>, <x/>, <ph>,\n"
+     "...) refuses the file, named with its line. A file that cannot be read as PO or XLIFF is reported\n"
      "with its line (exit status 1), as are refused translations.\n"},
 };
 

@@ -217,6 +217,10 @@
         <source>The command stopped on an unexpected error: %1</source>
         <translation>Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Zeile %1 enthält das Inline-Element &lt;%2&gt;; Menütexte sind reiner Text.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>

@@ -217,6 +217,10 @@
         <source>The command stopped on an unexpected error: %1</source>
         <translation>The command stopped on an unexpected error: %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>

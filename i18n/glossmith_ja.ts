@@ -216,6 +216,10 @@
         <source>The command stopped on an unexpected error: %1</source>
         <translation>予期しないエラーのため、コマンドを中止しました: %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>%1 行目にインライン要素 &lt;%2&gt; があります。メニューのテキストはプレーンテキストです。</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>

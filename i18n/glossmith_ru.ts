@@ -218,6 +218,10 @@
         <source>The command stopped on an unexpected error: %1</source>
         <translation>Команда прервана из-за непредвиденной ошибки: %1</translation>
     </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Строка %1 содержит встроенный элемент &lt;%2&gt;; тексты меню — простой текст.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>

@@ -8,16 +8,18 @@
 #include <string_view>
 #include <vector>
 
+#include "preview/xliff2_file.h"
 #include "preview/xliff_file.h"
 #include "translations/exchange_message.h"
 #include "translations/po_file.h"
 
 namespace glossmith {
 
-enum class TExchangeFormat { Po, Xliff };
+enum class TExchangeFormat { Po, Xliff, Xliff2 };
 
 // By the file's extension (.po, .pot; .xlf, .xliff), else by its first bytes
-// (XML starts with '<').
+// (XML starts with '<'). Xliff stands for both versions: the reader tells
+// them apart.
 TExchangeFormat ExchangeFormatOf(const std::string& fileName, std::string_view bytes);
 
 // The language code the page is written for beyond doubt ("ja" for
@@ -33,12 +35,15 @@ TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage);
 inline std::string ExchangeFileText(TExchangeFormat format, const std::string& menuName, int codePage,
                                     const std::vector<TExchangeMessage>& messages) {
   if (format == TExchangeFormat::Po) return WritePoFile(ExportPoHeader(menuName, codePage), menuName, messages);
+  if (format == TExchangeFormat::Xliff2) return WriteXliff2File(ExportXliffHeader(menuName, codePage), messages);
   return WriteXliffFile(ExportXliffHeader(menuName, codePage), messages);
 }
 
-// Throws EExchangeFormatError with the line at fault.
-inline std::vector<TExchangeMessage> ReadExchangeFile(const std::string& fileName, std::string_view bytes) {
-  return ExchangeFormatOf(fileName, bytes) == TExchangeFormat::Po ? ReadPoFile(bytes) : ReadXliffFile(bytes);
+// Throws EExchangeFormatError with the line at fault. Units that are no
+// messages (an XLIFF file's header unit, ...) go to `skipped`.
+inline std::vector<TExchangeMessage> ReadExchangeFile(const std::string& fileName, std::string_view bytes,
+                                                      std::vector<TSkippedUnit>* skipped = nullptr) {
+  return ExchangeFormatOf(fileName, bytes) == TExchangeFormat::Po ? ReadPoFile(bytes) : ReadXliffFile(bytes, skipped);
 }
 
 }  // namespace glossmith

@@ -438,11 +438,8 @@ TEST_F(ExchangeCommands, BrokenFilesAreReportedWithTheirLine) {
       {"markup.xlf",
        "<xliff version=\"1.2\"><file><body>\n<trans-unit id=\"a\">\n<source>Op<g id=\"1\">en</g></source>\n"
        "</trans-unit></body></file></xliff>\n",
-       "markup.xlf:3: not well-formed XML: Expected character data.\n"},
+       "markup.xlf:3: the inline element <g> is not supported: menu texts are plain text\n"},
       {"html.xlf", "<html/>\n", "html.xlf:1: not XLIFF 1.2: no xliff element\n"},
-      {"sourceless.xliff",
-       "<xliff>\n<file><body><trans-unit id=\"a\"><target>x</target></trans-unit></body></file></xliff>",
-       "sourceless.xliff:2: not XLIFF 1.2: trans-unit without source\n"},
 #endif
   };
   for (const auto& c : cases) {
@@ -472,6 +469,40 @@ TEST_F(ExchangeCommands, XliffRefusesATextXmlCannotHold) {
   const auto po = RunCli({"export", menuFile_, languageFile_, "--format", "po", "-o", sandbox_.Path("e.po")});
   EXPECT_EQ(po.exitCode, 0) << po.err;
   EXPECT_NE(ReadBytes(sandbox_.Path("e.po")).find("msgid \"Op\\001en\""), std::string::npos);
+}
+#endif
+
+#ifdef GLOSSMITH_XLIFF
+// Units that are no messages are skipped, and --dry-run says where.
+TEST_F(ExchangeCommands, DryRunListsSkippedUnits) {
+  WriteBytes(menuFile_, "Main {\nOpen\n}\n");
+  WriteBytes(languageFile_, "");
+  const std::string file =
+      "<xliff version=\"1.1\"><file><body>\n"
+      "<trans-unit id=\"1\" restype=\"x-gettext-domain-header\"><source>Project-Id-Version: m\n</source>"
+      "</trans-unit>\n<trans-unit id=\"2\"><target>x</target></trans-unit>\n"
+      "<trans-unit id=\"3\" translate=\"no\"><source>Old</source><target>Alt</target></trans-unit>\n"
+      "<trans-unit id=\"4\"><source>Open</source><target>Auf</target></trans-unit>\n</body></file></xliff>\n";
+  const auto run = Import({}, "tool.xlf", file, {"--dry-run"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const std::string at = sandbox_.Path("tool.xlf:");
+  EXPECT_EQ(run.out, at + "6: add Open=Auf\n" + at + "2: skipped: the PO header, not a message\n" + at +
+                         "4: skipped: a unit without source\n" + at + "5: skipped: marked translate=\"no\"\n" +
+                         "1 line would change; nothing written (--dry-run)\n");
+}
+
+// XLIFF 2.0 exports read back as they were written.
+TEST_F(ExchangeCommands, Xliff2ExportImportsWithNoChange) {
+  for (const TFixture& fixture : Fixtures()) {
+    SCOPED_TRACE(fixture.what);
+    WriteBytes(menuFile_, fixture.menus);
+    WriteBytes(languageFile_, fixture.language);
+    const std::string exported = Export(fixture, "xliff2");
+    EXPECT_NE(exported.find("version=\"2.0\""), std::string::npos);
+    const auto run = Import(fixture, "back.xlf", exported);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "0 lines changed in " + languageFile_ + "\n");
+  }
 }
 #endif
 

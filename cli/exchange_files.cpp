@@ -27,6 +27,8 @@ std::string FaultText(const EExchangeFormatError& error) {
       return "not UTF-8 text";
     case TExchangeFault::UnsupportedCharset:
       return "charset " + error.Detail + " is not supported; convert the file to UTF-8 (msgconv -t UTF-8)";
+    case TExchangeFault::NotInCharset:
+      return "not " + error.Detail + " text, as the header says";
     case TExchangeFault::BadXml:
       return "not well-formed XML: " + error.Detail;
     case TExchangeFault::NotXliff:

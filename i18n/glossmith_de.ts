@@ -221,6 +221,10 @@
         <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
         <translation>Zeile %1 enthält das Inline-Element &lt;%2&gt;; Menütexte sind reiner Text.</translation>
     </message>
+    <message>
+        <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
+        <translation>Zeile %1 ist kein %2-Text, wie der Kopf der Datei angibt.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>

@@ -221,6 +221,10 @@
         <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
         <translation>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</translation>
     </message>
+    <message>
+        <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
+        <translation>Line %1 is not %2 text, as the file&apos;s header says.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>

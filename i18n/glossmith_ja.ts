@@ -220,6 +220,10 @@
         <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
         <translation>%1 行目にインライン要素 &lt;%2&gt; があります。メニューのテキストはプレーンテキストです。</translation>
     </message>
+    <message>
+        <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
+        <translation>%1 行目は、ファイルのヘッダーが示す %2 のテキストではありません。</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>

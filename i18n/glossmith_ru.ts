@@ -222,6 +222,10 @@
         <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
         <translation>Строка %1 содержит встроенный элемент &lt;%2&gt;; тексты меню — простой текст.</translation>
     </message>
+    <message>
+        <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
+        <translation>Строка %1 — не текст в %2, как указано в заголовке файла.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>

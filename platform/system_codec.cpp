@@ -65,7 +65,14 @@ struct TIconvPair {
   }
 };
 
-std::string IconvName(int codePage) { return codePage == 65001 ? "UTF-8" : "CP" + std::to_string(codePage); }
+// glibc names the ISO-8859 and KOI8 pages by name, not by their Windows numbers.
+std::string IconvName(int codePage) {
+  if (codePage == 65001) return "UTF-8";
+  if (codePage > 28590 && codePage <= 28605) return "ISO-8859-" + std::to_string(codePage - 28590);
+  if (codePage == 20866) return "KOI8-R";
+  if (codePage == 21866) return "KOI8-U";
+  return "CP" + std::to_string(codePage);
+}
 
 std::mutex& ConverterLock() {
   static std::mutex lock;

@@ -42,8 +42,8 @@ void WriteUnit(QXmlStreamWriter& xml, const std::string& id, const TExchangeMess
   WriteNotes(xml, message);
   xml.writeStartElement(QStringLiteral("segment"));
   const bool translated = !message.Translation.empty();
-  xml.writeAttribute(QStringLiteral("state"), translated && !message.Fuzzy ? QStringLiteral("translated")
-                                                                           : QStringLiteral("initial"));
+  xml.writeAttribute(QStringLiteral("state"),
+                     translated && !message.Fuzzy ? QStringLiteral("translated") : QStringLiteral("initial"));
   WriteTextElement(xml, QStringLiteral("source"), message.Original);
   if (translated) WriteTextElement(xml, QStringLiteral("target"), message.Translation);
   xml.writeEndElement();

@@ -33,6 +33,7 @@ enum class TExchangeFault {
   PluralForms,         // msgid_plural: menus have no plural forms
   NotUtf8,             // bytes that are not UTF-8
   UnsupportedCharset,  // Detail: the charset the header names
+  NotInCharset,        // Detail: the charset the header names, which these bytes are not
   BadXml,              // Detail: what the XML reader says
   NotXliff,            // Detail: what is missing or unexpected
   InlineElement,       // Detail: the element's name (<g>, <x/>, ...): menu texts are plain text

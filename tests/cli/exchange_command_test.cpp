@@ -506,6 +506,44 @@ TEST_F(ExchangeCommands, Xliff2ExportImportsWithNoChange) {
 }
 #endif
 
+// A PO file in Latin-1 or KOI8-R, as older tools write them, is converted
+// from its header's charset; one in a charset no converter knows is refused.
+TEST_F(ExchangeCommands, ImportsPoInOtherCharsets) {
+  WriteBytes(menuFile_, "Main {\nOpen\n}\n");
+  const struct {
+    const char* charset;
+    std::string translation;
+    cli::Args encoding;
+    std::string line;
+  } cases[] = {
+      {"ISO-8859-1",
+       "\xD6"
+       "ffnen",
+       {},
+       "Open=\xD6"
+       "ffnen\r\n"},
+      {"KOI8-R",
+       "\xEF\xD4\xCB\xD2\xD9\xD4\xD8",
+       {"--encoding", "windows-1251"},
+       "Open=\xCE\xF2\xEA\xF0\xFB\xF2\xFC\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.charset);
+    fs::remove(languageFile_);
+    TFixture fixture;
+    fixture.encoding = c.encoding;
+    const auto run = Import(fixture, "old.po",
+                            std::string("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=") + c.charset +
+                                "\\n\"\n\nmsgid \"Open\"\nmsgstr \"" + c.translation + "\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(languageFile_), c.line);
+  }
+  const auto run = Import({}, "odd.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=EBCDIC-US\\n\"\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, sandbox_.Path("odd.po") +
+                         ":2: charset EBCDIC-US is not supported; convert the file to UTF-8 (msgconv -t UTF-8)\n");
+}
+
 // What the options change, and a language file that is not there yet.
 TEST_F(ExchangeCommands, ImportOptions) {
   WriteBytes(menuFile_, "Main {\nOpen\nClose\nNew\n}\n");

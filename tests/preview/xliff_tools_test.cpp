@@ -77,7 +77,8 @@ TEST(XliffTools, JoinsTheSegmentsOfACatTool) {
       "<trans-unit id=\"a\">\n<source>Open the file. Then save.</source>\n"
       "<seg-source><mrk mtype=\"seg\" mid=\"1\">Open the file.</mrk> <mrk mtype=\"seg\" mid=\"2\">Then save."
       "</mrk></seg-source>\n"
-      "<target state=\"translated\"><mrk mtype=\"seg\" mid=\"1\">Datei \xC3\xB6" "ffnen.</mrk> "
+      "<target state=\"translated\"><mrk mtype=\"seg\" mid=\"1\">Datei \xC3\xB6"
+      "ffnen.</mrk> "
       "<mrk mtype=\"seg\" mid=\"2\">Dann speichern.</mrk></target>\n</trans-unit>\n"
       "<trans-unit id=\"b\"><seg-source><mrk mtype=\"seg\" mid=\"1\">Close</mrk></seg-source>"
       "<target><mrk mtype=\"seg\" mid=\"1\">Zu</mrk></target></trans-unit>\n");
@@ -128,7 +129,11 @@ TEST(Xliff2, WritesAndReadsBackEveryState) {
   withNotes.ShortCuts = {"Ctrl+O"};
   TExchangeMessage obsolete = Message("Old", "Alt");
   obsolete.Obsolete = true;
-  const std::vector<TExchangeMessage> messages = {withNotes, Message("Close", "Schlie\xC3\x9F" "en", true),
+  const std::vector<TExchangeMessage> messages = {withNotes,
+                                                  Message("Close",
+                                                          "Schlie\xC3\x9F"
+                                                          "en",
+                                                          true),
                                                   Message("E&xit", ""), Message("a\rb <&>", "c\rd"), obsolete};
   const std::string written = WriteXliff2File({"menus.cfg", "de", "1"}, messages);
   EXPECT_NE(written.find("<xliff xmlns=\"urn:oasis:names:tc:xliff:document:2.0\" version=\"2.0\" srcLang=\"en\" "
@@ -175,9 +180,10 @@ TEST(Xliff2, ReadsAsOtherToolsWriteIt) {
   EXPECT_EQ(skipped[1].Line, 7);
   for (const char* inline2 : {"<ph id=\"1\"/>", "<pc id=\"1\">x</pc>", "<mrk id=\"m\">x</mrk>", "<cp hex=\"0001\"/>"}) {
     SCOPED_TRACE(inline2);
-    const std::string withCode = "<xliff version=\"2.0\" xmlns=\"urn:oasis:names:tc:xliff:document:2.0\"><file>"
-                                 "<unit id=\"1\"><segment><source>Open</source>\n<target>A" +
-                                 std::string(inline2) + "</target></segment></unit></file></xliff>";
+    const std::string withCode =
+        "<xliff version=\"2.0\" xmlns=\"urn:oasis:names:tc:xliff:document:2.0\"><file>"
+        "<unit id=\"1\"><segment><source>Open</source>\n<target>A" +
+        std::string(inline2) + "</target></segment></unit></file></xliff>";
     try {
       ReadXliffFile(withCode);
       ADD_FAILURE() << "read";

@@ -237,6 +237,14 @@ class TMainForm : public QMainWindow {
   void CreateWindowMenu();
   void FillViewMenu();
   void CreateExchangeCommands();
+  // The translation's language (main_form_sources.cpp).
+  QAction* TranslationLanguageAction = nullptr;
+  void CreateSourceCommands();
+  void RetranslateSourceCommands();
+  void AskTranslationLanguage();
+  // The BCP 47 tag the translator gave the language file, else the one its
+  // name or code page suggests; "" when none.
+  std::string TranslationLanguage() const;
   void CreateCodePageChoice();
   void UpdateProgress();
   // Asks for the translation of the item's text and gives the answer to the document.

@@ -85,6 +85,7 @@ void TMainForm::CreateCommands() {
   PreviousUntranslatedAction = NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
   FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
   CreateExchangeCommands();
+  CreateSourceCommands();
   RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
   TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
   NextProblemAction = NewCommand(this, "NextProblemAction", {QKeySequence(Qt::Key_F8)});
@@ -148,6 +149,8 @@ void TMainForm::CreateWindowMenu() {
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
   for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
+  edit->addSeparator();
+  edit->addAction(TranslationLanguageAction);
   edit->addSeparator();
   edit->addAction(StayInMenuAction);
   QMenu* go = NewSubmenu(menu, "GoMenu");

@@ -39,6 +39,8 @@ struct TWindowQuestions {
   // Shows the language file's lines that Remove unused translations would
   // remove, as displayed: true removes them.
   std::function<bool(const QStringList& lines)> AskRemoveLines;
+  // The language of the translation, offered as `offered`; none: cancelled.
+  std::function<std::optional<QString>(const QString& offered)> AskLanguage;
 };
 
 }  // namespace glossmith

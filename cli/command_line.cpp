@@ -41,6 +41,7 @@ void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& option
   if (command == TCommand::Export) {
     app.add_option("--format", options.Format)->required();
     app.add_option("-o", options.Output);
+    app.add_option("--language", options.Language);
   } else {
     app.add_option("FILE", options.ExchangeFile)->required();
     app.add_flag("--dry-run", options.DryRun);

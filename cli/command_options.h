@@ -26,6 +26,7 @@ struct TCommandOptions {
   bool Fuzzy = false;        // import
   bool RemoveEmpty = false;  // import
   std::string Text;          // suggest: the text to translate
+  std::string Language;      // export, suggest: --language, the translation's BCP 47 tag; "" when not given
 };
 
 }  // namespace glossmith::cli

@@ -16,8 +16,11 @@ int ShowPreviews(const TCommandOptions& options);  // needs the preview builder 
 int LintPreviews(const TCommandOptions& options);  // likewise
 int SuggestTranslations(const TCommandOptions& options);
 
-int ExportTranslations(const TCommandOptions& options);  // XLIFF only in the build with Qt
-int ImportTranslations(const TCommandOptions& options);  // likewise
+int ExportTranslations(const TCommandOptions& options);
+// --language as a BCP 47 tag in its usual letter case, "" when not given;
+// throws EUsageError for a text that is no tag.
+std::string LanguageOption(const TCommandOptions& options);  // XLIFF only in the build with Qt
+int ImportTranslations(const TCommandOptions& options);      // likewise
 
 struct TCommandBodies {
   TCommandBody Dump, Check, Normalize, Show, Lint;

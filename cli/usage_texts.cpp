@@ -123,7 +123,8 @@ const TCommandText kCommandTexts[] = {
      "texts byte for byte as \\u00XX escapes where not plain ASCII. \"score\" is\n"
      "100 for the same text; how similar texts score may change, their order and\n"
      "kind hold. No suggestion is no error (exit status 0).\n"},
-    {TCommand::Export, "export", "MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME]",
+    {TCommand::Export, "export",
+     "MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME] [--language TAG]",
      "write the texts for translation tools",
      "Writes a gettext PO file, an XLIFF 1.2 or an XLIFF 2.0 file (UTF-8) to FILE,\n"
      "or to stdout: one message per text that check counts, in menu order, texts the\n"
@@ -139,6 +140,9 @@ const TCommandText kCommandTexts[] = {
      "has no state for review). The language file's bytes are read in the code page\n"
      "that --encoding names, by default guessed as check does; the Language header\n"
      "is written only for a page made for one language (shift_jis: ja).\n"
+     "--language TAG names the translation's language (a BCP 47 tag: uk, pt-BR),\n"
+     "written as the PO Language header (pt_BR), XLIFF target-language and XLIFF\n"
+     "2.0 trgLang, whatever the code page says.\n"
      "A missing language file counts as empty. XLIFF needs the build with Qt.\n"},
     {TCommand::Import, "import", "MENUFILE LANGFILE FILE [--encoding NAME] [--dry-run] [--fuzzy] [--remove-empty]",
      "take translations from a PO or XLIFF file",

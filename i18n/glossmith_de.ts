@@ -936,6 +936,34 @@
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>Nichts wurde nach %1 exportiert: Der Text „%2“ enthält das Steuerzeichen %3, das eine XLIFF-Datei nicht aufnehmen kann.</translation>
     </message>
+    <message>
+        <source>Language of this translation</source>
+        <translation>Sprache dieser Übersetzung</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>Die Sprache, in die diese Datei übersetzt, als BCP-47-Kennung (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Sprache dieser Übersetzung...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>Die Sprache, die der Export in PO- und XLIFF-Dateien schreibt.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>Es ist keine Sprachdatei geladen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>„%1“ ist keine BCP-47-Sprachkennung; eine Kennung wie uk, pt-BR oder zh-Hant benennt eine Sprache.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>Diese Übersetzung ist in %1.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

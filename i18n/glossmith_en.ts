@@ -936,6 +936,34 @@
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</translation>
     </message>
+    <message>
+        <source>Language of this translation</source>
+        <translation>Language of this translation</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Language of this translation...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>The language export writes into PO and XLIFF files.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>No language file is loaded.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>This translation is in %1.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

@@ -922,6 +922,34 @@
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>%1 には何もエクスポートされませんでした: テキスト「%2」に XLIFF ファイルが保持できない制御文字 %3 が含まれています。</translation>
     </message>
+    <message>
+        <source>Language of this translation</source>
+        <translation>この翻訳の言語</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>このファイルの翻訳先の言語（BCP 47 タグ。例: uk, pt-BR, zh-Hant）:</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>この翻訳の言語...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>エクスポートが PO と XLIFF ファイルに書き込む言語です。</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>言語ファイルが読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>「%1」は BCP 47 の言語タグではありません。言語は uk、pt-BR、zh-Hant のようなタグで示します。</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>この翻訳の言語は %1 です。</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

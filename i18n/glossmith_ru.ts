@@ -950,6 +950,34 @@
         <source>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</source>
         <translation>В %1 ничего не экспортировано: текст «%2» содержит управляющий символ %3, который не может храниться в файле XLIFF.</translation>
     </message>
+    <message>
+        <source>Language of this translation</source>
+        <translation>Язык этого перевода</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>Язык, на который переводит этот файл, в виде тега BCP 47 (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Язык этого перевода...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>Язык, который экспорт записывает в файлы PO и XLIFF.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>Языковой файл не загружен.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>«%1» — не тег языка BCP 47; язык обозначает тег вида uk, pt-BR или zh-Hant.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>Этот перевод — на %1.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>

@@ -26,17 +26,22 @@ TExchangeFormat ExchangeFormatOf(const std::string& fileName, std::string_view b
 // Shift_JIS), "" when it serves several (windows-1252, UTF-8, ...).
 std::string LanguageOfCodePage(int codePage);
 
-// `menuName` is the menu file's name without its folder.
-TPoHeader ExportPoHeader(const std::string& menuName, int codePage);
-TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage);
+// `menuName` is the menu file's name without its folder; `language` the
+// translation's BCP 47 tag, "" when not named (then the code page's own
+// language, if it has one beyond doubt).
+TPoHeader ExportPoHeader(const std::string& menuName, int codePage, const std::string& language = std::string());
+TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage, const std::string& language = std::string());
 
 // Inline, so that each program links the XLIFF code it has: a build without
 // Qt has its own stand-in that refuses XLIFF.
 inline std::string ExchangeFileText(TExchangeFormat format, const std::string& menuName, int codePage,
-                                    const std::vector<TExchangeMessage>& messages) {
-  if (format == TExchangeFormat::Po) return WritePoFile(ExportPoHeader(menuName, codePage), menuName, messages);
-  if (format == TExchangeFormat::Xliff2) return WriteXliff2File(ExportXliffHeader(menuName, codePage), messages);
-  return WriteXliffFile(ExportXliffHeader(menuName, codePage), messages);
+                                    const std::vector<TExchangeMessage>& messages,
+                                    const std::string& language = std::string()) {
+  if (format == TExchangeFormat::Po) {
+    return WritePoFile(ExportPoHeader(menuName, codePage, language), menuName, messages);
+  }
+  const TXliffHeader header = ExportXliffHeader(menuName, codePage, language);
+  return format == TExchangeFormat::Xliff2 ? WriteXliff2File(header, messages) : WriteXliffFile(header, messages);
 }
 
 // Throws EExchangeFormatError with the line at fault. Units that are no

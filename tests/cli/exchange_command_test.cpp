@@ -346,7 +346,7 @@ TEST_F(ExchangeCommands, TheLanguageHeaderOnlyWhenThePageSaysItForSure) {
     std::string po, xliff;
   } cases[] = {
       {"shift_jis", "\"Language: ja\\n\"", "target-language=\"ja\""},
-      {"gbk", "\"Language: zh_CN\\n\"", "target-language=\"zh_CN\""},
+      {"gbk", "\"Language: zh_CN\\n\"", "target-language=\"zh-CN\""},
       {"windows-1251", "", ""},
       {"utf-8", "", ""},
   };
@@ -362,6 +362,31 @@ TEST_F(ExchangeCommands, TheLanguageHeaderOnlyWhenThePageSaysItForSure) {
     EXPECT_NE(xliff.find("<file original=\"menus.cfg\" source-language=\"en\""), std::string::npos);
 #endif
   }
+}
+
+// --language names the translation's language, whatever the code page.
+TEST_F(ExchangeCommands, LanguageOptionIsWrittenInEachFormat) {
+  WriteBytes(menuFile_, "Main {\nOpen\n}\n");
+  WriteBytes(languageFile_, "Open=x\n");
+  const struct {
+    const char* format;
+    const char* written;
+  } cases[] = {
+      {"po", "\"Language: pt_BR\\n\""},
+#ifdef GLOSSMITH_XLIFF
+      {"xliff", "target-language=\"pt-BR\""},
+      {"xliff2", "trgLang=\"pt-BR\""},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const auto run = RunCli({"export", menuFile_, languageFile_, "--format", c.format, "--language", "pt_br"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(c.written), std::string::npos) << run.out;
+  }
+  const auto run = RunCli({"export", menuFile_, languageFile_, "--format", "po", "--language", "Ukrainian!"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "glossmith-cli: 'Ukrainian!' is not a BCP 47 language tag (such as uk, pt-BR)\n");
 }
 
 #ifdef GLOSSMITH_XLIFF

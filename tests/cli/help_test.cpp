@@ -40,7 +40,8 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
        "Usage: glossmith-cli lint MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]\n"},
       {{"suggest", "--help"}, "Usage: glossmith-cli suggest MENUFILE LANGFILE TEXT [--encoding NAME] [--json]\n"},
       {{"export", "--help"},
-       "Usage: glossmith-cli export MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME]\n"},
+       "Usage: glossmith-cli export MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME] [--language "
+       "TAG]\n"},
       {{"import", "--help"},
        "Usage: glossmith-cli import MENUFILE LANGFILE FILE [--encoding NAME] [--dry-run] [--fuzzy] [--remove-empty]\n"},
   };

@@ -33,7 +33,9 @@ bool Have(const std::string&) { return false; }  // the Debian tools: Linux prog
 bool Have(const std::string& command) { return std::system((command + " >/dev/null 2>&1").c_str()) == 0; }
 #endif
 
-bool HaveTranslateToolkit() { return Have("po2xliff --version") && Have("xliff2po --version") && Have("pocount --help"); }
+bool HaveTranslateToolkit() {
+  return Have("po2xliff --version") && Have("xliff2po --version") && Have("pocount --help");
+}
 
 bool HaveLconvert() { return fs::exists(kLconvert) && Have(std::string(kLconvert) + " -help"); }
 

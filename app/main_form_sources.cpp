@@ -20,8 +20,8 @@ std::optional<QString> AskLanguageBox(QWidget* parent, const QString& offered) {
   bool accepted = false;
   const QString typed = QInputDialog::getText(
       parent, TMainForm::tr("Language of this translation"),
-      TMainForm::tr("The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):"),
-      QLineEdit::Normal, offered, &accepted);
+      TMainForm::tr("The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):"), QLineEdit::Normal,
+      offered, &accepted);
   if (!accepted) return std::nullopt;
   return typed;
 }

@@ -58,7 +58,14 @@ void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
   const bool printsText = command == TCommand::Check || command == TCommand::Suggest || takesPlugins;
   if (takesMenuFile) AddMenuFile(app, options);
   if (takesLanguageFile) AddLanguageFile(app, options, command != TCommand::Show);
-  if (command == TCommand::Suggest) app.add_option("TEXT", options.Text)->required();
+  if (command == TCommand::Suggest) {
+    app.add_option("TEXT", options.Text)->required();
+    app.add_option("--memory", options.Memories)
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--language", options.Language);
+  }
   if (takesPlugins) AddPlugins(app, options);
   if (printsText) AddEncodingAndJson(app, options);
   if (command == TCommand::Export || command == TCommand::Import) AddExchangeOptions(command, app, options);

@@ -39,30 +39,6 @@ std::string FaultText(const EExchangeFormatError& error) {
   return "cannot be read";
 }
 
-// The character and its code: "Я (U+042F)".
-std::string CharacterText(char32_t c) {
-  std::string utf8;
-  if (c < 0x80) {
-    utf8 += static_cast<char>(c);
-  } else if (c < 0x800) {
-    utf8 += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-  } else if (c < 0x10000) {
-    utf8 += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-             static_cast<char>(0x80 | (c & 0x3F))};
-  } else {
-    utf8 += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-             static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-  }
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  return utf8 + " (" + code + ")";
-}
-
-std::string PageName(int codePage) {
-  const TCodePageInfo* info = FindCodePage(codePage);
-  return info ? info->Label : std::to_string(codePage);
-}
-
 std::string WhyRefused(const TImportRefusal& refusal, int codePage) {
   switch (refusal.Fault) {
     case TImportFault::LineBreak:
@@ -86,6 +62,29 @@ std::string WhyRefused(const TImportRefusal& refusal, int codePage) {
 }
 
 }  // namespace
+
+std::string CharacterText(char32_t c) {
+  std::string utf8;
+  if (c < 0x80) {
+    utf8 += static_cast<char>(c);
+  } else if (c < 0x800) {
+    utf8 += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  } else if (c < 0x10000) {
+    utf8 += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))};
+  } else {
+    utf8 += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+             static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return utf8 + " (" + code + ")";
+}
+
+std::string PageName(int codePage) {
+  const TCodePageInfo* info = FindCodePage(codePage);
+  return info ? info->Label : std::to_string(codePage);
+}
 
 TExchangeFormat ExchangeFormatNamed(const std::string& name) {
   if (name == "po") return TExchangeFormat::Po;

@@ -14,6 +14,10 @@ namespace glossmith::cli {
 TExchangeFormat ExchangeFormatNamed(const std::string& name);
 // "FILE:LINE: what is wrong".
 std::string FormatErrorText(const std::string& fileName, const EExchangeFormatError& error);
+// The character and its code: "Я (U+042F)".
+std::string CharacterText(char32_t c);
+// The page as users know it: "Western (Windows-1252)".
+std::string PageName(int codePage);
 // "FILE:LINE: skipped: why", for a unit that is no message.
 std::string SkippedText(const std::string& fileName, const TSkippedUnit& unit);
 // "FILE:LINE: "original": why it is refused".

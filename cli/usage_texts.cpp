@@ -104,7 +104,8 @@ const TCommandText kCommandTexts[] = {
      "byte-wise; \"levels\" and \"items\" count what was checked, summed over the\n"
      "runs. Texts are written byte for byte as \\u00XX escapes where not plain\n"
      "ASCII. Problems are something to report (exit status 1).\n"},
-    {TCommand::Suggest, "suggest", "MENUFILE LANGFILE TEXT [--encoding NAME] [--json]",
+    {TCommand::Suggest, "suggest",
+     "MENUFILE LANGFILE TEXT [--memory FILE]... [--language TAG] [--encoding NAME] [--json]",
      "suggest translations for a text",
      "Prints up to five translations for TEXT from the language file's own\n"
      "lines, best first, as the Translate box offers them: first those of the\n"
@@ -122,7 +123,21 @@ const TCommandText kCommandTexts[] = {
      "     \"kind\": \"same-text\"|\"similar\", \"score\": N}, ...]}\n"
      "texts byte for byte as \\u00XX escapes where not plain ASCII. \"score\" is\n"
      "100 for the same text; how similar texts score may change, their order and\n"
-     "kind hold. No suggestion is no error (exit status 0).\n"},
+     "kind hold. No suggestion is no error (exit status 0).\n"
+     "\n"
+     "--memory FILE (repeatable) adds a translation memory: a TMX file (.tmx), a PO\n"
+     "or XLIFF file, or another language file (read in the files' code page unless\n"
+     "UTF-8 by its bytes). Its same texts come after the language file's own, its\n"
+     "similar texts rank by score with the file's; each has \"kind\": \"memory\",\n"
+     "\"memory\": FILE, \"exact\" and \"utf8\" (the text as the memory holds it).\n"
+     "A memory's language must be the translation's: --language TAG, by default\n"
+     "the one the language file's name or page suggests (uk.cfg: uk); one in\n"
+     "another is not used, and says so. TMX units with inline codes are skipped and\n"
+     "counted. With --memory the JSON also has \"language\", \"unwritable\" (memory\n"
+     "translations the code page cannot hold, each with \"unwritable\": U+XXXX) and\n"
+     "\"memories\": [{\"file\", \"language\", \"units\", \"skipped\", \"problem\":\n"
+     "null|\"unreadable\"|\"language-mismatch\"|\"language-unknown\", \"detail\"}].\n"
+     "XLIFF and TMX need the build with Qt.\n"},
     {TCommand::Export, "export",
      "MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME] [--language TAG]",
      "write the texts for translation tools",

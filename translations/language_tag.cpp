@@ -47,14 +47,14 @@ constexpr const char* kCodes[] = {"ar", "be", "bg", "ca", "cs", "da", "de", "el"
                                   "ro", "ru", "sk", "sl", "sq", "sr", "sv", "th", "tr", "uk", "vi", "zh"};
 
 constexpr TLanguageName kNames[] = {
-    {"arabic", "ar"},     {"belarusian", "be"}, {"bulgarian", "bg"}, {"catalan", "ca"},    {"czech", "cs"},
-    {"danish", "da"},     {"german", "de"},     {"deutsch", "de"},   {"greek", "el"},      {"english", "en"},
-    {"spanish", "es"},    {"espanol", "es"},    {"estonian", "et"},  {"finnish", "fi"},    {"french", "fr"},
-    {"francais", "fr"},   {"hebrew", "he"},     {"croatian", "hr"},  {"hungarian", "hu"},  {"italian", "it"},
-    {"italiano", "it"},   {"japanese", "ja"},   {"korean", "ko"},    {"lithuanian", "lt"}, {"latvian", "lv"},
-    {"dutch", "nl"},      {"norwegian", "nb"},  {"polish", "pl"},    {"polski", "pl"},     {"portuguese", "pt"},
-    {"romanian", "ro"},   {"russian", "ru"},    {"slovak", "sk"},    {"slovenian", "sl"},  {"serbian", "sr"},
-    {"swedish", "sv"},    {"thai", "th"},       {"turkish", "tr"},   {"ukrainian", "uk"},  {"vietnamese", "vi"},
+    {"arabic", "ar"},   {"belarusian", "be"}, {"bulgarian", "bg"}, {"catalan", "ca"},    {"czech", "cs"},
+    {"danish", "da"},   {"german", "de"},     {"deutsch", "de"},   {"greek", "el"},      {"english", "en"},
+    {"spanish", "es"},  {"espanol", "es"},    {"estonian", "et"},  {"finnish", "fi"},    {"french", "fr"},
+    {"francais", "fr"}, {"hebrew", "he"},     {"croatian", "hr"},  {"hungarian", "hu"},  {"italian", "it"},
+    {"italiano", "it"}, {"japanese", "ja"},   {"korean", "ko"},    {"lithuanian", "lt"}, {"latvian", "lv"},
+    {"dutch", "nl"},    {"norwegian", "nb"},  {"polish", "pl"},    {"polski", "pl"},     {"portuguese", "pt"},
+    {"romanian", "ro"}, {"russian", "ru"},    {"slovak", "sk"},    {"slovenian", "sl"},  {"serbian", "sr"},
+    {"swedish", "sv"},  {"thai", "th"},       {"turkish", "tr"},   {"ukrainian", "uk"},  {"vietnamese", "vi"},
     {"chinese", "zh"},
 };
 

@@ -38,7 +38,9 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
        "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"},
       {{"lint", "menus.cfg", "--help"},
        "Usage: glossmith-cli lint MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]\n"},
-      {{"suggest", "--help"}, "Usage: glossmith-cli suggest MENUFILE LANGFILE TEXT [--encoding NAME] [--json]\n"},
+      {{"suggest", "--help"},
+       "Usage: glossmith-cli suggest MENUFILE LANGFILE TEXT [--memory FILE]... [--language TAG] [--encoding NAME] "
+       "[--json]\n"},
       {{"export", "--help"},
        "Usage: glossmith-cli export MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME] [--language "
        "TAG]\n"},

@@ -12,9 +12,18 @@ TEST(LanguageTag, TypedTagsInTheirUsualCase) {
     const char* typed;
     const char* tag;  // "" for none
   } cases[] = {
-      {"uk", "uk"},          {" RU ", "ru"},         {"pt_br", "pt-BR"},     {"zh-hant-tw", "zh-Hant-TW"},
-      {"es-419", "es-419"},  {"de-DE-1996", "de-DE-1996"}, {"", ""},     {"u", ""},
-      {"Ukrainian", ""},     {"uk-", ""},            {"uk--UA", ""},         {"1a", ""},
+      {"uk", "uk"},
+      {" RU ", "ru"},
+      {"pt_br", "pt-BR"},
+      {"zh-hant-tw", "zh-Hant-TW"},
+      {"es-419", "es-419"},
+      {"de-DE-1996", "de-DE-1996"},
+      {"", ""},
+      {"u", ""},
+      {"Ukrainian", ""},
+      {"uk-", ""},
+      {"uk--UA", ""},
+      {"1a", ""},
       {"ru-RU-toolongvariant", ""},
   };
   for (const auto& c : cases) {

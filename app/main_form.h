@@ -18,6 +18,7 @@
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
 #include "preview/live_update.h"
+#include "preview/memory_sources.h"
 #include "preview/menu_checks.h"
 #include "preview/menu_images.h"
 #include "preview/navigation.h"
@@ -112,6 +113,9 @@ class TMainForm : public QMainWindow {
   // What the Translate box suggests for `text`, best first, from the
   // translations as they stand.
   std::vector<TSuggestion> SuggestionsFor(const std::string& text, size_t max = 5);
+  // The same with the translation memory's (Edit › Translation memory...),
+  // as the Translate box and the Texts editor show them.
+  std::vector<TSuggestion> SuggestionsWithMemoryFor(const std::string& text, size_t max = 5);
   void DebugLog(std::string_view line);
 
   // The About box text: "Glossmith, version X", an empty line, our notice; X as built.
@@ -245,6 +249,14 @@ class TMainForm : public QMainWindow {
   // The BCP 47 tag the translator gave the language file, else the one its
   // name or code page suggests; "" when none.
   std::string TranslationLanguage() const;
+  // Its translation memory (Edit › Translation memory...): the files kept for
+  // the language file, read once and again when they change; none without.
+  QAction* TranslationMemoryAction = nullptr;
+  std::unique_ptr<TMemoryLibrary> memory_;
+  std::string memoryKey_;  // the file, page and language memory_ was made for
+  TMemoryLibrary* MemoryLibrary();
+  QStringList MemoryFiles() const;
+  void ChooseTranslationMemory();
   void CreateCodePageChoice();
   void UpdateProgress();
   // Asks for the translation of the item's text and gives the answer to the document.

@@ -151,6 +151,7 @@ void TMainForm::CreateWindowMenu() {
   for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
   edit->addSeparator();
   edit->addAction(TranslationLanguageAction);
+  edit->addAction(TranslationMemoryAction);
   edit->addSeparator();
   edit->addAction(StayInMenuAction);
   QMenu* go = NewSubmenu(menu, "GoMenu");

@@ -1,11 +1,13 @@
 // What the translator tells the window about a language file beyond its
-// code page: the language of the translation (written on export), each kept
-// per language file.
+// code page: the language of the translation (written on export) and the
+// files of its translation memory, each kept per language file.
 #include <QAction>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QStatusBar>
 
 #include "main_form.h"
+#include "memory_dialog.h"
 #include "message_box.h"
 #include "translations/language_tag.h"
 #include "window_settings.h"
@@ -15,6 +17,27 @@ namespace glossmith {
 namespace {
 
 const QString kLanguages = QStringLiteral("languages");
+const QString kMemories = QStringLiteral("memories");
+
+QString SourceNote(const TMemorySource& source) {
+  const QString detail = QString::fromStdString(source.Detail);
+  switch (source.Problem) {
+    case TMemoryProblem::Unreadable:
+      return TMainForm::tr("not used: it cannot be read (%1)").arg(detail);
+    case TMemoryProblem::LanguageMismatch:
+      return TMainForm::tr("not used: it translates into %1").arg(detail);
+    case TMemoryProblem::LanguageUnknown:
+      return TMainForm::tr("not used: it holds %1; choose the language of this translation").arg(detail);
+    case TMemoryProblem::None:
+      break;
+  }
+  QString note = TMainForm::tr("%n unit(s)", nullptr, static_cast<int>(source.Units.size()));
+  if (!source.Language.empty()) note = TMainForm::tr("%1 in %2").arg(note, QString::fromStdString(source.Language));
+  if (source.SkippedInline > 0) {
+    note += TMainForm::tr(", %n skipped for inline codes", nullptr, source.SkippedInline);
+  }
+  return note;
+}
 
 std::optional<QString> AskLanguageBox(QWidget* parent, const QString& offered) {
   bool accepted = false;
@@ -33,11 +56,19 @@ void TMainForm::CreateSourceCommands() {
   TranslationLanguageAction->setObjectName(QStringLiteral("TranslationLanguageAction"));
   questions_.AskLanguage = [this](const QString& offered) { return AskLanguageBox(this, offered); };
   connect(TranslationLanguageAction, &QAction::triggered, this, &TMainForm::AskTranslationLanguage);
+  TranslationMemoryAction = new QAction(this);
+  TranslationMemoryAction->setObjectName(QStringLiteral("TranslationMemoryAction"));
+  questions_.ChooseMemoryFiles = [this](const QStringList& files, const QStringList& notes) {
+    return AskMemoryFiles(this, files, notes);
+  };
+  connect(TranslationMemoryAction, &QAction::triggered, this, &TMainForm::ChooseTranslationMemory);
 }
 
 void TMainForm::RetranslateSourceCommands() {
   TranslationLanguageAction->setText(tr("Language of this translation..."));
   TranslationLanguageAction->setToolTip(tr("The language export writes into PO and XLIFF files."));
+  TranslationMemoryAction->setText(tr("Translation memory..."));
+  TranslationMemoryAction->setToolTip(tr("Files whose translations the Translate box suggests too."));
 }
 
 std::string TMainForm::TranslationLanguage() const {
@@ -64,6 +95,56 @@ void TMainForm::AskTranslationLanguage() {
   }
   TWindowSettings().SetFileValue(kLanguages, FileNameText(document_->FileName()), QString::fromStdString(*tag));
   statusBar()->showMessage(tr("This translation is in %1.").arg(QString::fromStdString(*tag)), 5000);
+}
+
+QStringList TMainForm::MemoryFiles() const {
+  const std::string& file = document_->FileName();
+  if (file.empty()) return {};
+  return TWindowSettings().FileValue(kMemories, FileNameText(file)).toStringList();
+}
+
+// Made again when the language file, its page or its language changed.
+TMemoryLibrary* TMainForm::MemoryLibrary() {
+  const QStringList files = MemoryFiles();
+  if (files.isEmpty()) {
+    memory_.reset();
+    return nullptr;
+  }
+  const std::string key = document_->FileName() + '\n' + std::to_string(CodePage()) + '\n' + TranslationLanguage();
+  if (!memory_ || key != memoryKey_) {
+    memory_ = std::make_unique<TMemoryLibrary>(TranslationLanguage(), CodePage());
+    memoryKey_ = key;
+  }
+  std::vector<std::string> names;
+  for (const QString& name : files) names.push_back(FileNameBytes(name));
+  memory_->SetFiles(names);
+  return memory_.get();
+}
+
+void TMainForm::ChooseTranslationMemory() {
+  if (document_->FileName().empty()) {
+    statusBar()->showMessage(tr("No language file is loaded."), 5000);
+    return;
+  }
+  QStringList notes;
+  if (TMemoryLibrary* memory = MemoryLibrary()) {
+    for (const TMemorySource& source : memory->Sources()) notes.append(SourceNote(source));
+  }
+  const auto chosen = questions_.ChooseMemoryFiles(MemoryFiles(), notes);
+  if (!chosen) return;
+  TWindowSettings().SetFileValue(kMemories, FileNameText(document_->FileName()), *chosen);
+  QStringList unused;
+  if (TMemoryLibrary* memory = MemoryLibrary()) {
+    for (const TMemorySource& source : memory->Sources()) {
+      if (source.Problem != TMemoryProblem::None) {
+        unused.append(QFileInfo(FileNameText(source.Name)).fileName() + QStringLiteral(": ") + SourceNote(source));
+      }
+    }
+  }
+  if (!unused.isEmpty()) {
+    ShowBox(tr("Some files of the translation memory are not used:") + u'\n' + unused.join(u'\n'),
+            QStringLiteral("Glossmith"), QMessageBox::Warning);
+  }
 }
 
 }  // namespace glossmith

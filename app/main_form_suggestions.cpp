@@ -1,10 +1,13 @@
 // Suggestions for the Translate box from the language file's own
 // translations, kept current with the document.
 #include "main_form.h"
+#include "platform/code_pages.h"
+#include "preview/memory_sources.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
 #include "preview/reachable_texts.h"
 #include "translate_box.h"
+#include "translations/translation_memory.h"
 
 namespace glossmith {
 
@@ -32,9 +35,25 @@ std::vector<TSuggestion> TMainForm::SuggestionsFor(const std::string& text, size
   return Suggestions().Suggest(text, max);
 }
 
+// The file's own suggestions with the memory's; a memory translation the
+// page cannot hold follows, while there is room, to be shown with the reason.
+std::vector<TSuggestion> TMainForm::SuggestionsWithMemoryFor(const std::string& text, size_t max) {
+  std::vector<TSuggestion> own = SuggestionsFor(text, max);
+  TMemoryLibrary* memory = MemoryLibrary();
+  if (!memory) return own;
+  memory->RefreshChanged();
+  std::vector<TSuggestion> unwritable;
+  std::vector<TSuggestion> all =
+      CombineSuggestions(own, memory->Memory().Find(DecodeToUtf8(CodePage(), text), max), CodePage(), max, &unwritable);
+  for (TSuggestion& s : unwritable) {
+    if (all.size() < max) all.push_back(std::move(s));
+  }
+  return all;
+}
+
 TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
   TTextFacts facts;
-  facts.Suggestions = SuggestionsFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
+  facts.Suggestions = SuggestionsWithMemoryFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
   for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
   if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
   return facts;

@@ -20,7 +20,7 @@ void TMainForm::CreateTextsPane() {
       this);
   TextsPane = new TTextsPane(*document_, *TextsModel, this);
   AddPane(TextsPane, 2);
-  TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
+  TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsWithMemoryFor(original); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
   connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path, TPreviewItem* item) {
     if (!path.isEmpty()) statusBar()->showMessage(path);

@@ -41,6 +41,9 @@ struct TWindowQuestions {
   std::function<bool(const QStringList& lines)> AskRemoveLines;
   // The language of the translation, offered as `offered`; none: cancelled.
   std::function<std::optional<QString>(const QString& offered)> AskLanguage;
+  // The translation memory's files, shown with what each gave (`notes`, one
+  // a file); none: cancelled.
+  std::function<std::optional<QStringList>(const QStringList& files, const QStringList& notes)> ChooseMemoryFiles;
 };
 
 }  // namespace glossmith

@@ -234,6 +234,33 @@
     </message>
 </context>
 <context>
+    <name>MemoryDialog</name>
+    <message>
+        <source>Translation memory</source>
+        <translation>Translation Memory</translation>
+    </message>
+    <message>
+        <source>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</source>
+        <translation>Vorschläge kommen auch aus diesen Dateien (TMX, PO, XLIFF oder andere Sprachdateien):</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add to the translation memory</source>
+        <translation>Zum Translation Memory hinzufügen</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</source>
+        <translation>Translation Memorys (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;Alle Dateien (*)</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Your changes are not saved yet. Save them under another name?</source>
@@ -964,6 +991,48 @@
         <source>This translation is in %1.</source>
         <translation>Diese Übersetzung ist in %1.</translation>
     </message>
+    <message>
+        <source>not used: it cannot be read (%1)</source>
+        <translation>nicht verwendet: nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>not used: it translates into %1</source>
+        <translation>nicht verwendet: übersetzt in %1</translation>
+    </message>
+    <message>
+        <source>not used: it holds %1; choose the language of this translation</source>
+        <translation>nicht verwendet: enthält %1; wählen Sie die Sprache dieser Übersetzung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n Einheit</numerusform>
+            <numerusform>%n Einheiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped for inline codes</source>
+        <translation>
+            <numerusform>, %n wegen Inline-Codes übersprungen</numerusform>
+            <numerusform>, %n wegen Inline-Codes übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Translation memory...</source>
+        <translation>Translation Memory...</translation>
+    </message>
+    <message>
+        <source>Files whose translations the Translate box suggests too.</source>
+        <translation>Dateien, deren Übersetzungen das Übersetzungsfeld ebenfalls vorschlägt.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Einige Dateien des Translation Memorys werden nicht verwendet:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1094,6 +1163,18 @@
     <message>
         <source>Suggestions:</source>
         <translation>Vorschläge:</translation>
+    </message>
+    <message>
+        <source>memory %1, same text: %2</source>
+        <translation>Memory %1, gleicher Text: %2</translation>
+    </message>
+    <message>
+        <source>memory %1, similar: %2</source>
+        <translation>Memory %1, ähnlich: %2</translation>
+    </message>
+    <message>
+        <source>memory %1: U+%2 cannot be written in %3</source>
+        <translation>Memory %1: U+%2 kann in %3 nicht geschrieben werden</translation>
     </message>
 </context>
 <context>

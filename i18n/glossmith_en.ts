@@ -234,6 +234,33 @@
     </message>
 </context>
 <context>
+    <name>MemoryDialog</name>
+    <message>
+        <source>Translation memory</source>
+        <translation>Translation memory</translation>
+    </message>
+    <message>
+        <source>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</source>
+        <translation>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Add to the translation memory</source>
+        <translation>Add to the translation memory</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</source>
+        <translation>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Your changes are not saved yet. Save them under another name?</source>
@@ -964,6 +991,48 @@
         <source>This translation is in %1.</source>
         <translation>This translation is in %1.</translation>
     </message>
+    <message>
+        <source>not used: it cannot be read (%1)</source>
+        <translation>not used: it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>not used: it translates into %1</source>
+        <translation>not used: it translates into %1</translation>
+    </message>
+    <message>
+        <source>not used: it holds %1; choose the language of this translation</source>
+        <translation>not used: it holds %1; choose the language of this translation</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped for inline codes</source>
+        <translation>
+            <numerusform>, %n skipped for inline codes</numerusform>
+            <numerusform>, %n skipped for inline codes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Translation memory...</source>
+        <translation>Translation memory...</translation>
+    </message>
+    <message>
+        <source>Files whose translations the Translate box suggests too.</source>
+        <translation>Files whose translations the Translate box suggests too.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Some files of the translation memory are not used:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1094,6 +1163,18 @@
     <message>
         <source>Suggestions:</source>
         <translation>Suggestions:</translation>
+    </message>
+    <message>
+        <source>memory %1, same text: %2</source>
+        <translation>memory %1, same text: %2</translation>
+    </message>
+    <message>
+        <source>memory %1, similar: %2</source>
+        <translation>memory %1, similar: %2</translation>
+    </message>
+    <message>
+        <source>memory %1: U+%2 cannot be written in %3</source>
+        <translation>memory %1: U+%2 cannot be written in %3</translation>
     </message>
 </context>
 <context>

@@ -233,6 +233,33 @@
     </message>
 </context>
 <context>
+    <name>MemoryDialog</name>
+    <message>
+        <source>Translation memory</source>
+        <translation>翻訳メモリ</translation>
+    </message>
+    <message>
+        <source>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</source>
+        <translation>これらのファイル（TMX、PO、XLIFF、他の言語ファイル）からも候補を出します:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>追加...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add to the translation memory</source>
+        <translation>翻訳メモリに追加</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</source>
+        <translation>翻訳メモリ (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;すべてのファイル (*)</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Your changes are not saved yet. Save them under another name?</source>
@@ -950,6 +977,46 @@
         <source>This translation is in %1.</source>
         <translation>この翻訳の言語は %1 です。</translation>
     </message>
+    <message>
+        <source>not used: it cannot be read (%1)</source>
+        <translation>未使用: 読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>not used: it translates into %1</source>
+        <translation>未使用: 翻訳先が %1 です</translation>
+    </message>
+    <message>
+        <source>not used: it holds %1; choose the language of this translation</source>
+        <translation>未使用: %1 を含みます。この翻訳の言語を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped for inline codes</source>
+        <translation>
+            <numerusform>、インラインコードのため %n 件をスキップ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Translation memory...</source>
+        <translation>翻訳メモリ...</translation>
+    </message>
+    <message>
+        <source>Files whose translations the Translate box suggests too.</source>
+        <translation>翻訳ボックスがその訳も候補に出すファイルです。</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>翻訳メモリの一部のファイルは使われません:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1078,6 +1145,18 @@
     <message>
         <source>Suggestions:</source>
         <translation>候補:</translation>
+    </message>
+    <message>
+        <source>memory %1, same text: %2</source>
+        <translation>メモリ %1、同じテキスト: %2</translation>
+    </message>
+    <message>
+        <source>memory %1, similar: %2</source>
+        <translation>メモリ %1、類似: %2</translation>
+    </message>
+    <message>
+        <source>memory %1: U+%2 cannot be written in %3</source>
+        <translation>メモリ %1: U+%2 は %3 で書けません</translation>
     </message>
 </context>
 <context>

@@ -235,6 +235,33 @@
     </message>
 </context>
 <context>
+    <name>MemoryDialog</name>
+    <message>
+        <source>Translation memory</source>
+        <translation>Память переводов</translation>
+    </message>
+    <message>
+        <source>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</source>
+        <translation>Варианты берутся также из этих файлов (TMX, PO, XLIFF или другие языковые файлы):</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Добавить...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Add to the translation memory</source>
+        <translation>Добавить в память переводов</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</source>
+        <translation>Память переводов (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;Все файлы (*)</translation>
+    </message>
+</context>
+<context>
     <name>MessageBox</name>
     <message>
         <source>Your changes are not saved yet. Save them under another name?</source>
@@ -978,6 +1005,50 @@
         <source>This translation is in %1.</source>
         <translation>Этот перевод — на %1.</translation>
     </message>
+    <message>
+        <source>not used: it cannot be read (%1)</source>
+        <translation>не используется: не читается (%1)</translation>
+    </message>
+    <message>
+        <source>not used: it translates into %1</source>
+        <translation>не используется: перевод на %1</translation>
+    </message>
+    <message>
+        <source>not used: it holds %1; choose the language of this translation</source>
+        <translation>не используется: содержит %1; выберите язык этого перевода</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n единица</numerusform>
+            <numerusform>%n единицы</numerusform>
+            <numerusform>%n единиц</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped for inline codes</source>
+        <translation>
+            <numerusform>, %n пропущена из-за встроенных кодов</numerusform>
+            <numerusform>, %n пропущены из-за встроенных кодов</numerusform>
+            <numerusform>, %n пропущено из-за встроенных кодов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Translation memory...</source>
+        <translation>Память переводов...</translation>
+    </message>
+    <message>
+        <source>Files whose translations the Translate box suggests too.</source>
+        <translation>Файлы, переводы из которых тоже предлагает окно перевода.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Некоторые файлы памяти переводов не используются:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1110,6 +1181,18 @@
     <message>
         <source>Suggestions:</source>
         <translation>Предложения:</translation>
+    </message>
+    <message>
+        <source>memory %1, same text: %2</source>
+        <translation>память %1, тот же текст: %2</translation>
+    </message>
+    <message>
+        <source>memory %1, similar: %2</source>
+        <translation>память %1, похожий: %2</translation>
+    </message>
+    <message>
+        <source>memory %1: U+%2 cannot be written in %3</source>
+        <translation>память %1: U+%2 нельзя записать в %3</translation>
     </message>
 </context>
 <context>

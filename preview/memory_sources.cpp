@@ -22,9 +22,8 @@ namespace {
 bool EndsWith(std::string_view name, std::string_view suffix) {
   if (name.size() < suffix.size()) return false;
   const std::string_view end = name.substr(name.size() - suffix.size());
-  return std::equal(end.begin(), end.end(), suffix.begin(), [](char a, char b) {
-    return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
-  });
+  return std::equal(end.begin(), end.end(), suffix.begin(),
+                    [](char a, char b) { return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b; });
 }
 
 std::string Joined(const std::vector<std::string>& parts) {
@@ -65,8 +64,8 @@ void ReadTmx(TMemorySource& source, std::string_view bytes, const std::string& l
   }
   if (language.empty() && targets.size() == 1) chosen = targets[0];
   if (chosen.empty()) {
-    source.Problem = language.empty() && targets.size() > 1 ? TMemoryProblem::LanguageUnknown
-                                                            : TMemoryProblem::LanguageMismatch;
+    source.Problem =
+        language.empty() && targets.size() > 1 ? TMemoryProblem::LanguageUnknown : TMemoryProblem::LanguageMismatch;
     source.Detail = Joined(targets);
     return;
   }
@@ -177,13 +176,16 @@ TMemorySource TMemoryLibrary::Read(const std::string& fileName) const {
 }
 
 void TMemoryLibrary::SetFiles(const std::vector<std::string>& fileNames) {
+  const bool same =
+      std::equal(fileNames.begin(), fileNames.end(), sources_.begin(), sources_.end(),
+                 [](const std::string& name, const TMemorySource& source) { return name == source.Name; });
+  if (same) return;  // each file is indexed once
   std::vector<TMemorySource> sources;
   std::vector<TStamp> stamps;
   TTranslationMemory memory;
   for (const std::string& name : fileNames) {
-    const auto known = std::find_if(sources_.begin(), sources_.end(), [&](const TMemorySource& s) {
-      return s.Name == name;
-    });
+    const auto known =
+        std::find_if(sources_.begin(), sources_.end(), [&](const TMemorySource& s) { return s.Name == name; });
     if (known != sources_.end()) {
       sources.push_back(*known);
       stamps.push_back(stamps_[static_cast<size_t>(known - sources_.begin())]);

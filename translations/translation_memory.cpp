@@ -51,9 +51,8 @@ std::vector<TSuggestion> CombineSuggestions(const std::vector<TSuggestion>& own,
       if (unwritable) unwritable->push_back(std::move(suggestion));
       continue;
     }
-    const bool known = std::any_of(all.begin(), all.end(), [&](const TSuggestion& s) {
-      return s.Translation == suggestion.Translation;
-    });
+    const bool known = std::any_of(all.begin(), all.end(),
+                                   [&](const TSuggestion& s) { return s.Translation == suggestion.Translation; });
     if (!known) all.push_back(std::move(suggestion));
   }
   std::stable_sort(all.begin(), all.end(), [](const TSuggestion& a, const TSuggestion& b) {

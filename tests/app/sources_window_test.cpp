@@ -1,9 +1,12 @@
 // What the window keeps per language file beyond its code page: the
 // language of the translation, offered from the file's name, remembered, and
-// written on export.
+// written on export; the files of its translation memory, whose suggestions
+// name their file in the Translate box.
+#include <QLabel>
 #include <QStatusBar>
 #include <QtTest>
 
+#include "app/translate_box.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -35,6 +38,7 @@ class SourcesWindowTest : public QObject {
  private slots:
   void languageIsOfferedRememberedAndExported();
   void aTextThatIsNoTagIsRefused();
+  void memorySuggestionsNameTheirFile();
 };
 
 void SourcesWindowTest::languageIsOfferedRememberedAndExported() {
@@ -62,6 +66,42 @@ void SourcesWindowTest::aTextThatIsNoTagIsRefused() {
   QCOMPARE(f.Boxes.size(), size_t(1));
   QVERIFY(f.LastBoxText().find("is not a BCP 47 language tag") != std::string::npos);
   QVERIFY(f.ExportedPo().find("\"Language: uk\\n\"") != std::string::npos);
+}
+
+void SourcesWindowTest::memorySuggestionsNameTheirFile() {
+  Sources f;
+  f.Write("menus.cfg", "Main {\nOpen\n&Save\nClose\n}\n");
+  f.Write("team.tmx",
+          "<tmx version=\"1.4\"><header srclang=\"en\"/><body>\n"
+          "<tu><tuv xml:lang=\"en\"><seg>Save</seg></tuv><tuv xml:lang=\"uk\"><seg>\xD0\x97\xD0\xB1\xD0\xB5"
+          "\xD1\x80\xD0\xB5\xD0\xB3\xD1\x82\xD0\xB8</seg></tuv></tu>\n"
+          "<tu><tuv xml:lang=\"en\"><seg>Close</seg></tuv><tuv xml:lang=\"uk\"><seg>\xE2\x98\x83</seg></tuv></tu>\n"
+          "</body></tmx>\n");
+  f.Write("ru.po", "msgid \"\"\nmsgstr \"Language: ru\\n\"\n\nmsgid \"Save\"\nmsgstr \"S\"\n");
+  f.Load("menus.cfg", "uk.cfg");
+  f.Form.SetCodePage(1251);
+  QStringList notes;
+  f.Form.Questions().ChooseMemoryFiles = [&notes](const QStringList&, const QStringList& shown) {
+    notes = shown;
+    return std::optional<QStringList>(QStringList{QStringLiteral("team.tmx"), QStringLiteral("ru.po")});
+  };
+  Part<QAction>(f.Form, "TranslationMemoryAction")->trigger();
+  QCOMPARE(f.Boxes.size(), size_t(1));  // the Russian file is not used, and the box says so
+  QVERIFY(f.LastBoxText().find("ru.po: not used: it translates into ru") != std::string::npos);
+  Part<QAction>(f.Form, "TranslationMemoryAction")->trigger();
+  QCOMPARE(notes, (QStringList{QStringLiteral("2 units in uk"), QStringLiteral("not used: it translates into ru")}));
+
+  std::vector<TSuggestion> save = f.Form.SuggestionsWithMemoryFor("&Save");
+  QCOMPARE(save.size(), size_t(1));
+  QCOMPARE(save[0].Kind, TSuggestionKind::Memory);
+  QCOMPARE(save[0].Translation, std::string("&\xC7\xE1\xE5\xF0\xE5\xE3\xF2\xE8"));  // windows-1251, key fitted
+  QCOMPARE(SuggestionLine(0, save[0]).section(QStringLiteral("   "), 2),
+           QStringLiteral("(memory team.tmx, same text: Save)"));
+  // U+2603 has no place in windows-1251: shown with the reason, never taken.
+  std::vector<TSuggestion> close = f.Form.SuggestionsWithMemoryFor("Close");
+  QCOMPARE(close.size(), size_t(1));
+  QVERIFY(close[0].Unwritable == U'\u2603');
+  QVERIFY(SuggestionLine(0, close[0]).contains(QStringLiteral("U+2603 cannot be written in Cyrillic (Windows-1251)")));
 }
 
 QTEST_MAIN(SourcesWindowTest)

@@ -42,32 +42,36 @@ class SuggestMemory : public testing::Test {
 TEST_F(SuggestMemory, OffersTheMemorysTranslationAfterTheFilesOwn) {
   auto run = Suggest({"Open", "--memory", tmx_, "--json"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out,
-            R"({"text": "Open", "suggestions": [)"
-            R"({"translation": "\u00d6ffnen", "from": "&Open...", "kind": "same-text", "score": 100}, )"
-            R"({"translation": "Auf", "from": "Open", "kind": "memory", "score": 100, "memory": ")" +
-                tmx_ + R"(", "exact": true, "utf8": "Auf"}], "language": "de", "unwritable": [], )"
-                       R"("memories": [{"file": ")" +
-                tmx_ + R"(", "language": "de", "units": 1, "skipped": 1, "problem": null, "detail": ""}]})"
-                       "\n");
+  EXPECT_EQ(run.out, R"({"text": "Open", "suggestions": [)"
+                     R"({"translation": "\u00d6ffnen", "from": "&Open...", "kind": "same-text", "score": 100}, )"
+                     R"({"translation": "Auf", "from": "Open", "kind": "memory", "score": 100, "memory": ")" +
+                         tmx_ +
+                         R"(", "exact": true, "utf8": "Auf"}], "language": "de", "unwritable": [], )"
+                         R"("memories": [{"file": ")" +
+                         tmx_ +
+                         R"(", "language": "de", "units": 1, "skipped": 1, "problem": null, "detail": ""}]})"
+                         "\n");
   run = Suggest({"Open", "--memory", tmx_});
-  EXPECT_EQ(run.out, "\xC3\x96"
-                     "ffnen  (same text: &Open...)\nAuf  (memory, same text: Open; " +
-                         tmx_ + ")\nmemory " + tmx_ + ": 1 unit in de, 1 skipped for their inline codes\n");
+  EXPECT_EQ(run.out,
+            "\xC3\x96"
+            "ffnen  (same text: &Open...)\nAuf  (memory, same text: Open; " +
+                tmx_ + ")\nmemory " + tmx_ + ": 1 unit in de, 1 skipped for their inline codes\n");
 }
 
 TEST_F(SuggestMemory, SaysWhatTheCodePageCannotHoldAndAnotherLanguage) {
   auto run = Suggest({"Open", "--memory", tmx_, "--language", "ru"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_EQ(run.out, "\xC3\x96"
-                     "ffnen  (same text: &Open...)\n"
-                     "\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C  (memory " +
-                         tmx_ + ": Open; not offered: \xD0\x9E (U+041E) cannot be written in Western (Windows-1252))\n" +
-                         "memory " + tmx_ + ": 1 unit in ru, 1 skipped for their inline codes\n");
+  EXPECT_EQ(run.out,
+            "\xC3\x96"
+            "ffnen  (same text: &Open...)\n"
+            "\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C  (memory " +
+                tmx_ + ": Open; not offered: \xD0\x9E (U+041E) cannot be written in Western (Windows-1252))\n" +
+                "memory " + tmx_ + ": 1 unit in ru, 1 skipped for their inline codes\n");
   run = Suggest({"Open", "--memory", tmx_, "--language", "uk"});
-  EXPECT_EQ(run.out, "\xC3\x96"
-                     "ffnen  (same text: &Open...)\nmemory " +
-                         tmx_ + ": not used: it translates into de, ru, not uk\n");
+  EXPECT_EQ(run.out,
+            "\xC3\x96"
+            "ffnen  (same text: &Open...)\nmemory " +
+                tmx_ + ": not used: it translates into de, ru, not uk\n");
   EXPECT_EQ(Suggest({"Open", "--memory", sandbox_.Path("missing.tmx")}).exitCode, 2);
   EXPECT_EQ(Suggest({"Open", "--language", "no tag!"}).exitCode, 2);
 }

@@ -44,28 +44,42 @@ TEST(TranslationMemory, RanksTheSameTextBeforeSimilarOnesAcrossSources) {
   EXPECT_TRUE(memory.Find("Close").empty());
   memory.Remove("old.po");
   // Fitted to the asked text: no access key, no closing "...".
-  EXPECT_EQ(Lines(memory.Find("Open", 2)), (std::vector<std::string>{"Auf <&Open; team.tmx; exact; 100>",
-                                                                      "Offnen <open; team.tmx; exact; 100>"}));
+  EXPECT_EQ(Lines(memory.Find("Open", 2)),
+            (std::vector<std::string>{"Auf <&Open; team.tmx; exact; 100>", "Offnen <open; team.tmx; exact; 100>"}));
 }
 
 TEST(TranslationMemory, CombinesWithTheFilesOwnSuggestions) {
-  const std::vector<TSuggestion> own = {{"\xD6" "ffnen", "&Open...", TSuggestionKind::SameText, 100},
-                                        {"Link \xF6" "ffnen", "Open &link", TSuggestionKind::Similar, 50}};
+  const std::vector<TSuggestion> own = {{"\xD6"
+                                         "ffnen",
+                                         "&Open...", TSuggestionKind::SameText, 100},
+                                        {"Link \xF6"
+                                         "ffnen",
+                                         "Open &link", TSuggestionKind::Similar, 50}};
   const std::vector<TMemoryMatch> memory = {
       {"Auf", "Open", "team.tmx", true, 100},
-      {"\xC3\x96" "ffnen", "Open", "old.po", true, 100},  // the file suggests it already
+      {"\xC3\x96"
+       "ffnen",
+       "Open", "old.po", true, 100},  // the file suggests it already
       {"\xD0\x92\xD1\x96\xD0\xB4\xD0\xBA\xD1\x80\xD0\xB8\xD1\x82\xD0\xB8", "Open", "uk.tmx", true, 100},
-      {"Neu \xC3\xB6" "ffnen", "Open new", "team.tmx", false, 67},
+      {"Neu \xC3\xB6"
+       "ffnen",
+       "Open new", "team.tmx", false, 67},
   };
   std::vector<TSuggestion> unwritable;
   const std::vector<TSuggestion> all = CombineSuggestions(own, memory, 1252, 5, &unwritable);
   ASSERT_EQ(all.size(), 4u);
-  EXPECT_EQ(all[0].Translation, "\xD6" "ffnen");
+  EXPECT_EQ(all[0].Translation,
+            "\xD6"
+            "ffnen");
   EXPECT_EQ(all[1].Translation, "Auf");
   EXPECT_EQ(all[1].Kind, TSuggestionKind::Memory);
   EXPECT_EQ(all[1].Memory, "team.tmx");
-  EXPECT_EQ(all[2].Translation, "Neu \xF6" "ffnen");  // a better score than the file's own similar one
-  EXPECT_EQ(all[3].Translation, "Link \xF6" "ffnen");
+  EXPECT_EQ(all[2].Translation,
+            "Neu \xF6"
+            "ffnen");  // a better score than the file's own similar one
+  EXPECT_EQ(all[3].Translation,
+            "Link \xF6"
+            "ffnen");
   ASSERT_EQ(unwritable.size(), 1u);
   EXPECT_EQ(unwritable[0].Unwritable, U'\u0412');
   EXPECT_EQ(unwritable[0].Memory, "uk.tmx");

@@ -28,6 +28,7 @@
 #include "preview/progress.h"
 #include "preview/shortcut_binder.h"
 #include "preview/translation_document.h"
+#include "translations/reference_translation.h"
 #include "translations/suggestion_index.h"
 
 class QAction;
@@ -116,6 +117,9 @@ class TMainForm : public QMainWindow {
   // The same with the translation memory's (Edit › Translation memory...),
   // as the Translate box and the Texts editor show them.
   std::vector<TSuggestion> SuggestionsWithMemoryFor(const std::string& text, size_t max = 5);
+  // The reference translation's text for an original (File › Reference
+  // translation...), as "Russian: “&Открыть...”"; empty without one.
+  QString ReferenceLine(const std::string& original);
   void DebugLog(std::string_view line);
 
   // The About box text: "Glossmith, version X", an empty line, our notice; X as built.
@@ -257,6 +261,13 @@ class TMainForm : public QMainWindow {
   TMemoryLibrary* MemoryLibrary();
   QStringList MemoryFiles() const;
   void ChooseTranslationMemory();
+  // A second language file shown beside the translation, read-only.
+  QAction* ReferenceAction = nullptr;
+  std::unique_ptr<TReferenceTranslation> reference_;
+  std::string referenceKey_;  // the setting reference_ was read for
+  const TReferenceTranslation* Reference();
+  QString ReferenceText(const std::string& original);
+  void ChooseReference();
   void CreateCodePageChoice();
   void UpdateProgress();
   // Asks for the translation of the item's text and gives the answer to the document.

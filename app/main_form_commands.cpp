@@ -145,6 +145,8 @@ void TMainForm::CreateWindowMenu() {
   for (QAction* action : {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, RefreshAction}) {
     file->addAction(action);
   }
+  file->addSeparator();
+  file->addAction(ReferenceAction);
   QMenu* edit = NewSubmenu(menu, "EditMenu");
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();

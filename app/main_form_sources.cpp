@@ -1,14 +1,19 @@
 // What the translator tells the window about a language file beyond its
-// code page: the language of the translation (written on export) and the
-// files of its translation memory, each kept per language file.
+// code page: the language of the translation (written on export), the files
+// of its translation memory and its reference translation, each kept per
+// language file.
 #include <QAction>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLocale>
 #include <QStatusBar>
 
 #include "main_form.h"
 #include "memory_dialog.h"
 #include "message_box.h"
+#include "platform/errors.h"
+#include "preview/texts_model.h"
+#include "reference_dialog.h"
 #include "translations/language_tag.h"
 #include "window_settings.h"
 
@@ -18,6 +23,7 @@ namespace {
 
 const QString kLanguages = QStringLiteral("languages");
 const QString kMemories = QStringLiteral("memories");
+const QString kReferences = QStringLiteral("references");
 
 QString SourceNote(const TMemorySource& source) {
   const QString detail = QString::fromStdString(source.Detail);
@@ -62,6 +68,10 @@ void TMainForm::CreateSourceCommands() {
     return AskMemoryFiles(this, files, notes);
   };
   connect(TranslationMemoryAction, &QAction::triggered, this, &TMainForm::ChooseTranslationMemory);
+  ReferenceAction = new QAction(this);
+  ReferenceAction->setObjectName(QStringLiteral("ReferenceAction"));
+  questions_.ChooseReference = [this](const QString& file, int codePage) { return AskReference(this, file, codePage); };
+  connect(ReferenceAction, &QAction::triggered, this, &TMainForm::ChooseReference);
 }
 
 void TMainForm::RetranslateSourceCommands() {
@@ -69,6 +79,8 @@ void TMainForm::RetranslateSourceCommands() {
   TranslationLanguageAction->setToolTip(tr("The language export writes into PO and XLIFF files."));
   TranslationMemoryAction->setText(tr("Translation memory..."));
   TranslationMemoryAction->setToolTip(tr("Files whose translations the Translate box suggests too."));
+  ReferenceAction->setText(tr("Reference translation..."));
+  ReferenceAction->setToolTip(tr("Another language file shown beside the translation, read-only."));
 }
 
 std::string TMainForm::TranslationLanguage() const {
@@ -145,6 +157,65 @@ void TMainForm::ChooseTranslationMemory() {
     ShowBox(tr("Some files of the translation memory are not used:") + u'\n' + unused.join(u'\n'),
             QStringLiteral("Glossmith"), QMessageBox::Warning);
   }
+}
+
+// Read again when the setting, the file or its page changed; a file that
+// cannot be read shows nothing and says so once in the debug pane.
+const TReferenceTranslation* TMainForm::Reference() {
+  const std::string& file = document_->FileName();
+  const QStringList setting =
+      file.empty() ? QStringList() : TWindowSettings().FileValue(kReferences, FileNameText(file)).toStringList();
+  if (setting.size() != 2 || setting[0].isEmpty()) {
+    reference_.reset();
+    referenceKey_.clear();
+    return nullptr;
+  }
+  const std::string key = file + '\n' + setting.join(u'\n').toStdString();
+  if (key != referenceKey_) {
+    referenceKey_ = key;
+    reference_ = std::make_unique<TReferenceTranslation>();
+    try {
+      if (!reference_->Load(FileNameBytes(setting[0]), setting[1].toInt())) reference_.reset();
+    } catch (const EFileError& error) {
+      DebugLog(std::string("Reference translation: ") + error.what());
+      reference_.reset();
+    }
+  }
+  return reference_.get();
+}
+
+QString TMainForm::ReferenceText(const std::string& original) {
+  const TReferenceTranslation* reference = Reference();
+  return reference ? QString::fromStdString(reference->TranslationOf(original, CodePage())) : QString();
+}
+
+QString TMainForm::ReferenceLine(const std::string& original) {
+  const QString text = ReferenceText(original);
+  if (text.isEmpty()) return QString();
+  const std::string& tag = reference_->Language();
+  const QString language = tag.empty() ? QFileInfo(FileNameText(reference_->FileName())).fileName()
+                                       : QLocale::languageToString(QLocale(QString::fromStdString(tag)).language());
+  return tr("%1: \u201C%2\u201D").arg(language, text);
+}
+
+void TMainForm::ChooseReference() {
+  if (document_->FileName().empty()) {
+    statusBar()->showMessage(tr("No language file is loaded."), 5000);
+    return;
+  }
+  const QString languageFile = FileNameText(document_->FileName());
+  const QStringList setting = TWindowSettings().FileValue(kReferences, languageFile).toStringList();
+  const auto chosen =
+      questions_.ChooseReference(setting.value(0), setting.size() == 2 ? setting[1].toInt() : CodePage());
+  if (!chosen) return;
+  TWindowSettings().SetFileValue(
+      kReferences, languageFile,
+      chosen->first.isEmpty() ? QStringList() : QStringList{chosen->first, QString::number(chosen->second)});
+  if (!chosen->first.isEmpty() && !Reference()) {
+    ShowBox(tr("The reference translation %1 cannot be read.").arg(chosen->first), QStringLiteral("Glossmith"),
+            QMessageBox::Warning);
+  }
+  TextsModel->SetReference([this](const std::string& original) { return ReferenceText(original); });
 }
 
 }  // namespace glossmith

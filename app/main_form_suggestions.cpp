@@ -54,6 +54,7 @@ std::vector<TSuggestion> TMainForm::SuggestionsWithMemoryFor(const std::string& 
 TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
   TTextFacts facts;
   facts.Suggestions = SuggestionsWithMemoryFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
+  facts.Reference = ReferenceLine(item.Tag->Text);
   for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
   if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
   return facts;

@@ -20,6 +20,7 @@ void TMainForm::CreateTextsPane() {
       this);
   TextsPane = new TTextsPane(*document_, *TextsModel, this);
   AddPane(TextsPane, 2);
+  TextsModel->SetReference([this](const std::string& original) { return ReferenceText(original); });
   TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsWithMemoryFor(original); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
   connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path, TPreviewItem* item) {

@@ -27,7 +27,9 @@ std::optional<QStringList> AskMemoryFiles(QWidget* parent, const QStringList& fi
   dialog.setWindowTitle(QCoreApplication::translate("MemoryDialog", "Translation memory"));
   auto* layout = new QVBoxLayout(&dialog);
   auto* title = new QLabel(
-      QCoreApplication::translate("MemoryDialog", "Suggestions also come from these files (TMX, PO, XLIFF or other language files):"), &dialog);
+      QCoreApplication::translate("MemoryDialog",
+                                  "Suggestions also come from these files (TMX, PO, XLIFF or other language files):"),
+      &dialog);
   title->setWordWrap(true);
   layout->addWidget(title);
   auto* list = new QListWidget(&dialog);
@@ -46,7 +48,8 @@ std::optional<QStringList> AskMemoryFiles(QWidget* parent, const QStringList& fi
   QObject::connect(add, &QPushButton::clicked, &dialog, [&] {
     const QStringList chosen = QFileDialog::getOpenFileNames(
         &dialog, QCoreApplication::translate("MemoryDialog", "Add to the translation memory"), QString(),
-        QCoreApplication::translate("MemoryDialog", "Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)"));
+        QCoreApplication::translate("MemoryDialog",
+                                    "Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)"));
     for (const QString& file : chosen) NewItem(list, file, QString());
   });
   QObject::connect(remove, &QPushButton::clicked, &dialog, [list] { delete list->currentItem(); });

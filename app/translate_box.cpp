@@ -120,6 +120,7 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
   if (!facts.ShortCut.empty()) {
     layout->addWidget(NewNote(this, tr("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
   }
+  if (!facts.Reference.isEmpty()) layout->addWidget(NewNote(this, facts.Reference, "ReferenceLabel"));
   if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, tr("Suggestions:"), "SuggestionsTitle"));
   const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));
   suggestions_.assign(facts.Suggestions.begin(), facts.Suggestions.begin() + static_cast<std::ptrdiff_t>(shown));

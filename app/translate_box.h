@@ -32,6 +32,7 @@ struct TTextFacts {
   std::vector<TSuggestion> Suggestions;  // best first; the box shows five at most
   QStringList Places;                    // menu paths showing the text, as displayed
   std::string ShortCut;                  // of the item asked about; empty: none
+  QString Reference;                     // the reference translation's line; empty: none
 };
 
 class TTranslateBox : public QDialog {

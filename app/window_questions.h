@@ -44,6 +44,9 @@ struct TWindowQuestions {
   // The translation memory's files, shown with what each gave (`notes`, one
   // a file); none: cancelled.
   std::function<std::optional<QStringList>(const QStringList& files, const QStringList& notes)> ChooseMemoryFiles;
+  // The reference translation and its code page (an empty name: none);
+  // none: cancelled.
+  std::function<std::optional<std::pair<QString, int>>(const QString& file, int codePage)> ChooseReference;
 };
 
 }  // namespace glossmith

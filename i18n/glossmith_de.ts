@@ -403,6 +403,25 @@
     </message>
 </context>
 <context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Reference translation</source>
+        <translation>Referenzübersetzung</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Language file shown beside the translation:</source>
+        <translation>Sprachdatei neben der Übersetzung:</translation>
+    </message>
+    <message>
+        <source>Its code page:</source>
+        <translation>Ihre Codepage:</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -1033,6 +1052,22 @@
         <source>Some files of the translation memory are not used:</source>
         <translation>Einige Dateien des Translation Memorys werden nicht verwendet:</translation>
     </message>
+    <message>
+        <source>Reference translation...</source>
+        <translation>Referenzübersetzung...</translation>
+    </message>
+    <message>
+        <source>Another language file shown beside the translation, read-only.</source>
+        <translation>Eine weitere Sprachdatei, schreibgeschützt neben der Übersetzung angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1: “%2”</source>
+        <translation>%1: „%2“</translation>
+    </message>
+    <message>
+        <source>The reference translation %1 cannot be read.</source>
+        <translation>Die Referenzübersetzung %1 kann nicht gelesen werden.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1086,6 +1121,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Tastenkürzel</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
     </message>
 </context>
 <context>

@@ -403,6 +403,25 @@
     </message>
 </context>
 <context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Reference translation</source>
+        <translation>Reference translation</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Language file shown beside the translation:</source>
+        <translation>Language file shown beside the translation:</translation>
+    </message>
+    <message>
+        <source>Its code page:</source>
+        <translation>Its code page:</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -1033,6 +1052,22 @@
         <source>Some files of the translation memory are not used:</source>
         <translation>Some files of the translation memory are not used:</translation>
     </message>
+    <message>
+        <source>Reference translation...</source>
+        <translation>Reference translation...</translation>
+    </message>
+    <message>
+        <source>Another language file shown beside the translation, read-only.</source>
+        <translation>Another language file shown beside the translation, read-only.</translation>
+    </message>
+    <message>
+        <source>%1: “%2”</source>
+        <translation>%1: “%2”</translation>
+    </message>
+    <message>
+        <source>The reference translation %1 cannot be read.</source>
+        <translation>The reference translation %1 cannot be read.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1086,6 +1121,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Shortcut</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
     </message>
 </context>
 <context>

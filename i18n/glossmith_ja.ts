@@ -401,6 +401,25 @@
     </message>
 </context>
 <context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Reference translation</source>
+        <translation>参照訳</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Language file shown beside the translation:</source>
+        <translation>翻訳の横に表示する言語ファイル:</translation>
+    </message>
+    <message>
+        <source>Its code page:</source>
+        <translation>そのコードページ:</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -1017,6 +1036,22 @@
         <source>Some files of the translation memory are not used:</source>
         <translation>翻訳メモリの一部のファイルは使われません:</translation>
     </message>
+    <message>
+        <source>Reference translation...</source>
+        <translation>参照訳...</translation>
+    </message>
+    <message>
+        <source>Another language file shown beside the translation, read-only.</source>
+        <translation>翻訳の横に読み取り専用で表示する別の言語ファイルです。</translation>
+    </message>
+    <message>
+        <source>%1: “%2”</source>
+        <translation>%1:「%2」</translation>
+    </message>
+    <message>
+        <source>The reference translation %1 cannot be read.</source>
+        <translation>参照訳 %1 を読み込めません。</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1069,6 +1104,10 @@
     <message>
         <source>Shortcut</source>
         <translation>ショートカット</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>参照</translation>
     </message>
 </context>
 <context>

@@ -405,6 +405,25 @@
     </message>
 </context>
 <context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Reference translation</source>
+        <translation>Эталонный перевод</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Language file shown beside the translation:</source>
+        <translation>Языковой файл рядом с переводом:</translation>
+    </message>
+    <message>
+        <source>Its code page:</source>
+        <translation>Его кодовая страница:</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -1049,6 +1068,22 @@
         <source>Some files of the translation memory are not used:</source>
         <translation>Некоторые файлы памяти переводов не используются:</translation>
     </message>
+    <message>
+        <source>Reference translation...</source>
+        <translation>Эталонный перевод...</translation>
+    </message>
+    <message>
+        <source>Another language file shown beside the translation, read-only.</source>
+        <translation>Другой языковой файл, показанный рядом с переводом только для чтения.</translation>
+    </message>
+    <message>
+        <source>%1: “%2”</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>The reference translation %1 cannot be read.</source>
+        <translation>Эталонный перевод %1 не удаётся прочитать.</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1103,6 +1138,10 @@
     <message>
         <source>Shortcut</source>
         <translation>Сочетание клавиш</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Эталон</translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,15 @@ enum class TTextsFilter { All, Untranslated, WithProblems, Unused };
 class TTextsModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  enum TColumn { OriginalColumn, TranslationColumn, StateColumn, PlacesColumn, ShortCutColumn, ColumnCount };
+  enum TColumn {
+    OriginalColumn,
+    TranslationColumn,
+    StateColumn,
+    PlacesColumn,
+    ShortCutColumn,
+    ReferenceColumn,  // the reference translation's, read-only; empty without one
+    ColumnCount
+  };
 
   TTextsModel(TTranslationDocument& document, std::function<TTextSources()> sources, QObject* parent = nullptr);
 
@@ -65,6 +73,8 @@ class TTextsModel : public QAbstractTableModel {
   // The texts the checks found problems with (their Texts), as the window
   // shows them; they stay marked until the next call.
   void SetProblems(const std::vector<TMenuProblem>& problems);
+  // What the Reference column shows for an original; none: no reference.
+  void SetReference(std::function<QString(const std::string& original)> reference);
 
   // Of a row as shown now (under the filters).
   const std::string& OriginalAt(int row) const;
@@ -140,6 +150,7 @@ class TTextsModel : public QAbstractTableModel {
   // Originals answered under another spelling since the table was replaced:
   // their items still show what they showed.
   std::unordered_set<std::string> otherSpellingAnswered_;
+  std::function<QString(const std::string&)> reference_;
   QIcon untranslatedIcon_, translatedIcon_, sameIcon_, problemIcon_;
 };
 

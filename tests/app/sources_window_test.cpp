@@ -4,9 +4,11 @@
 // name their file in the Translate box.
 #include <QLabel>
 #include <QStatusBar>
+#include <QTableView>
 #include <QtTest>
 
 #include "app/translate_box.h"
+#include "preview/texts_model.h"
 #include "window_fixture.h"
 
 using namespace glossmith;
@@ -39,6 +41,7 @@ class SourcesWindowTest : public QObject {
   void languageIsOfferedRememberedAndExported();
   void aTextThatIsNoTagIsRefused();
   void memorySuggestionsNameTheirFile();
+  void aReferenceShowsBesideTheTranslationThroughItsOwnPage();
 };
 
 void SourcesWindowTest::languageIsOfferedRememberedAndExported() {
@@ -102,6 +105,42 @@ void SourcesWindowTest::memorySuggestionsNameTheirFile() {
   QCOMPARE(close.size(), size_t(1));
   QVERIFY(close[0].Unwritable == U'\u2603');
   QVERIFY(SuggestionLine(0, close[0]).contains(QStringLiteral("U+2603 cannot be written in Cyrillic (Windows-1251)")));
+}
+
+// A Ukrainian translation in windows-1251 beside a Russian one in UTF-8:
+// the Reference column and the Translate box's line read it through its page.
+void SourcesWindowTest::aReferenceShowsBesideTheTranslationThroughItsOwnPage() {
+  Sources f;
+  f.Write("menus.cfg", "Main {\n&Open...\nClose\n}\n");
+  f.Write("ru.cfg", "&Open...=&\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C...\n");
+  f.Load("menus.cfg", "uk.cfg");
+  f.Form.SetCodePage(1251);
+  std::pair<QString, int> asked;
+  f.Form.Questions().ChooseReference = [&asked](const QString& file, int page) {
+    asked = {file, page};
+    return std::optional<std::pair<QString, int>>({QStringLiteral("ru.cfg"), 65001});
+  };
+  Part<QAction>(f.Form, "ReferenceAction")->trigger();
+  QCOMPARE(asked, (std::pair<QString, int>{QString(), 1251}));
+  QVERIFY(f.Boxes.empty());
+  const QString russian = QStringLiteral("&\u041E\u0442\u043A\u0440\u044B\u0442\u044C...");
+  QCOMPARE(f.Form.ReferenceLine("&Open..."), QStringLiteral("Russian: \u201C") + russian + QStringLiteral("\u201D"));
+  QCOMPARE(f.Form.ReferenceLine("Close"), QString());
+  const auto* model = qobject_cast<const TTextsModel*>(Part<QTableView>(f.Form, "TextsView")->model());
+  QVERIFY(model);
+  const int row = model->RowOf("&Open...");
+  QVERIFY(row >= 0);
+  QCOMPARE(model->data(model->index(row, TTextsModel::ReferenceColumn), Qt::DisplayRole).toString(), russian);
+  QCOMPARE(model->headerData(TTextsModel::ReferenceColumn, Qt::Horizontal, Qt::DisplayRole).toString(),
+           QStringLiteral("Reference"));
+  // Remembered for the file, offered again; an empty name takes it away.
+  f.Form.Questions().ChooseReference = [&asked](const QString& file, int page) {
+    asked = {file, page};
+    return std::optional<std::pair<QString, int>>({QString(), 1251});
+  };
+  Part<QAction>(f.Form, "ReferenceAction")->trigger();
+  QCOMPARE(asked, (std::pair<QString, int>{QStringLiteral("ru.cfg"), 65001}));
+  QCOMPARE(f.Form.ReferenceLine("&Open..."), QString());
 }
 
 QTEST_MAIN(SourcesWindowTest)

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "preview/problem_texts.h"
+#include "checks/problem_texts.h"
 
 namespace glossmith {
 

@@ -6,9 +6,9 @@
 #include <QWidget>
 #include <vector>
 
+#include "checks/menu_checks.h"
+#include "checks/problem_sentences.h"
 #include "platform/code_pages.h"
-#include "preview/menu_checks.h"
-#include "preview/problem_sentences.h"
 
 class QLabel;
 class QListView;

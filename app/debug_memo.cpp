@@ -5,7 +5,7 @@
 #include <QTextCursor>
 #include <QTimer>
 
-#include "preview/codepage.h"
+#include "platform/code_page_display.h"
 
 namespace glossmith {
 

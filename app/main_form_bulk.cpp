@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "main_form.h"
+#include "platform/code_page_display.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
-#include "preview/codepage.h"
 #include "translations/line_checks.h"
 
 namespace glossmith {

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "checks/language_file_checks.h"
+#include "checks/problem_sentences.h"
 #include "checks_pane.h"
 #include "main_form.h"
-#include "preview/language_file_checks.h"
 #include "preview/menu_check_levels.h"
-#include "preview/problem_sentences.h"
-#include "preview/texts_model.h"
+#include "texts_model.h"
 
 namespace glossmith {
 

@@ -9,17 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "definitions/reachable_texts.h"
+#include "exchange/exchange_export.h"
+#include "exchange/exchange_files.h"
+#include "exchange/import_plan.h"
 #include "main_form.h"
 #include "message_box.h"
+#include "messages/error_texts.h"
 #include "platform/code_pages.h"
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "platform/safe_save.h"
-#include "preview/error_texts.h"
-#include "preview/exchange_export.h"
-#include "preview/exchange_files.h"
-#include "preview/reachable_texts.h"
-#include "translations/import_plan.h"
 
 namespace glossmith {
 

@@ -15,7 +15,7 @@
 #include <QToolButton>
 
 #include "main_form.h"
-#include "preview/code_page_labels.h"
+#include "platform/code_page_labels.h"
 
 namespace glossmith {
 

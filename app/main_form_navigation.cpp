@@ -13,8 +13,8 @@
 #include <algorithm>
 
 #include "main_form.h"
+#include "platform/code_page_display.h"
 #include "platform/code_pages.h"
-#include "preview/codepage.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
 #include "translations/same_text.h"

@@ -12,8 +12,8 @@
 #include "memory_dialog.h"
 #include "message_box.h"
 #include "platform/errors.h"
-#include "preview/texts_model.h"
 #include "reference_dialog.h"
+#include "texts_model.h"
 #include "translations/language_tag.h"
 #include "window_settings.h"
 

@@ -1,11 +1,11 @@
 // Suggestions for the Translate box from the language file's own
 // translations, kept current with the document.
+#include "definitions/reachable_texts.h"
+#include "exchange/memory_sources.h"
 #include "main_form.h"
 #include "platform/code_pages.h"
-#include "preview/memory_sources.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
-#include "preview/reachable_texts.h"
 #include "translate_box.h"
 #include "translations/translation_memory.h"
 

@@ -6,7 +6,7 @@
 #include "preview/menu_bar_mark.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
-#include "preview/texts_model.h"
+#include "texts_model.h"
 #include "texts_pane.h"
 
 namespace glossmith {

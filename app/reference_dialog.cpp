@@ -10,8 +10,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "platform/code_page_labels.h"
 #include "platform/code_pages.h"
-#include "preview/code_page_labels.h"
 
 namespace glossmith {
 
@@ -34,7 +34,8 @@ std::optional<std::pair<QString, int>> AskReference(QWidget* parent, const QStri
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
   form->addRow(buttons);
   QObject::connect(pick, &QPushButton::clicked, &dialog, [&] {
-    const QString chosen = QFileDialog::getOpenFileName(&dialog, QCoreApplication::translate("ReferenceDialog", "Reference translation"), name->text());
+    const QString chosen = QFileDialog::getOpenFileName(
+        &dialog, QCoreApplication::translate("ReferenceDialog", "Reference translation"), name->text());
     if (!chosen.isEmpty()) name->setText(chosen);
   });
   QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);

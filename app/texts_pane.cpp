@@ -12,9 +12,9 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-#include "preview/codepage.h"
-#include "preview/texts_model.h"
-#include "preview/translation_document.h"
+#include "document/translation_document.h"
+#include "platform/code_page_display.h"
+#include "texts_model.h"
 #include "translate_box.h"
 #include "typed_answer.h"
 

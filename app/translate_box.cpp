@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "preview/code_page_labels.h"
-#include "preview/codepage.h"
+#include "platform/code_page_display.h"
+#include "platform/code_page_labels.h"
 #include "typed_answer.h"
 
 namespace glossmith {

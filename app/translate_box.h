@@ -15,9 +15,9 @@
 #include <vector>
 
 #include "app/box_placement.h"
-#include "preview/live_update.h"
+#include "platform/typed_translation.h"
+#include "translations/answer.h"
 #include "translations/suggestion_index.h"
-#include "translations/typed_translation.h"
 
 class QLabel;
 class QLineEdit;

@@ -4,8 +4,8 @@
 #include <QLineEdit>
 #include <QValidator>
 
-#include "preview/codepage.h"
-#include "translations/typed_translation.h"
+#include "platform/code_page_display.h"
+#include "platform/typed_translation.h"
 
 namespace glossmith {
 

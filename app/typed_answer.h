@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "preview/live_update.h"
+#include "translations/answer.h"
 
 class QLineEdit;
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "preview/live_update.h"
+#include "translations/answer.h"
 
 namespace glossmith {
 

@@ -9,7 +9,7 @@
 
 #include "bench/bench_support.h"
 #include "definitions/menu_reader.h"
-#include "preview/reachable_texts.h"
+#include "definitions/reachable_texts.h"
 #include "translations/same_text.h"
 #include "translations/suggestion_index.h"
 #include "translations/translation_table.h"

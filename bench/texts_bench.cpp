@@ -10,18 +10,18 @@
 #include <memory>
 #include <string>
 
+#include "app/texts_model.h"
 #include "bench/bare_tree.h"
 #include "bench/bench_support.h"
 #include "bench/preview_bench_main.h"
 #include "bench/preview_walks.h"
 #include "definitions/menu_reader.h"
+#include "definitions/reachable_texts.h"
+#include "document/translation_document.h"
 #include "preview/menu_images.h"
 #include "preview/popups.h"
 #include "preview/preview_builder.h"
 #include "preview/preview_hooks.h"
-#include "preview/reachable_texts.h"
-#include "preview/texts_model.h"
-#include "preview/translation_document.h"
 
 namespace glossmith::bench {
 namespace {

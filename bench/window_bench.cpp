@@ -20,7 +20,7 @@
 #include "bench/preview_walks.h"
 #include "preview/menu_check_levels.h"
 #include "preview/preview_item.h"
-#include "tests/app/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 namespace glossmith::bench {
 namespace {

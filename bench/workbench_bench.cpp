@@ -18,15 +18,15 @@
 #include "bench/bench_support.h"
 #include "bench/preview_bench_main.h"
 #include "bench/preview_walks.h"
+#include "checks/progress.h"
 #include "definitions/menu_reader.h"
-#include "preview/codepage.h"
+#include "platform/code_page_display.h"
 #include "preview/live_update.h"
 #include "preview/menu_images.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/preview_builder.h"
 #include "preview/preview_hooks.h"
-#include "preview/progress.h"
 
 namespace glossmith::bench {
 namespace {

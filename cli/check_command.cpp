@@ -1,15 +1,15 @@
 // glossmith-cli check: how many of the texts the previews show are translated.
 #include <string>
 
+#include "checks/progress.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/input_files.h"
 #include "cli/json_bytes.h"
 #include "cli/standard_output.h"
 #include "definitions/menu_reader.h"
+#include "definitions/reachable_texts.h"
 #include "platform/code_pages.h"
-#include "preview/progress.h"
-#include "preview/reachable_texts.h"
 #include "translations/translation_table.h"
 
 namespace glossmith::cli {

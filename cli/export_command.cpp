@@ -4,14 +4,14 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/exchange_files.h"
+#include "cli/exchange_texts.h"
 #include "cli/exit_status.h"
 #include "cli/input_files.h"
 #include "cli/standard_output.h"
 #include "definitions/menu_reader.h"
+#include "exchange/exchange_export.h"
+#include "exchange/exchange_files.h"
 #include "platform/safe_save.h"
-#include "preview/exchange_export.h"
-#include "preview/exchange_files.h"
 #include "translations/language_tag.h"
 
 namespace glossmith::cli {

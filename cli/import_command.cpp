@@ -3,16 +3,16 @@
 #include <string>
 
 #include "cli/commands.h"
-#include "cli/exchange_files.h"
+#include "cli/exchange_texts.h"
 #include "cli/exit_status.h"
 #include "cli/input_files.h"
 #include "cli/standard_output.h"
 #include "definitions/menu_reader.h"
+#include "definitions/reachable_texts.h"
+#include "exchange/exchange_files.h"
+#include "exchange/import_plan.h"
 #include "platform/errors.h"
 #include "platform/files.h"
-#include "preview/exchange_files.h"
-#include "preview/reachable_texts.h"
-#include "translations/import_plan.h"
 
 namespace glossmith::cli {
 

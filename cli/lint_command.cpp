@@ -4,16 +4,16 @@
 #include <string>
 #include <utility>
 
+#include "checks/language_file_checks.h"
+#include "checks/menu_checks.h"
+#include "checks/problem_sentences.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/input_files.h"
 #include "cli/json_bytes.h"
 #include "cli/offscreen_previews.h"
 #include "cli/standard_output.h"
-#include "preview/language_file_checks.h"
 #include "preview/menu_check_levels.h"
-#include "preview/menu_checks.h"
-#include "preview/problem_sentences.h"
 
 namespace glossmith::cli {
 

@@ -5,20 +5,20 @@
 #include <vector>
 
 #include "cli/commands.h"
-#include "cli/exchange_files.h"
+#include "cli/exchange_texts.h"
 #include "cli/exit_status.h"
 #include "cli/input_files.h"
 #include "cli/json_bytes.h"
 #include "cli/standard_output.h"
 #include "definitions/menu_reader.h"
+#include "definitions/reachable_texts.h"
 #include "platform/code_pages.h"
-#include "preview/reachable_texts.h"
 #include "translations/language_tag.h"
 #include "translations/suggestion_index.h"
 #include "translations/translation_memory.h"
 #include "translations/translation_table.h"
 #ifdef GLOSSMITH_MEMORY
-#include "preview/memory_sources.h"
+#include "exchange/memory_sources.h"
 #endif
 
 namespace glossmith::cli {

@@ -1,7 +1,7 @@
 // A build without Qt reads and writes no XLIFF; PO needs no Qt.
 #include "cli/exit_status.h"
-#include "preview/xliff2_file.h"
-#include "preview/xliff_file.h"
+#include "exchange/xliff2_file.h"
+#include "exchange/xliff_file.h"
 
 namespace glossmith {
 

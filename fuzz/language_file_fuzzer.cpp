@@ -6,7 +6,6 @@
 // Input: a few edits (chosen by FuzzedDataProvider from the end of the
 // input), then the rest as the file's bytes.
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -27,15 +26,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// In memory where the system offers it, as every run saves a file; removed
-// when the fuzzer exits.
+// A fixed name under the current folder, which fuzz/run makes for each run
+// (in memory where the system offers it): every run meets the same paths, and
+// a path's bytes reach the fuzzer's comparison tables, so a name holding the
+// process ID would make runs differ. Removed when the fuzzer exits.
 class ScratchFolder {
  public:
-  ScratchFolder() {
-    const fs::path base = fs::is_directory("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-    path_ = base / ("glossmith-fuzz-" + std::to_string(getpid()));
-    fs::create_directories(path_);
-  }
+  ScratchFolder() : path_("glossmith-fuzz-scratch") { fs::create_directories(path_); }
   ~ScratchFolder() {
     std::error_code ignored;
     fs::remove_all(path_, ignored);

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/import_plan.h"
+#include "exchange/po_file.h"
 #include "fuzz_check.h"
-#include "translations/import_plan.h"
-#include "translations/po_file.h"
 
 namespace glossmith::fuzz {
 namespace {

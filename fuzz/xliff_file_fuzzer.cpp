@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/xliff_file.h"
 #include "fuzz_check.h"
-#include "preview/xliff_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace glossmith;

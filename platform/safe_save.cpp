@@ -41,7 +41,12 @@ std::string BaseOf(const std::string& path) { return path.substr(FolderOf(path).
 // A hidden name next to the target that no one else is likely to pick.
 std::string TempNameFor(const std::string& target) {
   static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+#ifdef GLOSSMITH_FUZZ_BUILD
+  // Fuzzing must meet the same names on every run to give the same verdict.
+  static std::mt19937 random{1};
+#else
   static std::mt19937 random{std::random_device{}()};
+#endif
   std::uniform_int_distribution<int> pick(0, static_cast<int>(sizeof kLetters) - 2);
   std::string name = FolderOf(target) + "." + BaseOf(target).substr(0, kMaxBaseInTempName) + ".tmp-";
   for (int i = 0; i < 8; ++i) name += kLetters[pick(random)];

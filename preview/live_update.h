@@ -25,21 +25,6 @@ struct TPreviewRoots {
   void ForEach(const std::function<void(QWidget*)>& visit) const;
 };
 
-// What the user answered in the translate box.
-struct TAnswer {
-  std::string Text;
-  bool SameAsOriginal = false;  // the text stays as it is and counts as translated
-  bool Cancelled = false;       // the question was dismissed: nothing was answered
-
-  TAnswer(std::string text = {}) : Text(std::move(text)) {}  // NOLINT: an answer is its text
-  TAnswer(const char* text) : Text(text) {}                  // NOLINT
-  static TAnswer Same() {
-    TAnswer answer;
-    answer.SameAsOriginal = true;
-    return answer;
-  }
-};
-
 // Sets caption, status icon and hint of every item below `parentMenu` built
 // from an entry whose text is exactly `original`; hidden items included.
 void UpdateTranslation(std::string_view original, std::string_view translation, QWidget* parentMenu);

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "checks/menu_checks.h"
 #include "platform/code_pages.h"
-#include "preview/menu_checks.h"
 
 namespace glossmith {
 

@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "codepage.h"
+#include "definitions/reachable_texts.h"
 #include "platform/case_folding.h"
+#include "platform/code_page_display.h"
 #include "popups.h"
 #include "preview_item.h"
 #include "reachable_items.h"
-#include "reachable_texts.h"
 
 namespace glossmith {
 

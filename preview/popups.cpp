@@ -10,7 +10,7 @@
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
-#include "codepage.h"
+#include "platform/code_page_display.h"
 #include "preview_hooks.h"
 #include "preview_item.h"
 

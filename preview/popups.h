@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "definitions/reachable_texts.h"
 #include "preview/preview_item.h"
-#include "preview/reachable_texts.h"
 
 class QPainter;
 class QPalette;

@@ -1,7 +1,7 @@
 #include "preview_item.h"
 
-#include "codepage.h"
 #include "menu_images.h"
+#include "platform/code_page_display.h"
 
 namespace glossmith {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "checks/problem_texts.h"
 #include "preview_item.h"
-#include "problem_texts.h"
 
 namespace glossmith {
 

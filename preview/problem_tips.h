@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
+#include "checks/menu_checks.h"
+#include "checks/problem_sentences.h"
 #include "platform/code_pages.h"
-#include "preview/menu_checks.h"
-#include "preview/problem_sentences.h"
 
 class QAction;
 

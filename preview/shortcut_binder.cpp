@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QPointer>
 
-#include "codepage.h"
+#include "platform/code_page_display.h"
 #include "preview_item.h"
 
 namespace glossmith {

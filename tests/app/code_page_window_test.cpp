@@ -16,9 +16,9 @@
 
 #include "app/debug_memo.h"
 #include "app/translate_box.h"
+#include "platform/code_page_display.h"
 #include "platform/code_pages.h"
-#include "preview/codepage.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

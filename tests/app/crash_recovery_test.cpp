@@ -17,7 +17,7 @@
 #include "app/main_form.h"
 #include "app/message_box.h"
 #include "preview/preview_item.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -5,7 +5,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -11,9 +11,9 @@
 #include <random>
 #include <string>
 
-#include "file_sandbox.h"
 #include "preview/preview_builder.h"
-#include "window_fixture.h"
+#include "tests/support/file_sandbox.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

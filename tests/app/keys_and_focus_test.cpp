@@ -19,7 +19,7 @@
 #include "app/translate_box.h"
 #include "platform/code_pages.h"
 #include "preview/menu_bar_mark.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -10,10 +10,10 @@
 #include <QtTest>
 
 #include "app/checks_pane.h"
+#include "document/document_journal.h"
 #include "list_lines.h"
-#include "preview/document_journal.h"
-#include "preview/error_texts.h"
-#include "window_fixture.h"
+#include "messages/error_texts.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -43,12 +43,12 @@
 #include "app/main_form.h"
 #include "app/message_box.h"
 #include "app/translate_box.h"
-#include "preview/codepage.h"
-#include "preview/document_journal.h"
+#include "document/document_journal.h"
+#include "platform/code_page_display.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/preview_item.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -12,8 +12,8 @@
 #include <QUndoStack>
 
 #include "app/window_settings.h"
-#include "preview/document_journal.h"
-#include "window_fixture.h"
+#include "document/document_journal.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

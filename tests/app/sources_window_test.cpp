@@ -7,9 +7,9 @@
 #include <QTableView>
 #include <QtTest>
 
+#include "app/texts_model.h"
 #include "app/translate_box.h"
-#include "preview/texts_model.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -13,7 +13,7 @@
 #include <QtTest>
 
 #include "preview/preview_item.h"
-#include "texts_fixture.h"
+#include "tests/support/texts_fixture.h"
 
 using namespace glossmith;
 

@@ -13,10 +13,10 @@
 #include <QtTest>
 
 #include "app/checks_pane.h"
+#include "app/texts_model.h"
 #include "app/translate_box.h"
 #include "list_lines.h"
-#include "preview/texts_model.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

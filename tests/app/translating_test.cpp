@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "app/translate_box.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -19,7 +19,7 @@
 #include "app/box_placement.h"
 #include "app/file_drop.h"
 #include "preview/menu_bar_mark.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

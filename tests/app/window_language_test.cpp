@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/interface_language.h"
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

@@ -18,8 +18,8 @@
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
 #include "platform/code_pages.h"
-#include "shown_tool_tip.h"
-#include "window_fixture.h"
+#include "tests/support/shown_tool_tip.h"
+#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 

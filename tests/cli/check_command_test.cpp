@@ -5,7 +5,7 @@
 
 #include "cli/json_bytes.h"
 #include "cli_run.h"
-#include "file_sandbox.h"
+#include "tests/support/file_sandbox.h"
 
 namespace glossmith {
 namespace {

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "file_sandbox.h"
+#include "exchange/po_file.h"
+#include "exchange/xliff_file.h"
 #include "glossmith_version.h"
-#include "preview/xliff_file.h"
-#include "translations/po_file.h"
+#include "tests/support/file_sandbox.h"
 
 namespace glossmith {
 namespace {

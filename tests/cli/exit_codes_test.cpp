@@ -12,7 +12,7 @@
 #include <unistd.h>
 #endif
 
-#include "cli_program.h"
+#include "tests/support/cli_program.h"
 
 namespace glossmith {
 namespace {

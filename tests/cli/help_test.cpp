@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli_program.h"
 #include "glossmith_version.h"
 #include "platform/code_pages.h"
+#include "tests/support/cli_program.h"
 
 namespace glossmith {
 namespace {

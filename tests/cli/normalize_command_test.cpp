@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cli_run.h"
-#include "file_sandbox.h"
+#include "tests/support/file_sandbox.h"
 
 namespace glossmith {
 namespace {

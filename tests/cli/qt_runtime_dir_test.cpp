@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "cli_program.h"
+#include "tests/support/cli_program.h"
 
 namespace glossmith {
 namespace {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli_run.h"
-#include "file_sandbox.h"
+#include "tests/support/file_sandbox.h"
 
 namespace glossmith {
 namespace {

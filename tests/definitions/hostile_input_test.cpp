@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "file_sandbox.h"
 #include "logged_reading.h"
 #include "platform/errors.h"
+#include "tests/support/file_sandbox.h"
 
 namespace glossmith {
 namespace {

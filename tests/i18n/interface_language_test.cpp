@@ -13,11 +13,11 @@
 #include <stdexcept>
 
 #include "app/window_settings.h"
+#include "checks/problem_texts.h"
+#include "messages/error_texts.h"
+#include "platform/code_page_labels.h"
 #include "platform/code_pages.h"
 #include "platform/errors.h"
-#include "preview/code_page_labels.h"
-#include "preview/error_texts.h"
-#include "preview/problem_texts.h"
 
 using namespace glossmith;
 

@@ -13,6 +13,10 @@ namespace {
 
 const QString kSource = QStringLiteral(GLOSSMITH_SOURCE_DIR);
 const QStringList kLanguages = {QStringLiteral("de"), QStringLiteral("ru"), QStringLiteral("ja")};
+// The folders whose files show window texts, as i18n/CMakeLists.txt lists them.
+const QStringList kTranslatedFolders = {
+    QStringLiteral("platform"), QStringLiteral("checks"),  QStringLiteral("exchange"), QStringLiteral("messages"),
+    QStringLiteral("document"), QStringLiteral("preview"), QStringLiteral("app")};
 
 struct TMessage {
   QString Context;
@@ -50,7 +54,7 @@ std::vector<TMessage> ReadTs(const QString& fileName) {
 QStringList LupdateArguments(const QString& tsFile) {
   QStringList arguments = {QStringLiteral("-locations"), QStringLiteral("none"), QStringLiteral("-no-obsolete"),
                            QStringLiteral("-silent")};
-  for (const QString& folder : {QStringLiteral("app"), QStringLiteral("preview")}) {
+  for (const QString& folder : kTranslatedFolders) {
     const QDir dir(kSource + u'/' + folder);
     for (const QString& name : dir.entryList({QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files)) {
       arguments << dir.filePath(name);

@@ -8,8 +8,8 @@
 
 #include "platform/files.h"
 #include "preview/problem_tips.h"
-#include "preview_fixture.h"
-#include "shown_tool_tip.h"
+#include "tests/support/preview_fixture.h"
+#include "tests/support/shown_tool_tip.h"
 
 using namespace glossmith;
 

@@ -4,9 +4,9 @@
 
 #include <QtTest>
 
+#include "platform/code_page_display.h"
 #include "platform/files.h"
-#include "preview/codepage.h"
-#include "preview_fixture.h"
+#include "tests/support/preview_fixture.h"
 
 using namespace glossmith;
 

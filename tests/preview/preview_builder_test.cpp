@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "preview_fixture.h"
+#include "tests/support/preview_fixture.h"
 
 using namespace glossmith;
 

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "file_sandbox.h"
 #include "platform/code_pages.h"
+#include "tests/support/file_sandbox.h"
 #include "translations/translation_table.h"
 
 namespace glossmith {

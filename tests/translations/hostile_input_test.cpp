@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "file_sandbox.h"
+#include "tests/support/file_sandbox.h"
 #include "translations/translation_table.h"
 
 namespace glossmith {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "file_sandbox.h"
 #include "platform/errors.h"
+#include "tests/support/file_sandbox.h"
 #include "translations/translation_table.h"
 
 namespace glossmith {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "file_sandbox.h"
 #include "journal_test_support.h"
+#include "tests/support/file_sandbox.h"
 
 namespace glossmith {
 namespace {

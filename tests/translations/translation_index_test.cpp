@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "file_sandbox.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
+#include "tests/support/file_sandbox.h"
 #include "translations/translation_table.h"
 
 namespace glossmith {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "file_sandbox.h"
 #include "platform/errors.h"
+#include "tests/support/file_sandbox.h"
 
 namespace glossmith {
 namespace {

@@ -1,0 +1,446 @@
+#include "texts_model.h"
+
+#include <QApplication>
+#include <QStyle>
+#include <algorithm>
+#include <unordered_set>
+
+#include "checks/language_file_checks.h"
+#include "checks/menu_checks.h"
+#include "definitions/reachable_texts.h"
+#include "document/translation_document.h"
+#include "platform/code_page_display.h"
+#include "platform/name_compare.h"
+#include "platform/text.h"
+#include "preview/menu_images.h"
+#include "preview/navigation.h"
+#include "preview/preview_item.h"
+#include "preview/reachable_items.h"
+#include "translations/line_checks.h"
+
+namespace glossmith {
+
+namespace {
+
+QString WithoutAccessKeys(QString text) {
+  text.remove(QLatin1Char('&'));
+  return text;
+}
+
+QIcon StyleIcon(QStyle::StandardPixmap pixmap) {
+  return QApplication::style() ? QApplication::style()->standardIcon(pixmap) : QIcon();
+}
+
+}  // namespace
+
+QString StateText(TTextState state, bool problem) {
+  if (problem) return TTextsModel::tr("has problems");
+  switch (state) {
+    case TTextState::Untranslated:
+      return TTextsModel::tr("untranslated");
+    case TTextState::SameAsOriginal:
+      return TTextsModel::tr("same as original");
+    case TTextState::Translated:
+      break;
+  }
+  return TTextsModel::tr("translated");
+}
+
+TTextsModel::TTextsModel(TTranslationDocument& document, std::function<TTextSources()> sources, QObject* parent)
+    : QAbstractTableModel(parent), document_(document), sources_(std::move(sources)) {
+  untranslatedIcon_ = TMenuImages().Icon(TStatusIcon::Untranslated);
+  translatedIcon_ = StyleIcon(QStyle::SP_DialogApplyButton);
+  sameIcon_ = StyleIcon(QStyle::SP_DialogYesButton);
+  problemIcon_ = StyleIcon(QStyle::SP_MessageBoxWarning);
+  connect(&document_, &TTranslationDocument::TranslationChanged, this, &TTextsModel::TranslationChanged);
+  connect(&document_, &TTranslationDocument::TableReplaced, this, &TTextsModel::TableReplaced);
+  Fill(false);
+}
+
+void TTextsModel::SetConditionsIgnored(bool ignored) {
+  if (ignored == conditionsIgnored_) return;
+  conditionsIgnored_ = ignored;
+  Reset();
+}
+
+void TTextsModel::SetFilter(TTextsFilter filter) {
+  if (filter == filter_) return;
+  beginResetModel();
+  const bool unusedBefore = filter_ == TTextsFilter::Unused;
+  filter_ = filter;
+  // The unused lines are looked for only while they are asked for.
+  if (unusedBefore != (filter == TTextsFilter::Unused)) {
+    unused_.clear();
+    if (filter == TTextsFilter::Unused) FillUnused(sources_());
+  }
+  Select();
+  endResetModel();
+}
+
+void TTextsModel::SetTextFilter(const QString& text) {
+  QString needle = WithoutAccessKeys(text);
+  if (needle == needle_) return;
+  beginResetModel();
+  needle_ = std::move(needle);
+  Select();
+  endResetModel();
+}
+
+void TTextsModel::Reset() {
+  beginResetModel();
+  Fill(true);
+  endResetModel();
+}
+
+// The window shows a new table in the previews after this, so the items'
+// marks cannot tell the states yet: the table does.
+void TTextsModel::TableReplaced() {
+  beginResetModel();
+  Fill(false);
+  endResetModel();
+  otherSpellingAnswered_.clear();
+}
+
+void TTextsModel::Fill(bool marksCurrent) {
+  texts_.clear();
+  unused_.clear();
+  rowOfText_.clear();
+  const TTextSources sources = sources_ ? sources_() : TTextSources{};
+  if (sources.Menus && sources.Roots.MainMenu && sources.Roots.Popups) {
+    if (entryTextsStale_ || !entryTexts_.MadeFrom(*sources.Menus)) entryTexts_.Build(*sources.Menus);
+    entryTextsStale_ = false;
+    conditionsIgnored_ ? FillFromDefinitions(sources) : FillReachable(sources);
+    SettleStates(marksCurrent);
+    if (filter_ == TTextsFilter::Unused) FillUnused(sources);
+  }
+  Select();
+}
+
+// The rows still name texts by their numbers until the next fill.
+void TTextsModel::MenusReplaced() { entryTextsStale_ = true; }
+
+// The rows in the previews' order, as they are shown now. Each item's text
+// is found by its entry's address in the numbers made at the load, and
+// counted in small arrays by that number; the rows are made afterwards, once
+// per text: no text is read or hashed, and no row touched, per item.
+void TTextsModel::FillReachable(const TTextSources& sources) {
+  const size_t count = static_cast<size_t>(entryTexts_.Count());
+  std::vector<int>& places = scratchPlaces_;
+  std::vector<const TPreviewItem*>& keyed = scratchKeyed_;  // by number: the first item with a shortcut
+  std::vector<std::pair<int, const TPreviewItem*>>& firsts = scratchFirsts_;  // each text's first item, in order
+  places.assign(count, 0);
+  keyed.assign(count, nullptr);
+  firsts.clear();
+  WalkReachablePreviews(sources.Roots, [&](const TPreviewItem& item, const TPreviewPlace&) {
+    const size_t text = static_cast<size_t>(entryTexts_.NumberOf(*item.Tag));
+    if (text >= count) {  // an entry of a model replaced since the load: grows the arrays
+      places.resize(text + 1, 0);
+      keyed.resize(text + 1, nullptr);
+    }
+    if (places[text]++ == 0) firsts.emplace_back(static_cast<int>(text), &item);
+    if (!keyed[text] && item.ShortCut()) keyed[text] = &item;
+    return true;
+  });
+  rowOfText_.assign(places.size(), -1);
+  for (const auto& [text, item] : firsts) {
+    TRow& row = texts_[static_cast<size_t>(AddRow(text, *item))];
+    row.Places = places[static_cast<size_t>(text)];
+    if (const TPreviewItem* withKey = keyed[static_cast<size_t>(text)]) row.ShortCut = withKey->ShortCut();
+  }
+}
+
+// Every entry the definitions reach, in the order a build meets them; the
+// places are the built items, hidden ones too.
+void TTextsModel::FillFromDefinitions(const TTextSources& sources) {
+  for (const std::string& text : ReachableTexts(*sources.Menus)) AddRow(text);
+  sources.Roots.ForEach([this](QWidget* root) {
+    ForEachPreviewItem(root, [this](const TPreviewItem& item) {
+      if (!item.Tag || item.ShowsAsSeparator()) return;
+      const int found = RowOfText(item.Tag->Text);
+      if (found < 0) return;
+      TRow& row = texts_[static_cast<size_t>(found)];
+      if (row.Places == 0) row.State = ShownState(item);
+      CountPlace(found, item);
+    });
+  });
+}
+
+int TTextsModel::AddRow(int text, const TPreviewItem& item) {
+  const size_t before = texts_.size();
+  const int row = AddRow(text);
+  if (texts_.size() > before) texts_.back().State = ShownState(item);
+  return row;
+}
+
+void TTextsModel::CountPlace(int row, const TPreviewItem& item) {
+  TRow& text = texts_[static_cast<size_t>(row)];
+  ++text.Places;
+  if (!text.ShortCut) text.ShortCut = item.ShortCut();
+}
+
+// What the items show is what the table says, kept so by the window after
+// every change, with three exceptions the table settles: an item marked
+// untranslated may show a removal that uncovered a later line; an answer
+// given to another spelling of an original leaves the items of this one as
+// they were; and a text no item shows has no mark at all.
+void TTextsModel::SettleStates(bool marksCurrent) {
+  for (TRow& row : texts_) {
+    if (!marksCurrent || row.Places == 0 || row.State == TTextState::Untranslated ||
+        otherSpellingAnswered_.contains(Original(row))) {
+      row.State = StateOf(Original(row));
+    }
+  }
+}
+
+TTextState TTextsModel::ShownState(const TPreviewItem& item) {
+  if (MarksUntranslated(item.StatusIcon())) return TTextState::Untranslated;
+  return item.Caption() == item.Tag->Text ? TTextState::SameAsOriginal : TTextState::Translated;
+}
+
+void TTextsModel::FillUnused(const TTextSources& sources) {
+  if (!sources.Menus) return;
+  const TTranslationTable& table = document_.Table();
+  for (const int line : UnusedTranslationLines(table, ReachableTexts(*sources.Menus))) {
+    TRow row;
+    row.Text = entryTexts_.Intern(OriginalOfLine(table, line));
+    row.State = StateOf(Original(row));
+    row.Problem = true;  // an unused line is a problem of its own
+    unused_.push_back(std::move(row));
+  }
+}
+
+int TTextsModel::AddRow(std::string_view original) { return AddRow(entryTexts_.Intern(original)); }
+
+int TTextsModel::AddRow(int text) {
+  if (static_cast<size_t>(text) >= rowOfText_.size()) rowOfText_.resize(static_cast<size_t>(text) + 1, -1);
+  int& row = rowOfText_[static_cast<size_t>(text)];
+  if (row >= 0) return row;
+  row = static_cast<int>(texts_.size());
+  texts_.emplace_back().Text = text;
+  return row;
+}
+
+int TTextsModel::RowOfText(std::string_view original) const {
+  const int text = entryTexts_.Find(original);
+  return text >= 0 && static_cast<size_t>(text) < rowOfText_.size() ? rowOfText_[static_cast<size_t>(text)] : -1;
+}
+
+TTextState TTextsModel::StateOf(const std::string& original) const {
+  const std::string translation = document_.GetTranslation(original);
+  if (translation.empty()) return TTextState::Untranslated;
+  return translation == original ? TTextState::SameAsOriginal : TTextState::Translated;
+}
+
+std::deque<TTextsModel::TRow>& TTextsModel::Base() { return filter_ == TTextsFilter::Unused ? unused_ : texts_; }
+const std::deque<TTextsModel::TRow>& TTextsModel::Base() const {
+  return filter_ == TTextsFilter::Unused ? unused_ : texts_;
+}
+
+bool TTextsModel::Passes(int base) const {
+  const TRow& row = Base()[static_cast<size_t>(base)];
+  if (filter_ == TTextsFilter::Untranslated && row.State != TTextState::Untranslated) return false;
+  if (filter_ == TTextsFilter::WithProblems && !row.Problem) return false;
+  return needle_.isEmpty() || MatchesText(row);
+}
+
+bool TTextsModel::MatchesText(const TRow& row) const {
+  if (WithoutAccessKeys(ToDisplay(Original(row))).contains(needle_, Qt::CaseInsensitive)) return true;
+  if (row.State == TTextState::Untranslated) return false;
+  return WithoutAccessKeys(ToDisplay(document_.GetTranslation(Original(row)))).contains(needle_, Qt::CaseInsensitive);
+}
+
+void TTextsModel::Select() {
+  shown_.clear();
+  const int count = static_cast<int>(Base().size());
+  for (int base = 0; base < count; ++base) {
+    if (Passes(base)) shown_.push_back(base);
+  }
+}
+
+// The table's rule decides which rows an answer touches: every original it
+// takes for the same one (letter case, blanks at the ends).
+void TTextsModel::TranslationChanged(const std::string& original) {
+  const std::string_view changed = TrimView(original);
+  const int page = document_.CodePage();
+  const auto update = [&](std::deque<TRow>& rows, bool shown) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+      TRow& row = rows[i];
+      if (!SameName(TrimView(Original(row)), changed, page)) continue;
+      row.State = StateOf(Original(row));
+      if (Original(row) != original) otherSpellingAnswered_.insert(Original(row));
+      if (shown) Follow(static_cast<int>(i));
+    }
+  };
+  update(texts_, filter_ != TTextsFilter::Unused);
+  update(unused_, filter_ == TTextsFilter::Unused);
+}
+
+void TTextsModel::Follow(int base) {
+  const auto at = std::lower_bound(shown_.begin(), shown_.end(), base);
+  const int row = static_cast<int>(at - shown_.begin());
+  const bool was = at != shown_.end() && *at == base;
+  const bool now = Passes(base);
+  if (was && now) {
+    emit dataChanged(index(row, 0), index(row, ColumnCount - 1));
+  } else if (was) {
+    beginRemoveRows({}, row, row);
+    shown_.erase(at);
+    endRemoveRows();
+  } else if (now) {
+    beginInsertRows({}, row, row);
+    shown_.insert(at, base);
+    endInsertRows();
+  }
+}
+
+void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
+  // Menu checks name originals as the items spell them; the language
+  // file's checks name the lines' originals, found by the table's rule.
+  std::unordered_set<std::string> byName;
+  std::vector<char> problem(texts_.size(), 0);
+  const int page = document_.CodePage();
+  for (const TMenuProblem& found : problems) {
+    if (found.Check == kUnusedTranslation) continue;  // no reachable text by definition
+    for (const std::string_view text : found.Texts) {
+      if (const int row = RowOfText(text); row >= 0) {
+        problem[static_cast<size_t>(row)] = 1;
+      } else {
+        byName.insert(NameKey(TrimView(text), page));
+      }
+    }
+  }
+  for (size_t i = 0; i < texts_.size() && !byName.empty(); ++i) {
+    if (byName.contains(NameKey(TrimView(Original(texts_[i])), page))) problem[i] = 1;
+  }
+  const bool shown = filter_ != TTextsFilter::Unused;
+  for (size_t i = 0; i < texts_.size(); ++i) {
+    if (texts_[i].Problem == static_cast<bool>(problem[i])) continue;
+    texts_[i].Problem = problem[i];
+    if (shown) Follow(static_cast<int>(i));
+  }
+}
+
+const TTextsModel::TRow& TTextsModel::RowAt(int row) const {
+  return Base()[static_cast<size_t>(shown_[static_cast<size_t>(row)])];
+}
+
+const std::string& TTextsModel::OriginalAt(int row) const { return Original(RowAt(row)); }
+TTextState TTextsModel::StateAt(int row) const { return RowAt(row).State; }
+bool TTextsModel::HasProblemAt(int row) const { return RowAt(row).Problem; }
+
+std::string TTextsModel::CaptionAt(int row) const {
+  const std::string& original = OriginalAt(row);
+  std::string translation = document_.GetTranslation(original);
+  return translation.empty() ? original : translation;
+}
+
+std::vector<QString> TTextsModel::PathsAt(int row) const {
+  const TTextSources sources = sources_();
+  if (!sources.Roots.MainMenu || !sources.Roots.Popups) return {};
+  return PathsOfText(sources.Roots, OriginalAt(row));
+}
+
+TPreviewItem* TTextsModel::FirstItemAt(int row) const {
+  const TTextSources sources = sources_();
+  if (!sources.Roots.MainMenu || !sources.Roots.Popups) return nullptr;
+  const std::string& original = OriginalAt(row);
+  for (TPreviewItem* item : ItemsInOrder(sources.Roots)) {
+    if (item->Tag->Text == original) return item;
+  }
+  return nullptr;
+}
+
+int TTextsModel::RowOf(std::string_view original) const {
+  for (size_t row = 0; row < shown_.size(); ++row) {
+    if (Original(Base()[static_cast<size_t>(shown_[row])]) == original) return static_cast<int>(row);
+  }
+  return -1;
+}
+
+int TTextsModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(shown_.size());
+}
+
+int TTextsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+QVariant TTextsModel::data(const QModelIndex& index, int role) const {
+  if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
+  const TRow& row = RowAt(index.row());
+  const int column = index.column();
+  switch (role) {
+    case Qt::DisplayRole:
+      return Display(row, column);
+    case Qt::EditRole:
+      return column == TranslationColumn ? ToDisplay(CaptionAt(index.row())) : Display(row, column);
+    case Qt::DecorationRole:
+      if (column != StateColumn) return {};
+      if (row.Problem) return problemIcon_;
+      if (row.State == TTextState::Untranslated) return untranslatedIcon_;
+      return row.State == TTextState::SameAsOriginal ? sameIcon_ : translatedIcon_;
+    case Qt::ToolTipRole:
+      return column == PlacesColumn || column == OriginalColumn ? PlacesTip(row) : QVariant();
+    case Qt::TextAlignmentRole:
+      return column == PlacesColumn ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
+    default:
+      return {};
+  }
+}
+
+QVariant TTextsModel::Display(const TRow& row, int column) const {
+  switch (column) {
+    case OriginalColumn:
+      return ToDisplay(Original(row));
+    case TranslationColumn:
+      return row.State == TTextState::Untranslated ? QString() : ToDisplay(document_.GetTranslation(Original(row)));
+    case StateColumn:
+      return StateText(row.State, row.Problem);
+    case PlacesColumn:
+      return row.Places;
+    case ShortCutColumn:
+      return row.ShortCut ? QString::fromStdString(ShortCutToText(*row.ShortCut)) : QString();
+    case ReferenceColumn:
+      return reference_ ? reference_(Original(row)) : QString();
+    default:
+      return {};
+  }
+}
+
+// Paths are looked for when the tip is shown: a hundred thousand rows would
+// cost a walk each.
+QString TTextsModel::PlacesTip(const TRow& row) const {
+  if (row.Places == 0) {
+    return filter_ == TTextsFilter::Unused ? tr("No menu text uses this translation.")
+                                           : tr("Hidden under the plugin ticks.");
+  }
+  const TTextSources sources = sources_();
+  QStringList lines;
+  if (sources.Roots.MainMenu && sources.Roots.Popups) {
+    for (QString& path : PathsOfText(sources.Roots, Original(row))) lines.append(std::move(path));
+  }
+  const qsizetype hidden = row.Places - lines.size();
+  if (hidden > 0) lines.append(tr("+ %n hidden under the plugin ticks", nullptr, static_cast<int>(hidden)));
+  return lines.join(QLatin1Char('\n'));
+}
+
+void TTextsModel::SetReference(std::function<QString(const std::string& original)> reference) {
+  reference_ = std::move(reference);
+  if (rowCount() > 0) emit dataChanged(index(0, ReferenceColumn), index(rowCount() - 1, ReferenceColumn));
+}
+
+QVariant TTextsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  static const char* const titles[ColumnCount] = {QT_TR_NOOP("Original"), QT_TR_NOOP("Translation"),
+                                                  QT_TR_NOOP("State"),    QT_TR_NOOP("Places"),
+                                                  QT_TR_NOOP("Shortcut"), QT_TR_NOOP("Reference")};
+  if (section < 0 || section >= ColumnCount) return {};
+  return tr(titles[section]);
+}
+
+Qt::ItemFlags TTextsModel::flags(const QModelIndex& index) const {
+  Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+  if (index.isValid() && index.column() == TranslationColumn) flags |= Qt::ItemIsEditable;
+  return flags;
+}
+
+}  // namespace glossmith

@@ -1,0 +1,159 @@
+#pragma once
+// The texts list: one row per distinct original the previews show, in menu
+// order (the menu bar, then the context menus, an item before its submenu's),
+// or, under the Unused filter, one row per translation line no menu text
+// uses. It reads the translation document as it stands, never a copy of it:
+// rows hold the originals, their places and the states derived from the
+// table, which follow the document's signals row by row.
+//
+// Reachable means as the previews show it now (the plugin ticks); with
+// conditions ignored, every entry the definitions reach counts, as
+// glossmith-cli check counts them. The owner says when the previews or the
+// code page changed (Reset); a new table resets the list by itself.
+#include <QAbstractTableModel>
+#include <QIcon>
+#include <QString>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "definitions/menu_model.h"
+#include "entry_texts.h"
+#include "preview/live_update.h"
+#include "preview/shortcut_text.h"
+
+namespace glossmith {
+
+class TTranslationDocument;
+class TPreviewItem;
+struct TMenuProblem;
+
+// What the rows come from, asked for at every rebuild: the loaded menus and
+// the previews built from them (the window replaces both at a load).
+struct TTextSources {
+  const TVPMenu* Menus = nullptr;
+  TPreviewRoots Roots{nullptr, nullptr};
+};
+
+enum class TTextState { Untranslated, Translated, SameAsOriginal };
+
+enum class TTextsFilter { All, Untranslated, WithProblems, Unused };
+
+class TTextsModel : public QAbstractTableModel {
+  Q_OBJECT
+ public:
+  enum TColumn {
+    OriginalColumn,
+    TranslationColumn,
+    StateColumn,
+    PlacesColumn,
+    ShortCutColumn,
+    ReferenceColumn,  // the reference translation's, read-only; empty without one
+    ColumnCount
+  };
+
+  TTextsModel(TTranslationDocument& document, std::function<TTextSources()> sources, QObject* parent = nullptr);
+
+  // Builds the rows anew: after a refresh or load of the previews, a plugin
+  // tick, a new code page.
+  void Reset();
+  // A new menu model: the texts of the old one are numbered no more.
+  void MenusReplaced();
+  void SetConditionsIgnored(bool ignored);
+  bool ConditionsIgnored() const { return conditionsIgnored_; }
+  void SetFilter(TTextsFilter filter);
+  TTextsFilter Filter() const { return filter_; }
+  // Rows whose original or translation, as displayed, holds `text`; letter
+  // case and every '&' ignored. Empty: every row.
+  void SetTextFilter(const QString& text);
+  // The texts the checks found problems with (their Texts), as the window
+  // shows them; they stay marked until the next call.
+  void SetProblems(const std::vector<TMenuProblem>& problems);
+  // What the Reference column shows for an original; none: no reference.
+  void SetReference(std::function<QString(const std::string& original)> reference);
+
+  // Of a row as shown now (under the filters).
+  const std::string& OriginalAt(int row) const;
+  TTextState StateAt(int row) const;
+  bool HasProblemAt(int row) const;
+  // The translation box's caption: the translation, else the original.
+  std::string CaptionAt(int row) const;
+  // Where the previews show it now, in menu order; empty for none.
+  std::vector<QString> PathsAt(int row) const;
+  // The first item showing it now; none when no preview shows it.
+  TPreviewItem* FirstItemAt(int row) const;
+  // The row showing `original` (byte for byte) now, or -1.
+  int RowOf(std::string_view original) const;
+
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ private:
+  struct TRow {
+    int Text = -1;   // the number of its original, as the menus (or the line) spell it
+    int Places = 0;  // items showing it
+    std::optional<TShortCut> ShortCut;
+    TTextState State = TTextState::Untranslated;
+    bool Problem = false;
+  };
+
+  void TableReplaced();
+  // `marksCurrent`: the previews show the table as it stands.
+  void Fill(bool marksCurrent);
+  void FillReachable(const TTextSources& sources);
+  void FillFromDefinitions(const TTextSources& sources);
+  void FillUnused(const TTextSources& sources);
+  int AddRow(std::string_view original);
+  int AddRow(int text);
+  int AddRow(int text, const TPreviewItem& item);
+  // The row of the text spelled so byte for byte, or -1.
+  int RowOfText(std::string_view original) const;
+  void CountPlace(int row, const TPreviewItem& item);
+  void SettleStates(bool marksCurrent);
+  static TTextState ShownState(const TPreviewItem& item);
+  TTextState StateOf(const std::string& original) const;
+  const std::string& Original(const TRow& row) const { return entryTexts_.Text(row.Text); }
+  bool Passes(int base) const;
+  bool MatchesText(const TRow& row) const;
+  void Select();
+  std::deque<TRow>& Base();
+  const std::deque<TRow>& Base() const;
+  const TRow& RowAt(int row) const;
+  void TranslationChanged(const std::string& original);
+  // Brings the shown row of base row `base` in line with it: changed, gone or come.
+  void Follow(int base);
+  QVariant Display(const TRow& row, int column) const;
+  QString PlacesTip(const TRow& row) const;
+
+  TTranslationDocument& document_;
+  std::function<TTextSources()> sources_;
+  bool conditionsIgnored_ = false;
+  TTextsFilter filter_ = TTextsFilter::All;
+  QString needle_;           // the text filter, case-folded, without '&'
+  std::deque<TRow> texts_;   // the reachable originals, in menu order
+  std::deque<TRow> unused_;  // the unused lines' originals, in file order, under the Unused filter
+  std::vector<int> shown_;   // the rows shown, as indices into Base(), ascending
+  TEntryTexts entryTexts_;   // the loaded model's texts, numbered once per load
+  bool entryTextsStale_ = false;
+  std::vector<int> rowOfText_;  // by text number: its row in texts_, or -1
+  // Kept from fill to fill: memory in use already costs no page faults.
+  std::vector<int> scratchPlaces_;
+  std::vector<const TPreviewItem*> scratchKeyed_;
+  std::vector<std::pair<int, const TPreviewItem*>> scratchFirsts_;
+  // Originals answered under another spelling since the table was replaced:
+  // their items still show what they showed.
+  std::unordered_set<std::string> otherSpellingAnswered_;
+  std::function<QString(const std::string&)> reference_;
+  QIcon untranslatedIcon_, translatedIcon_, sameIcon_, problemIcon_;
+};
+
+QString StateText(TTextState state, bool problem);
+
+}  // namespace glossmith

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <unordered_map>
 
 #include "exchange_files.h"
 #include "platform/code_pages.h"
@@ -42,17 +43,30 @@ void CheckLanguage(TMemorySource& source, const std::string& language) {
   }
 }
 
+// Whether each language a file spells serves as `tag`, asked once per spelling.
+class TLanguageMatch {
+ public:
+  explicit TLanguageMatch(std::string tag) : tag_(std::move(tag)) {}
+  bool operator()(const std::string& language) {
+    const auto [found, added] = known_.try_emplace(language, false);
+    if (added) found->second = SameLanguage(tag_, language);
+    return found->second;
+  }
+
+ private:
+  std::string tag_;
+  std::unordered_map<std::string, bool> known_;
+};
+
 void ReadTmx(TMemorySource& source, std::string_view bytes, const std::string& language) {
   const TTmxFile file = ReadTmxFile(bytes);
   source.SkippedInline = file.SkippedInline;
-  const std::string from =
-      file.SourceLanguage.empty() || file.SourceLanguage == "*all*" ? std::string("en") : file.SourceLanguage;
+  TLanguageMatch isSource(file.SourceLanguage.empty() || file.SourceLanguage == "*all*" ? std::string("en")
+                                                                                        : file.SourceLanguage);
   std::vector<std::string> targets;  // the other languages, as the file spells them
   for (const TTmxUnit& unit : file.Units) {
     for (const auto& [lang, text] : unit.Variants) {
-      if (!SameLanguage(from, lang) && std::find(targets.begin(), targets.end(), lang) == targets.end()) {
-        targets.push_back(lang);
-      }
+      if (!isSource(lang) && std::find(targets.begin(), targets.end(), lang) == targets.end()) targets.push_back(lang);
     }
   }
   std::string chosen;
@@ -70,11 +84,13 @@ void ReadTmx(TMemorySource& source, std::string_view bytes, const std::string& l
     return;
   }
   source.Language = chosen;
+  TLanguageMatch isTarget(chosen);
+  source.Units.reserve(file.Units.size());
   for (const TTmxUnit& unit : file.Units) {
     TMemoryUnit read;
     for (const auto& [lang, text] : unit.Variants) {
-      if (read.Source.empty() && SameLanguage(from, lang)) read.Source = text;
-      if (read.Translation.empty() && SameLanguage(chosen, lang)) read.Translation = text;
+      if (read.Source.empty() && isSource(lang)) read.Source = text;
+      if (read.Translation.empty() && isTarget(lang)) read.Translation = text;
     }
     if (!read.Source.empty() && !read.Translation.empty()) source.Units.push_back(std::move(read));
   }

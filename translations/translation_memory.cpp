@@ -68,6 +68,8 @@ void TTranslationMemory::Add(const TMemorySource& source) {
   if (source.Problem != TMemoryProblem::None) return;
   const size_t memory = memories_.size();
   memories_.push_back(source.Name);
+  units_.reserve(units_.size() + source.Units.size());
+  byKey_.reserve(byKey_.size() + source.Units.size());
   for (const TMemoryUnit& unit : source.Units) {
     const std::string_view from = TrimView(unit.Source);
     const std::string_view translation = TrimView(unit.Translation);
@@ -79,8 +81,11 @@ void TTranslationMemory::Add(const TMemorySource& source) {
     entry.Key = SameTextKey(entry.Source, kUtf8CodePage);
     entry.Memory = memory;
     for (const std::string_view word : DistinctWords(entry.Key, kUtf8CodePage)) {
-      const auto [found, added] = wordIds_.try_emplace(std::string(word), static_cast<int>(unitsWithWord_.size()));
-      if (added) unitsWithWord_.emplace_back();
+      auto found = wordIds_.find(word);
+      if (found == wordIds_.end()) {
+        found = wordIds_.emplace(std::string(word), static_cast<int>(unitsWithWord_.size())).first;
+        unitsWithWord_.emplace_back();
+      }
       entry.Words.push_back(found->second);
       unitsWithWord_[static_cast<size_t>(found->second)].push_back(index);
     }
@@ -102,7 +107,7 @@ std::vector<int> TTranslationMemory::WordIds(std::string_view key) const {
   std::vector<int> ids;
   int unknown = 0;
   for (const std::string_view word : DistinctWords(key, kUtf8CodePage)) {
-    const auto found = wordIds_.find(std::string(word));
+    const auto found = wordIds_.find(word);
     ids.push_back(found != wordIds_.end() ? found->second : --unknown);
   }
   std::sort(ids.begin(), ids.end());

@@ -7,6 +7,7 @@
 // fitted to the asked text) or similar texts, scored as the language file's
 // own suggestions are (suggestion_index.h).
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -86,7 +87,12 @@ class TTranslationMemory {
   std::vector<TUnit> units_;
   size_t removed_ = 0;
   std::unordered_map<std::string, std::vector<size_t>> byKey_;
-  std::unordered_map<std::string, int> wordIds_;
+  // Looked up by the words' views: no string made per word of every unit.
+  struct TWordHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view word) const { return std::hash<std::string_view>()(word); }
+  };
+  std::unordered_map<std::string, int, TWordHash, std::equal_to<>> wordIds_;
   std::vector<std::vector<size_t>> unitsWithWord_;
 };
 

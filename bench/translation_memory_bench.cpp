@@ -26,7 +26,8 @@ constexpr size_t kAskedStep = 1000;  // every thousandth source is asked for
 // same texts and a text shares most of its words with few others, as in a
 // memory of real menus.
 std::string Source(int i) {
-  static const char* const kVerbs[] = {"Open", "Save", "Close", "Print", "Find", "Copy", "Paste", "Show", "Hide", "Send"};
+  static const char* const kVerbs[] = {"Open", "Save",  "Close", "Print", "Find",
+                                       "Copy", "Paste", "Show",  "Hide",  "Send"};
   std::uint32_t seed = static_cast<std::uint32_t>(i) * 2654435761u + 12345u;
   const auto next = [&seed](std::uint32_t range) {
     seed = seed * 1664525u + 1013904223u;
@@ -38,7 +39,8 @@ std::string Source(int i) {
 
 const std::string& Tmx() {
   static const std::string tmx = [] {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tmx version=\"1.4\"><header srclang=\"en\"/><body>\n";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<tmx version=\"1.4\"><header srclang=\"en\"/><body>\n";
     for (int i = 0; i < kUnits; ++i) {
       out += "<tu><tuv xml:lang=\"en\"><seg>" + Source(i) + "</seg></tuv><tuv xml:lang=\"de\"><seg>\xC3\x9C" +
              Source(i) + "</seg></tuv></tu>\n";

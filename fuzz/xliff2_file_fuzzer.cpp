@@ -17,8 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace glossmith;
   const std::string input = "<xliff xmlns=\"urn:oasis:names:tc:xliff:document:2.0\" version=\"2.0\">" +
                             std::string(reinterpret_cast<const char*>(data), size);
-  const int lines = 1 + static_cast<int>(std::count(input.begin(), input.end(), '\n') +
-                                         std::count(input.begin(), input.end(), '\r'));
+  const int lines =
+      1 + static_cast<int>(std::count(input.begin(), input.end(), '\n') + std::count(input.begin(), input.end(), '\r'));
   std::vector<TExchangeMessage> read;
   std::vector<TSkippedUnit> skipped;
   try {

@@ -22,6 +22,13 @@ const char kTmx[] =
     "<tu><tuv xml:lang=\"en\"><seg>Close <ph>%s</ph></seg></tuv><tuv xml:lang=\"de\"><seg>Zu</seg></tuv></tu>\n"
     "</body></tmx>\n";
 
+// A file name as the JSON writes it: a Windows folder's backslashes escaped.
+std::string InJson(const std::string& name) {
+  std::string out;
+  for (const char c : name) out += c == '\\' ? std::string("\\\\") : std::string(1, c);
+  return out;
+}
+
 class SuggestMemory : public testing::Test {
  protected:
   SuggestMemory() {
@@ -45,10 +52,10 @@ TEST_F(SuggestMemory, OffersTheMemorysTranslationAfterTheFilesOwn) {
   EXPECT_EQ(run.out, R"({"text": "Open", "suggestions": [)"
                      R"({"translation": "\u00d6ffnen", "from": "&Open...", "kind": "same-text", "score": 100}, )"
                      R"({"translation": "Auf", "from": "Open", "kind": "memory", "score": 100, "memory": ")" +
-                         tmx_ +
+                         InJson(tmx_) +
                          R"(", "exact": true, "utf8": "Auf"}], "language": "de", "unwritable": [], )"
                          R"("memories": [{"file": ")" +
-                         tmx_ +
+                         InJson(tmx_) +
                          R"(", "language": "de", "units": 1, "skipped": 1, "problem": null, "detail": ""}]})"
                          "\n");
   run = Suggest({"Open", "--memory", tmx_});

@@ -143,8 +143,9 @@ TEST(PoFile, BrokenFilesAreRefusedAtTheLineAtFault) {
       {"a charset the system has no converter for",
        "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=EBCDIC-US\\n\"\n",
        TExchangeFault::UnsupportedCharset, 3},
-      {"a byte the charset does not define",
-       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=windows-1252\\n\"\n\nmsgid \"A\"\nmsgstr \"\x81\"\n",
+      // A lead byte without its trail byte: no page's converter takes it.
+      {"bytes the charset does not define",
+       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=Shift_JIS\\n\"\n\nmsgid \"A\"\nmsgstr \"\x81\x7F\"\n",
        TExchangeFault::NotInCharset, 5},
   };
   for (const auto& c : cases) {

@@ -264,7 +264,8 @@ class TMainForm : public QMainWindow {
   // A second language file shown beside the translation, read-only.
   QAction* ReferenceAction = nullptr;
   std::unique_ptr<TReferenceTranslation> reference_;
-  std::string referenceKey_;  // the setting reference_ was read for
+  std::string referenceKey_;                     // the setting reference_ was read for
+  std::optional<std::string> referenceReadFor_;  // the language file whose setting was read
   const TReferenceTranslation* Reference();
   QString ReferenceText(const std::string& original);
   void ChooseReference();

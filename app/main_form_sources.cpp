@@ -159,10 +159,13 @@ void TMainForm::ChooseTranslationMemory() {
   }
 }
 
-// Read again when the setting, the file or its page changed; a file that
-// cannot be read shows nothing and says so once in the debug pane.
+// Read once per language file and again after the setting changed (the
+// list asks for every cell it paints); a file that cannot be read shows
+// nothing and says so once in the debug pane.
 const TReferenceTranslation* TMainForm::Reference() {
   const std::string& file = document_->FileName();
+  if (referenceReadFor_ && *referenceReadFor_ == file) return reference_.get();
+  referenceReadFor_ = file;
   const QStringList setting =
       file.empty() ? QStringList() : TWindowSettings().FileValue(kReferences, FileNameText(file)).toStringList();
   if (setting.size() != 2 || setting[0].isEmpty()) {
@@ -211,6 +214,7 @@ void TMainForm::ChooseReference() {
   TWindowSettings().SetFileValue(
       kReferences, languageFile,
       chosen->first.isEmpty() ? QStringList() : QStringList{chosen->first, QString::number(chosen->second)});
+  referenceReadFor_.reset();
   if (!chosen->first.isEmpty() && !Reference()) {
     ShowBox(tr("The reference translation %1 cannot be read.").arg(chosen->first), QStringLiteral("Glossmith"),
             QMessageBox::Warning);

@@ -140,7 +140,14 @@ void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
     Loaded f;
     ChooseInterfaceLanguage(language);
     f.Show();
-    const QStringList cut = CutTexts(f.Form);
+    // The status bar takes the labels' new height once the window is idle,
+    // which on a busy machine (the Windows tests run side by side under
+    // Wine) can come later than Show's wait: texts must fit once it has.
+    QStringList cut = CutTexts(f.Form);
+    for (int waited = 0; !cut.isEmpty() && waited < 40; ++waited) {
+      QTest::qWait(50);
+      cut = CutTexts(f.Form);
+    }
     ChooseInterfaceLanguage(QStringLiteral("en"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QVERIFY(f.Form.width() >= 620 && f.Form.height() >= 330);

@@ -13,7 +13,8 @@ namespace {
 
 struct TStartOptions {
   std::optional<int> CodePage;
-  QStringList Files;  // MENUFILE [LANGFILE]
+  QString PreviousMenuFile;  // --previous: show the changes since it
+  QStringList Files;         // MENUFILE [LANGFILE]
 };
 
 // The options and arguments the program takes, described in the interface
@@ -26,11 +27,14 @@ class TStartParser {
       : encoding_(QStringLiteral("encoding"),
                   tr("The code page of the language file for this run: %1.")
                       .arg(QString::fromStdString(glossmith::AcceptedCodePageNames())),
-                  tr("NAME", "the value of --encoding")) {
+                  tr("NAME", "the value of --encoding")),
+        previous_(QStringLiteral("previous"), tr("Show what changed since this older menu file."),
+                  tr("OLD_MENUFILE", "the value of --previous")) {
     parser_.setApplicationDescription(tr("Translate the menus of the Vesprel web browser."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     parser_.addOption(encoding_);
+    parser_.addOption(previous_);
     parser_.addPositionalArgument(QStringLiteral("MENUFILE"), tr("The menu file to load at start."),
                                   QStringLiteral("[MENUFILE"));
     parser_.addPositionalArgument(QStringLiteral("LANGFILE"), tr("The language file to load with it."),
@@ -72,12 +76,14 @@ class TStartParser {
         std::exit(2);
       }
     }
+    if (parser_.isSet(previous_)) options.PreviousMenuFile = parser_.value(previous_);
     return options;
   }
 
  private:
   QCommandLineParser parser_;
   const QCommandLineOption encoding_;
+  const QCommandLineOption previous_;
 };
 
 }  // namespace
@@ -102,6 +108,7 @@ int main(int argc, char** argv) {
   const TStartOptions options = parser.Parse(application);
   glossmith::TMainForm form;
   form.show();
+  if (!options.PreviousMenuFile.isEmpty()) form.SetPreviousMenuFile(glossmith::FileNameBytes(options.PreviousMenuFile));
   form.OpenAtStart(options.Files, options.CodePage);
   return QApplication::exec();
 }

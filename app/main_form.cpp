@@ -15,7 +15,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
-#include <QUndoStack>
 #include <algorithm>
 
 #include "box_placement.h"
@@ -23,6 +22,7 @@
 #include "debug_memo.h"
 #include "definitions/menu_reader.h"
 #include "document/document_journal.h"
+#include "document_follower.h"
 #include "glossmith_version.h"
 #include "message_box.h"
 #include "messages/error_texts.h"
@@ -31,6 +31,7 @@
 #include "platform/errors.h"
 #include "platform/files.h"
 #include "preview/preview_builder.h"
+#include "release_changes.h"
 #include "texts_model.h"
 #include "texts_pane.h"
 #include "translate_box.h"
@@ -157,8 +158,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
     return AskKeepTranslationsBox(this, fileName, count);
   };
   questions_.AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
+  CreateJournalQuestions();
   document_ = new TTranslationDocument(this);
-  UndoStack = document_->History();
+  follower_ = new TDocumentFollower(
+      *document_, findIndex_, {[this] { ShowProgress(); }, [this] { ShowTextsAnew(); }, [this] { UpdateChecks(); }},
+      this);
   CreateComponents();
   CreateCommands();
   CreateNavigation();
@@ -217,9 +221,7 @@ void TMainForm::ConnectDocument() {
     statusBar()->showMessage(tr("%1 was changed by another program. Saving will ask what to do.")
                                  .arg(QFileInfo(FileNameText(document_->FileName())).fileName()));
   });
-  connect(document_, &TTranslationDocument::JournalFailed, this, [this](const QString& reason) {
-    statusBar()->showMessage(tr("Answers are not being kept for recovery: %1").arg(reason));
-  });
+  connect(document_, &TTranslationDocument::JournalStateChanged, this, &TMainForm::ShowJournalState);
   FollowDocumentForSuggestions();
   UpdateSaveCommands();
 }
@@ -238,7 +240,7 @@ void TMainForm::FormDestroy() {
   // The previews go now; the document stays until the window does, and
   // keeps its journal unless the work was saved or given up.
   document_->disconnect(this);
-  UndoStack->disconnect(this);
+  document_->disconnect(follower_);
   shortcuts_.Clear();
   ShowProblems({});  // they name the previews' items and the model's texts
   retiredMenus_.reset();
@@ -290,11 +292,10 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   reachableTexts_.reset();
   suggestions_.reset();
   pluginEngine_ = std::move(engine);
-  ScheduleChecks();
+  follower_->ChecksStale();
 }
 
-void TMainForm::FillPluginCheckList() {
-  const std::set<std::string> ticked = PluginTicksToKeep();
+void TMainForm::FillPluginCheckList(const std::set<std::string>& ticked) {
   fillingPluginList_ = true;
   PluginCheckList->clear();
   for (int i = 0; i < pluginEngine_->Plugins.Count(); ++i) {
@@ -303,8 +304,8 @@ void TMainForm::FillPluginCheckList() {
     item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool on = ticked.count(name) > 0;
-    item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
     if (on) pluginEngine_->SetPluginEnabled(name, true);
+    item->setCheckState(pluginEngine_->IsPluginOn(name) ? Qt::Checked : Qt::Unchecked);
   }
   fillingPluginList_ = false;
 }
@@ -328,13 +329,17 @@ void TMainForm::LoadFiles() {
   auto menus = std::make_unique<TVPMenu>();
   auto engine = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
   LoadMenuFile(menusFile, *menus, *engine);
+  const std::set<std::string> ticked = PluginTicksToKeep();
   ReplaceModel(std::move(menus), std::move(engine));
-  FillPluginCheckList();
+  FillPluginCheckList(ticked);
+  document_->SetMenuFile(CanonicalFileName(menusFile));
   OpenLanguageFile(typedLanguageFile);
+  WarnAboutLoadedFile();
   RememberFiles();
   UpdateTitle();
   shortcuts_.ForgetNotes();
   RefreshButtonClick();
+  CompareWithPreviousRelease();
   OfferRecovery();
 }
 
@@ -359,6 +364,9 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
   TStringList kept;
   kept.Assign(before);
   const int count = CountTranslationLines(kept);
+  // A journal waiting for the file is offered first: keeping the lines in
+  // memory would otherwise set it aside.
+  if (document_->RecoverableChanges() > 0) OfferRecovery();
   if (count == 0) {
     ShowBox(tr("Language file does not exist. It will be created when you save translation."), tr("Warning"),
             QMessageBox::Warning);
@@ -384,14 +392,17 @@ void TMainForm::RefreshButtonClick() {
   // Only the previews are new: the table is as it was last counted (a load
   // counts it above).
   ShowCounts();
-  findIndex_.Invalidate();
-  ScheduleChecks();
+  follower_->PreviewsRebuilt();
   ShowTextsAnew();
 }
 
-void TMainForm::SaveButtonClick() { SaveTranslation(); }
+void TMainForm::SaveButtonClick() {
+  Guarded([this] { SaveTranslation(); });
+}
 
-void TMainForm::SaveAsClick() { SaveTranslationAs(); }
+void TMainForm::SaveAsClick() {
+  Guarded([this] { SaveTranslationAs(); });
+}
 
 bool TMainForm::SaveTranslation() {
   if (!document_->IsOpen()) {
@@ -399,8 +410,15 @@ bool TMainForm::SaveTranslation() {
     return false;
   }
   if (document_->FileName().empty()) return SaveTranslationAs();
+  if (!MaySaveDespiteNul()) return false;
   bool merged = false;
-  if (!SettleDiskChange(merged)) return false;
+  try {
+    if (!SettleDiskChange(merged)) return false;
+  } catch (const EFileError& error) {
+    // The file became a folder, a pipe, unreadable: the work stays unsaved.
+    ShowSaveFailure(error);
+    return false;
+  }
   if (!WriteTo(document_->FileName())) return false;
   if (merged) {
     statusBar()->showMessage(tr("Merged with the changes another program made to %1, and saved. Undo starts from here.")
@@ -416,6 +434,10 @@ bool TMainForm::SaveTranslationAs() {
   const std::string fileName = CanonicalFileName(FileNameBytes(*chosen));
   if (fileName == document_->FileName()) return SaveTranslation();
   if (FileKindOf(fileName) == TFileKind::Regular && !questions_.AskReplaceFile(*chosen)) return false;
+  if (const size_t waiting = WaitingJournalRecords(fileName);
+      waiting > 0 && !questions_.AskReplaceWaitingJournal(*chosen, static_cast<int>(waiting))) {
+    return false;
+  }
   if (!WriteTo(fileName)) return false;
   LanguageFileEdit->setText(FileNameText(fileName));
   RememberCodePage(fileName);
@@ -427,6 +449,11 @@ bool TMainForm::SettleDiskChange(bool& merged) {
   if (document_->CheckDisk() != TDiskChange::Changed) return true;
   switch (questions_.AskChangedOnDisk(QFileInfo(FileNameText(document_->FileName())).fileName())) {
     case TDiskChoice::Merge:
+      // An empty file is more often a truncation than another program's work.
+      if (FileKindOf(document_->FileName()) == TFileKind::Regular && ReadFileBytes(document_->FileName()).empty() &&
+          !questions_.AskMergeIntoEmpty(QFileInfo(FileNameText(document_->FileName())).fileName())) {
+        return false;
+      }
       document_->MergeWithDisk();
       merged = true;
       return true;
@@ -453,6 +480,7 @@ bool TMainForm::WriteTo(const std::string& fileName) {
   }
   RememberFiles();
   UpdateTitle();
+  KeepSnapshotOfSave(fileName);
   statusBar()->showMessage(tr("Translation saved."), 5000);
   return true;
 }
@@ -505,16 +533,9 @@ bool TMainForm::AskAndAnswer(TPreviewItem& item) {
   const TAnswer answer = questions_.AskTranslation
                              ? questions_.AskTranslation(original, caption)
                              : AskTranslationBox(this, original, caption, PlaceOfItem(&item), FactsAbout(item));
-  if (answer.Cancelled) return false;
-  // OK on the text as shown changes nothing, even when the caption is older
-  // than the table (another spelling of the original answered since).
-  if (!answer.SameAsOriginal && answer.Text == caption) {
-    statusBar()->showMessage(tr("No change."), 3000);
-    return true;
-  }
-  if (!document_->IsOpen()) document_->StartNameless();
-  document_->Answer(original, answer);
-  return true;
+  const TAnswerOutcome outcome = document_->Answer(original, caption, answer);
+  if (outcome == TAnswerOutcome::NoChange) statusBar()->showMessage(tr("No change."), 3000);
+  return outcome != TAnswerOutcome::Cancelled;
 }
 
 // The next item of the same menu is usually next to translate: the menu
@@ -528,34 +549,12 @@ void TMainForm::StayInMenuOf(TPreviewItem* item) {
 
 void TMainForm::ShowChangedTranslation(const std::string& original, const std::string& translation) {
   ShowTranslation(Roots(), original, translation);
-  UpdateProgress();
 }
 
 void TMainForm::ShowDocumentAnew() {
   ShowTranslationsAsMatchedNow();
-  UpdateProgress();
   UpdateSaveCommands();
   UpdateTitle();
-}
-
-void TMainForm::OfferRecovery() {
-  const QString fileName = FileNameText(document_->FileName());
-  if (const QString& aside = document_->UnreadableJournalKeptAt(); !aside.isEmpty()) {
-    ShowBox(
-        tr("The answers kept for %1 after a crash could not be read. They were put aside as %2.").arg(fileName, aside),
-        QStringLiteral("Glossmith"), QMessageBox::Warning);
-  }
-  const size_t count = document_->RecoverableChanges();
-  if (count == 0) return;
-  if (!questions_.AskRestore(fileName, static_cast<int>(count))) {
-    document_->DiscardRecoverable();
-    return;
-  }
-  if (document_->RestoreChanges()) {
-    statusBar()->showMessage(tr("%1 changed since your answers were made; they were merged with it.").arg(fileName));
-  } else {
-    statusBar()->showMessage(tr("%n answer(s) restored.", nullptr, static_cast<int>(count)), 5000);
-  }
 }
 
 void TMainForm::PluginCheckListClickCheck() {
@@ -564,14 +563,9 @@ void TMainForm::PluginCheckListClickCheck() {
     const QListWidgetItem* item = PluginCheckList->item(i);
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
-  glossmith::PluginCheckListClickCheck(*pluginEngine_, lines, Roots());
+  SwitchPlugins(*pluginEngine_, lines, Roots());
   if (!loadedMenusFile_.isEmpty()) TWindowSettings().SetTickedPlugins(loadedMenusFile_, TickedPlugins());
-  findIndex_.Invalidate();  // the find lists only items the user can reach now
-  // The count takes hidden items too, so only the checks and the texts list
-  // change; both once the window is idle, so that ticking several plugins
-  // in a row fills the list once.
-  textsScheduled_ = true;
-  ScheduleChecks();
+  follower_->PluginsTicked();
 }
 
 bool TMainForm::HasUnsavedChanges() const { return document_->IsModified(); }
@@ -581,7 +575,8 @@ void TMainForm::UpdateTitle() {
   const QString program = QStringLiteral("Glossmith");
   const QString name = file.empty() ? QString() : QFileInfo(FileNameText(file)).fileName();
   // "[*]" is where Qt shows the unsaved mark.
-  setWindowTitle(name.isEmpty() ? program + QStringLiteral("[*]") : QStringLiteral("%1[*] — %2").arg(name, program));
+  setWindowTitle((name.isEmpty() ? program + QStringLiteral("[*]") : QStringLiteral("%1[*] — %2").arg(name, program)) +
+                 JournalTitleMark());
   setWindowModified(HasUnsavedChanges());
 }
 
@@ -597,7 +592,8 @@ bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardB
     case QMessageBox::Save:
       return SaveTranslation();
     case QMessageBox::Discard:
-      document_->DiscardRecoverable();
+      // Given up only once what replaces it is there: a load that fails
+      // keeps the work and its journal.
       return true;
     default:
       return false;

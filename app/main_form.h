@@ -46,17 +46,18 @@ class QCompleter;
 class QStringListModel;
 class QSplitter;
 class QToolBar;
-class QUndoStack;
 class QTimer;
 class QShortcut;
 
 namespace glossmith {
 
 class TDebugMemo;
+class TDocumentFollower;
 class TRevealedSubmenuKeys;
 class TChecksPane;
 class TTextsModel;
 class TTextsPane;
+class TReleaseChanges;
 struct TTextFacts;
 
 class TMainForm : public QMainWindow {
@@ -131,6 +132,12 @@ class TMainForm : public QMainWindow {
   // Translates every untranslated text whose same-text translations agree,
   // as one undoable step, and says in the status bar what it did.
   void TranslateAllSameText();
+  // The changes since this menu file, not since the last save, from the next load on.
+  void SetPreviousMenuFile(const std::string& fileName);
+  // Fills every changed text whose change kept its wording (access key,
+  // letter case, blanks, ellipsis) with its previous translation, fitted, as
+  // one undoable step.
+  void CarryOverUnchangedWording();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -176,6 +183,7 @@ class TMainForm : public QMainWindow {
   QAction* FindAction;
   QLineEdit* FindEdit;
   QCompleter* FindResults;  // the list under the find field
+  QLabel* JournalBanner;    // above the panes, while answers are not kept for recovery
   QLabel* ProgressLabel;    // in the status bar
   QLabel* ProblemsLabel;    // in the status bar, beside the progress
   TChecksPane* ChecksPane;
@@ -190,11 +198,14 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TVPMenu> menus_;
   // The translator's work: the table, its file, the history, the journal.
   TTranslationDocument* document_;
+  // Schedules the counts, the checks, the texts list and the find index
+  // after every change of the document and of the previews.
+  TDocumentFollower* follower_ = nullptr;
   std::unique_ptr<TVPPopups> popups_;
   std::unique_ptr<TPluginEngine> pluginEngine_;
   // The document's history; its clean state is "saved".
-  QUndoStack* UndoStack;
   QAction* SaveAsAction;
+  QAction* RecoverAction;
   // The translation out to a PO or XLIFF file, and translations back from one.
   QAction* ExportAction;
   QAction* ImportAction;
@@ -204,6 +215,9 @@ class TMainForm : public QMainWindow {
   QAction* PreviousProblemAction;
   QAction* AboutAction;
   QAction* StayInMenuAction;  // ticked: an answer in an open menu opens it again
+  QAction* CompareMenuFileAction;
+  QAction* CarryOverAction;
+  QLabel* ChangesLabel;  // in the status bar: what changed since the last save
 
   TWindowQuestions questions_;
 
@@ -230,7 +244,8 @@ class TMainForm : public QMainWindow {
   // Runs a command; a file error ends it and shows the general error box.
   void Guarded(const std::function<void()>& command);
   void ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPluginEngine> engine);
-  void FillPluginCheckList();
+  // Ticks the new engine's plugins named in `ticked`; the list shows the engine.
+  void FillPluginCheckList(const std::set<std::string>& ticked);
   void UpdateTitle();
   // False (after the error box) when the file could not be written.
   // Writes the document to its file (a nameless one asks for a name).
@@ -270,7 +285,6 @@ class TMainForm : public QMainWindow {
   QString ReferenceText(const std::string& original);
   void ChooseReference();
   void CreateCodePageChoice();
-  void UpdateProgress();
   // Asks for the translation of the item's text and gives the answer to the document.
   // False when the question was dismissed.
   bool AskAndAnswer(TPreviewItem& item);
@@ -281,6 +295,19 @@ class TMainForm : public QMainWindow {
   bool SettleDiskChange(bool& merged);
   // After a load: offers the answers a former run left unsaved.
   void OfferRecovery();
+  void ReportRestore(const TRestoreResult& result, size_t count);
+  // File > Recover unsaved work...: every journal waiting in the recovery folder.
+  void RecoverUnsavedWork();
+  std::string pendingJournal_;  // the journal Recover unsaved work... chose, for the load it runs
+  // The questions of the journal and the saves it guards (main_form_journal.cpp).
+  void CreateJournalQuestions();
+  // The banner and the title mark, while answers are not being kept.
+  void ShowJournalState();
+  QString JournalTitleMark() const;
+  // After a load: a file cut at a NUL byte, a file with several names.
+  void WarnAboutLoadedFile();
+  // False when reading stopped at a NUL byte and the user keeps the file.
+  bool MaySaveDespiteNul();
   void ShowSaveFailure(const std::exception& error);
   void UpdateSaveCommands();
   void StoreGeometrySoon();
@@ -309,12 +336,21 @@ class TMainForm : public QMainWindow {
   void MarkPlaceOf(const TPreviewItem* item);
   // Runs the checks on the previews as they stand and shows the problems.
   void UpdateChecks();
+  // What changed since the last save (main_form_release.cpp).
+  void CreateReleaseCommands();
+  void RetranslateReleaseChanges();
+  void CompareWithPreviousRelease();
+  void CompareWithMenuFileClick();
+  // In the Texts list and the status bar; the count alone, worded anew.
+  void ShowReleaseChanges();
+  void ShowChangesCount();
+  void KeepSnapshotOfSave(const std::string& languageFile);
+  // A changed text's previous English and translation, the latter first.
+  void AddPreviousFacts(const std::string& text, TTextFacts& facts);
+  // Whether Next/Previous untranslated may stop at `text` under the Texts filter.
+  bool FollowsReleaseChanges(const std::string& text) const;
   // In the Checks pane, the status bar and the items' tooltips.
   void ShowProblems(std::vector<TMenuProblem> problems);
-  // UpdateChecks once the window is idle again: a burst of changes (undoing
-  // many answers, a refresh) costs one run, and an answer shows at once.
-  // UpdateProgress schedules the count the same way, before the checks.
-  void ScheduleChecks();
   // Counts the translated texts again and shows the counts.
   void ShowProgress();
   // The counts as last made, in the status bar and on the popup buttons.
@@ -344,18 +380,17 @@ class TMainForm : public QMainWindow {
   QTimer* geometryTimer_ = nullptr;  // stores the geometry once a move or resize settles
   QShortcut* saveUnavailable_ = nullptr;
   QMenu* viewMenu_ = nullptr;  // the panes, each shown or hidden  // Ctrl+S while there is nothing to save: says so
-  bool checksScheduled_ = false;
-  bool recountScheduled_ = false;
-  bool textsScheduled_ = false;         // the texts list is filled anew with the next checks
   QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;
-  TFindIndex findIndex_;  // invalidated by UpdateProgress, which every change of the previews calls
+  TFindIndex findIndex_;                       // invalidated by follower_ after every change of the previews
   std::vector<QPointer<TPreviewItem>> found_;  // the find results, in the list's order
   // Built on first use after a load, a bulk change or a new code page; kept
   // current answer by answer.
   std::unique_ptr<TSuggestionIndex> suggestions_;
   std::optional<std::vector<std::string>> reachableTexts_;  // forgotten when the menus are replaced
+  std::unique_ptr<TReleaseChanges> releaseChanges_;
+  std::string previousMenuFile_;  // --previous or Compare with menu file; "" for the last save's
 };
 
 // The window, from the moment it exists.

@@ -1,7 +1,6 @@
 // The "Checks" pane: the problems of the menus as the previews show them now.
 #include <QLabel>
 #include <QStatusBar>
-#include <QTimer>
 #include <algorithm>
 #include <utility>
 
@@ -33,24 +32,6 @@ bool SameProblems(const std::vector<TMenuProblem>& a, const std::vector<TMenuPro
   });
 }
 }  // namespace
-
-void TMainForm::ScheduleChecks() {
-  if (checksScheduled_) return;
-  checksScheduled_ = true;
-  QTimer::singleShot(0, this, [this] {
-    checksScheduled_ = false;
-    if (recountScheduled_) {
-      recountScheduled_ = false;
-      ShowProgress();
-    }
-    // Before the checks: a new list has no problems marked yet.
-    if (textsScheduled_) {
-      textsScheduled_ = false;
-      ShowTextsAnew();
-    }
-    UpdateChecks();
-  });
-}
 
 void TMainForm::UpdateChecks() {
   TCheckReport report = CheckPreviews(Roots(), *menus_, CodePage());

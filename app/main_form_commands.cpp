@@ -15,11 +15,12 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUndoStack>
 #include <map>
 
 #include "checks_pane.h"
 #include "debug_memo.h"
+#include "document/document_journal.h"
+#include "document_follower.h"
 #include "interface_language.h"
 #include "main_form.h"
 #include "platform/code_page_display.h"
@@ -86,6 +87,7 @@ void TMainForm::CreateCommands() {
   FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
   CreateExchangeCommands();
   CreateSourceCommands();
+  CreateReleaseCommands();
   RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
   TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
   NextProblemAction = NewCommand(this, "NextProblemAction", {QKeySequence(Qt::Key_F8)});
@@ -102,6 +104,7 @@ void TMainForm::CreateCommands() {
   FindEdit->setMaximumWidth(260);
 
   // Load, Save and Refresh are in the window's menu and the file panel's buttons.
+  RecoverAction = NewCommand(this, "RecoverAction", {});
   CreateWindowMenu();
   for (QAction* action : {UndoAction, RedoAction}) CommandBar->addAction(action);
   CommandBar->addSeparator();
@@ -119,16 +122,17 @@ void TMainForm::CreateCommands() {
   connect(PreviousProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(false); });
   connect(SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
   connect(SaveAsAction, &QAction::triggered, this, &TMainForm::SaveAsClick);
+  connect(RecoverAction, &QAction::triggered, this, [this] { Guarded([this] { RecoverUnsavedWork(); }); });
   connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
   connect(RemoveUnusedAction, &QAction::triggered, this, &TMainForm::RemoveUnusedTranslations);
   connect(TranslateSameTextAction, &QAction::triggered, this, &TMainForm::TranslateAllSameText);
-  connect(UndoAction, &QAction::triggered, UndoStack, &QUndoStack::undo);
-  connect(RedoAction, &QAction::triggered, UndoStack, &QUndoStack::redo);
-  connect(UndoStack, &QUndoStack::canUndoChanged, UndoAction, &QAction::setEnabled);
-  connect(UndoStack, &QUndoStack::canRedoChanged, RedoAction, &QAction::setEnabled);
+  connect(UndoAction, &QAction::triggered, document_, &TTranslationDocument::Undo);
+  connect(RedoAction, &QAction::triggered, document_, &TTranslationDocument::Redo);
+  connect(document_, &TTranslationDocument::CanUndoChanged, UndoAction, &QAction::setEnabled);
+  connect(document_, &TTranslationDocument::CanRedoChanged, RedoAction, &QAction::setEnabled);
   UndoAction->setEnabled(false);
   RedoAction->setEnabled(false);
-  connect(UndoStack, &QUndoStack::cleanChanged, this, &TMainForm::UpdateTitle);
+  connect(document_, &TTranslationDocument::SavedChanged, this, &TMainForm::UpdateTitle);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
   connect(FindAction, &QAction::triggered, this, [this] {
     FindEdit->setFocus(Qt::ShortcutFocusReason);
@@ -142,15 +146,17 @@ void TMainForm::CreateWindowMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("WindowMenu"));
   QMenu* file = NewSubmenu(menu, "FileMenu");
-  for (QAction* action : {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, RefreshAction}) {
+  for (QAction* action :
+       {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, CompareMenuFileAction, RefreshAction}) {
     file->addAction(action);
   }
   file->addSeparator();
   file->addAction(ReferenceAction);
+  file->addAction(RecoverAction);
   QMenu* edit = NewSubmenu(menu, "EditMenu");
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
-  for (QAction* action : {TranslateSameTextAction, RemoveUnusedAction}) edit->addAction(action);
+  for (QAction* action : {TranslateSameTextAction, CarryOverAction, RemoveUnusedAction}) edit->addAction(action);
   edit->addSeparator();
   edit->addAction(TranslationLanguageAction);
   edit->addAction(TranslationMemoryAction);
@@ -242,7 +248,8 @@ const QString kCodePages = QStringLiteral("codepages");
 
 int TMainForm::CodePageFor(const std::string& languageFile) const {
   if (runCodePage_) return *runCodePage_;
-  const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(languageFile)).toInt();
+  // Keyed by the canonical name: a link reaches its target's page.
+  const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(CanonicalFileName(languageFile))).toInt();
   if (FindCodePage(remembered)) return remembered;
   return DefaultCodePageFor(FileKindOf(languageFile) == TFileKind::Regular ? ReadFileBytes(languageFile)
                                                                            : std::string());
@@ -273,7 +280,7 @@ void TMainForm::CodePageComboChange() {
 
 // Only a page somebody chose is remembered; a guess is made afresh each time.
 void TMainForm::RememberCodePage(const std::string& languageFile) {
-  TWindowSettings().SetFileValue(kCodePages, FileNameText(languageFile), CodePage());
+  TWindowSettings().SetFileValue(kCodePages, FileNameText(CanonicalFileName(languageFile)), CodePage());
 }
 
 void TMainForm::SetCodePage(int number) {
@@ -296,7 +303,7 @@ void TMainForm::RedisplayTexts() {
     item->setText(ToDisplay(item->data(Qt::UserRole).toByteArray().toStdString()));
   }
   DebugMemo->Redisplay();
-  UpdateProgress();
+  follower_->TextsRedisplayed();
   ShowTextsAnew();
 }
 
@@ -324,12 +331,6 @@ void TMainForm::ApplicationHint(const std::string& hint) {
   } else {
     statusBar()->showMessage(ToDisplay(hint));
   }
-}
-
-void TMainForm::UpdateProgress() {
-  findIndex_.Invalidate();
-  recountScheduled_ = true;
-  ScheduleChecks();  // counts first, then checks, once the window is idle
 }
 
 void TMainForm::ShowProgress() {

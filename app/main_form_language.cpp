@@ -65,6 +65,7 @@ void TMainForm::RetranslateUi() {
       {SaveAsAction, tr("Save as...")},
       {ExportAction, tr("Export...")},
       {ImportAction, tr("Import...")},
+      {RecoverAction, tr("Recover unsaved work...")},
       {RefreshAction, tr("Refresh menus")},
       {UndoAction, tr("Undo")},
       {RedoAction, tr("Redo")},
@@ -125,6 +126,7 @@ void TMainForm::RetranslateUi() {
   // The counts and problems as last found, worded anew; none before the first load.
   if (!ProgressLabel->text().isEmpty()) ShowCounts();
   if (!ProblemsLabel->text().isEmpty()) ShowProblems(problemTips_.Problems());
+  RetranslateReleaseChanges();
 }
 
 }  // namespace glossmith

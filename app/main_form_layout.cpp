@@ -117,6 +117,14 @@ void TMainForm::CreateComponents() {
   column->setContentsMargins(4, 0, 4, 4);
   Bevel1 = NewBevel(client, "Bevel1", QFrame::HLine);
   column->addWidget(Bevel1);
+  JournalBanner = new QLabel(client);
+  JournalBanner->setObjectName(QStringLiteral("JournalBanner"));
+  JournalBanner->setWordWrap(true);
+  JournalBanner->setStyleSheet(
+      QStringLiteral("QLabel#JournalBanner { background: #fff3a0; color: #3a3000; border: 1px solid #c8a800; "
+                     "padding: 4px; }"));
+  JournalBanner->hide();
+  column->addWidget(JournalBanner);
 
   PaneSplitter = new QSplitter(Qt::Horizontal, client);
   PaneSplitter->setObjectName(QStringLiteral("PaneSplitter"));

@@ -97,8 +97,9 @@ void TMainForm::CreateNavigation() {
 }
 
 void TMainForm::GoToUntranslated(bool forward) {
-  const TNavigationStep step = forward ? NextUntranslated(Roots(), document_->Table(), lastVisited_)
-                                       : PreviousUntranslated(Roots(), document_->Table(), lastVisited_);
+  const auto wanted = [this](const std::string& text) { return FollowsReleaseChanges(text); };
+  const TNavigationStep step = forward ? NextUntranslated(Roots(), document_->Table(), lastVisited_, wanted)
+                                       : PreviousUntranslated(Roots(), document_->Table(), lastVisited_, wanted);
   if (!step.Item) {
     statusBar()->showMessage(tr("Every text you can see is translated."), 5000);
     return;

@@ -60,17 +60,19 @@ void TMainForm::resizeEvent(QResizeEvent* event) {
   if (geometryTimer_) StoreGeometrySoon();
 }
 
+// The engine holds which plugins are on; the list shows it.
 std::set<std::string> TMainForm::TickedPlugins() const {
   std::set<std::string> names;
-  for (int i = 0; i < PluginCheckList->count(); ++i) {
-    const QListWidgetItem* item = PluginCheckList->item(i);
-    if (item->checkState() == Qt::Checked) names.insert(item->data(Qt::UserRole).toByteArray().toStdString());
+  if (!pluginEngine_) return names;
+  for (int i = 0; i < pluginEngine_->Plugins.Count(); ++i) {
+    const std::string name = pluginEngine_->Plugins.Names(i);
+    if (pluginEngine_->IsPluginOn(name)) names.insert(name);
   }
   return names;
 }
 
-// The ticks of the list being replaced stay, as far as their plugins are in
-// the new table; a menu file loaded anew also gets back the ticks it had.
+// The ticks of the engine being replaced stay, as far as their plugins are
+// in the new table; a menu file loaded anew also gets back the ticks it had.
 std::set<std::string> TMainForm::PluginTicksToKeep() {
   TWindowSettings settings;
   std::set<std::string> keep = TickedPlugins();

@@ -57,6 +57,7 @@ TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
   facts.Reference = ReferenceLine(item.Tag->Text);
   for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
   if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
+  AddPreviousFacts(item.Tag->Text, facts);
   return facts;
 }
 

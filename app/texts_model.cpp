@@ -52,6 +52,8 @@ TTextsModel::TTextsModel(TTranslationDocument& document, std::function<TTextSour
   translatedIcon_ = StyleIcon(QStyle::SP_DialogApplyButton);
   sameIcon_ = StyleIcon(QStyle::SP_DialogYesButton);
   problemIcon_ = StyleIcon(QStyle::SP_MessageBoxWarning);
+  newIcon_ = StyleIcon(QStyle::SP_FileDialogNewFolder);
+  changedIcon_ = StyleIcon(QStyle::SP_BrowserReload);
   connect(&document_, &TTranslationDocument::TranslationChanged, this, &TTextsModel::TranslationChanged);
   connect(&document_, &TTranslationDocument::TableReplaced, this, &TTextsModel::TableReplaced);
   Fill(false);
@@ -76,6 +78,32 @@ void TTextsModel::SetFilter(TTextsFilter filter) {
   Select();
   endResetModel();
 }
+
+void TTextsModel::SetReleaseChanges(const TMenuPairing* pairing) {
+  beginResetModel();
+  changes_.clear();
+  successors_.clear();
+  if (pairing) {
+    for (const TPairedText& text : pairing->Texts) {
+      if (text.Change != TTextChange::Unchanged) changes_.emplace(text.Text, text.Change);
+    }
+    for (const TGoneText& gone : pairing->Gone) {
+      if (!gone.Successor.empty()) {
+        successors_.try_emplace(NameKey(TrimView(gone.Caption), document_.Table().CodePage()), gone.Successor);
+      }
+    }
+  }
+  Select();
+  endResetModel();
+}
+
+TTextChange TTextsModel::ChangeOf(const TRow& row) const {
+  if (filter_ == TTextsFilter::Unused) return TTextChange::Unchanged;
+  const auto at = changes_.find(Original(row));
+  return at == changes_.end() ? TTextChange::Unchanged : at->second;
+}
+
+TTextChange TTextsModel::ChangeAt(int row) const { return ChangeOf(RowAt(row)); }
 
 void TTextsModel::SetTextFilter(const QString& text) {
   QString needle = WithoutAccessKeys(text);
@@ -240,6 +268,7 @@ bool TTextsModel::Passes(int base) const {
   const TRow& row = Base()[static_cast<size_t>(base)];
   if (filter_ == TTextsFilter::Untranslated && row.State != TTextState::Untranslated) return false;
   if (filter_ == TTextsFilter::WithProblems && !row.Problem) return false;
+  if (filter_ == TTextsFilter::NewAndChanged && ChangeOf(row) == TTextChange::Unchanged) return false;
   return needle_.isEmpty() || MatchesText(row);
 }
 
@@ -375,6 +404,9 @@ QVariant TTextsModel::data(const QModelIndex& index, int role) const {
     case Qt::DecorationRole:
       if (column != StateColumn) return {};
       if (row.Problem) return problemIcon_;
+      if (row.State == TTextState::Untranslated && ChangeOf(row) != TTextChange::Unchanged) {
+        return ChangeOf(row) == TTextChange::New ? newIcon_ : changedIcon_;
+      }
       if (row.State == TTextState::Untranslated) return untranslatedIcon_;
       return row.State == TTextState::SameAsOriginal ? sameIcon_ : translatedIcon_;
     case Qt::ToolTipRole:
@@ -393,7 +425,7 @@ QVariant TTextsModel::Display(const TRow& row, int column) const {
     case TranslationColumn:
       return row.State == TTextState::Untranslated ? QString() : ToDisplay(document_.GetTranslation(Original(row)));
     case StateColumn:
-      return StateText(row.State, row.Problem);
+      return StateColumnText(row);
     case PlacesColumn:
       return row.Places;
     case ShortCutColumn:
@@ -403,6 +435,18 @@ QVariant TTextsModel::Display(const TRow& row, int column) const {
     default:
       return {};
   }
+}
+
+QString TTextsModel::StateColumnText(const TRow& row) const {
+  if (filter_ == TTextsFilter::Unused) {
+    const auto successor = successors_.find(NameKey(TrimView(Original(row)), document_.Table().CodePage()));
+    if (successor != successors_.end()) return tr("replaced by \u201C%1\u201D").arg(ToDisplay(successor->second));
+  }
+  if (!row.Problem && row.State == TTextState::Untranslated) {
+    if (ChangeOf(row) == TTextChange::New) return tr("new");
+    if (ChangeOf(row) == TTextChange::Changed) return tr("changed");
+  }
+  return StateText(row.State, row.Problem);
 }
 
 // Paths are looked for when the tip is shown: a hundred thousand rows would

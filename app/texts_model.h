@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "entry_texts.h"
 #include "preview/live_update.h"
 #include "preview/shortcut_text.h"
+#include "releases/menu_pairing.h"
 
 namespace glossmith {
 
@@ -41,7 +43,8 @@ struct TTextSources {
 
 enum class TTextState { Untranslated, Translated, SameAsOriginal };
 
-enum class TTextsFilter { All, Untranslated, WithProblems, Unused };
+// NewAndChanged: the texts new or changed since the menu file compared with.
+enum class TTextsFilter { All, Untranslated, WithProblems, Unused, NewAndChanged };
 
 class TTextsModel : public QAbstractTableModel {
   Q_OBJECT
@@ -75,6 +78,12 @@ class TTextsModel : public QAbstractTableModel {
   void SetProblems(const std::vector<TMenuProblem>& problems);
   // What the Reference column shows for an original; none: no reference.
   void SetReference(std::function<QString(const std::string& original)> reference);
+  // What changed since the menu file compared with; nullptr: nothing known.
+  // Its new and changed texts get their own marks while untranslated, and
+  // unused lines the text that replaced them.
+  void SetReleaseChanges(const TMenuPairing* pairing);
+  // Of a row as shown now: New or Changed, else Unchanged.
+  TTextChange ChangeAt(int row) const;
 
   // Of a row as shown now (under the filters).
   const std::string& OriginalAt(int row) const;
@@ -151,7 +160,11 @@ class TTextsModel : public QAbstractTableModel {
   // their items still show what they showed.
   std::unordered_set<std::string> otherSpellingAnswered_;
   std::function<QString(const std::string&)> reference_;
-  QIcon untranslatedIcon_, translatedIcon_, sameIcon_, problemIcon_;
+  TTextChange ChangeOf(const TRow& row) const;
+  QString StateColumnText(const TRow& row) const;
+  QIcon untranslatedIcon_, translatedIcon_, sameIcon_, problemIcon_, newIcon_, changedIcon_;
+  std::unordered_map<std::string, TTextChange> changes_;     // new and changed texts, byte for byte
+  std::unordered_map<std::string, std::string> successors_;  // by NameKey of a gone caption
 };
 
 QString StateText(TTextState state, bool problem);

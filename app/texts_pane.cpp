@@ -111,6 +111,7 @@ void TTextsPane::RetranslateUi() {
   title_->setText(tr("Texts"));
   const std::pair<TTextsFilter, QString> filters[] = {{TTextsFilter::All, tr("All")},
                                                       {TTextsFilter::Untranslated, tr("Untranslated")},
+                                                      {TTextsFilter::NewAndChanged, tr("New and changed")},
                                                       {TTextsFilter::WithProblems, tr("With problems")},
                                                       {TTextsFilter::Unused, tr("Unused")}};
   for (const auto& [filter, text] : filters) filter_->setItemText(filter_->findData(static_cast<int>(filter)), text);
@@ -122,8 +123,8 @@ void TTextsPane::RetranslateUi() {
 
 void TTextsPane::CreateFilters() {
   filter_->setObjectName(QStringLiteral("TextsFilter"));
-  for (const TTextsFilter filter :
-       {TTextsFilter::All, TTextsFilter::Untranslated, TTextsFilter::WithProblems, TTextsFilter::Unused}) {
+  for (const TTextsFilter filter : {TTextsFilter::All, TTextsFilter::Untranslated, TTextsFilter::NewAndChanged,
+                                    TTextsFilter::WithProblems, TTextsFilter::Unused}) {
     filter_->addItem(QString(), static_cast<int>(filter));
   }
   filter_->setCurrentIndex(filter_->findData(static_cast<int>(model_.Filter())));
@@ -240,11 +241,7 @@ void TTextsPane::Submit(QLineEdit* editor, bool sameAsOriginal) {
     return;
   }
   delegate_->Close(editor);
-  // The caption stored again is no change, as in the Translate box.
-  if (typed.Answer.SameAsOriginal || typed.Answer.Text != caption) {
-    if (!document_.IsOpen()) document_.StartNameless();
-    document_.Answer(original, typed.Answer);
-  }
+  document_.Answer(original, caption, typed.Answer);
   MoveOn(original, row);
   view_->setFocus();
 }

@@ -85,6 +85,7 @@ QString SourceText(const TSuggestion& suggestion) {
     return suggestion.Exact ? TTranslateBox::tr("memory %1, same text: %2").arg(MemoryName(suggestion), from)
                             : TTranslateBox::tr("memory %1, similar: %2").arg(MemoryName(suggestion), from);
   }
+  if (suggestion.Kind == TSuggestionKind::Previous) return TTranslateBox::tr("previous: %1").arg(from);
   return TTranslateBox::tr("similar: %1").arg(from);
 }
 
@@ -121,6 +122,12 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
     layout->addWidget(NewNote(this, tr("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
   }
   if (!facts.Reference.isEmpty()) layout->addWidget(NewNote(this, facts.Reference, "ReferenceLabel"));
+  if (!facts.PreviousEnglish.isEmpty()) {
+    layout->addWidget(NewNote(this, tr("Previously: %1").arg(facts.PreviousEnglish), "PreviousEnglishLabel"));
+    QLabel* marked = NewNote(this, tr("Now: %1").arg(facts.MarkedEnglish), "ChangedWordsLabel");
+    marked->setTextFormat(Qt::RichText);
+    layout->addWidget(marked);
+  }
   if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, tr("Suggestions:"), "SuggestionsTitle"));
   const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));
   suggestions_.assign(facts.Suggestions.begin(), facts.Suggestions.begin() + static_cast<std::ptrdiff_t>(shown));

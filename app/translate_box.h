@@ -33,6 +33,9 @@ struct TTextFacts {
   QStringList Places;                    // menu paths showing the text, as displayed
   std::string ShortCut;                  // of the item asked about; empty: none
   QString Reference;                     // the reference translation's line; empty: none
+  // A changed text: its previous English, and the new one with the changed
+  // words marked (rich text); empty otherwise.
+  QString PreviousEnglish, MarkedEnglish;
 };
 
 class TTranslateBox : public QDialog {

@@ -47,6 +47,18 @@ struct TWindowQuestions {
   // The reference translation and its code page (an empty name: none);
   // none: cancelled.
   std::function<std::optional<std::pair<QString, int>>(const QString& file, int codePage)> ChooseReference;
+  // Reading the file stopped at a NUL byte in `line`: true writes the lines
+  // read alone, dropping `bytes` bytes (default no).
+  std::function<bool(const QString& fileName, int line, qulonglong bytes)> AskSaveDespiteNul;
+  // Save as onto a file whose journal of `count` unsaved answers waits:
+  // true replaces the file and deletes that journal (default no).
+  std::function<bool(const QString& fileName, int count)> AskReplaceWaitingJournal;
+  // The file another program changed is empty now: true merges into the
+  // empty file (default cancel).
+  std::function<bool(const QString& fileName)> AskMergeIntoEmpty;
+  // Recover unsaved work...: one of the journals listed (file, time, count);
+  // none: cancelled.
+  std::function<std::optional<int>(const QStringList& journals)> ChooseJournal;
 };
 
 }  // namespace glossmith

@@ -4,6 +4,7 @@
 //   language-5mb.cfg   a language file of 5 MB for the 10 MB menu file
 //   menus-100k.cfg     a menu file whose previews hold 100,000 items
 //   language-50k.cfg   a language file of 50,000 lines for it
+//   menus-100k-previous.cfg  the release before menus-100k.cfg
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
       WriteFile(dir + "language-5mb.cfg",
                 GenerateLanguageFile({.Seed = 3, .TargetBytes = 5 * kMegabyte}, large.Captions)) &&
       WriteFile(dir + "menus-100k.cfg", previews.Bytes) &&
+      WriteFile(dir + "menus-100k-previous.cfg", PreviousRelease(previews.Bytes)) &&
       WriteFile(dir + "language-50k.cfg", GenerateLanguageFile({.Seed = 4, .TargetLines = 50000}, previews.Captions));
   if (!written) {
     std::fprintf(stderr, "cannot write the inputs into %s\n", dir.empty() ? "." : dir.c_str());

@@ -518,4 +518,26 @@ std::string HostileMenuFile(std::size_t bytes) {
   return out + "\n}\n";
 }
 
+std::string PreviousRelease(const std::string& menuFile) {
+  std::string out;
+  out.reserve(menuFile.size());
+  int commands = 0;
+  for (std::size_t start = 0; start < menuFile.size();) {
+    const std::size_t end = std::min(menuFile.find('\n', start), menuFile.size());
+    const std::string line = menuFile.substr(start, end - start);
+    start = end + 1;
+    if (line.find(" = ") != std::string::npos) {
+      ++commands;
+      if (commands % 50 == 0) continue;
+      if (commands % 10 == 0) {
+        const std::size_t caption = line.find_first_not_of(' ');
+        out += line.substr(0, caption) + "Older " + line.substr(caption) + "\n";
+        continue;
+      }
+    }
+    out += line + "\n";
+  }
+  return out;
+}
+
 }  // namespace glossmith::bench

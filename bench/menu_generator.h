@@ -59,6 +59,10 @@ struct TLanguageFileShape {
 std::string GenerateLanguageFile(const TLanguageFileShape& shape,
                                  const std::vector<std::pair<std::string, std::string>>& captions);
 
+// The release before `menuFile`, as a translator last saw it: every tenth
+// command line has a caption reworded, every fiftieth is not there yet.
+std::string PreviousRelease(const std::string& menuFile);
+
 // One definition holding one line of `bytes` bytes: the head of a plugin call
 // followed by ", " again and again, never closed.
 std::string HostileMenuFile(std::size_t bytes);

@@ -41,6 +41,7 @@ void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& option
   if (command == TCommand::Export) {
     app.add_option("--format", options.Format)->required();
     app.add_option("-o", options.Output);
+    app.add_option("--previous", options.PreviousMenuFile);
     app.add_option("--language", options.Language);
   } else {
     app.add_option("FILE", options.ExchangeFile)->required();
@@ -52,6 +53,13 @@ void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& option
 }
 
 void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
+  if (command == TCommand::Update) {
+    app.add_option("OLD_MENUFILE", options.PreviousMenuFile)->required();
+    app.add_option("NEW_MENUFILE", options.MenuFile)->required();
+    AddLanguageFile(app, options, true);
+    AddEncodingAndJson(app, options);
+    return;
+  }
   const bool takesMenuFile = command != TCommand::Normalize;
   const bool takesLanguageFile = command != TCommand::Dump;
   const bool takesPlugins = command == TCommand::Show || command == TCommand::Lint;
@@ -66,6 +74,7 @@ void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
     app.add_option("--language", options.Language);
   }
+  if (command == TCommand::Normalize) app.add_flag("--truncate-at-nul", options.TruncateAtNul);
   if (takesPlugins) AddPlugins(app, options);
   if (printsText) AddEncodingAndJson(app, options);
   if (command == TCommand::Export || command == TCommand::Import) AddExchangeOptions(command, app, options);

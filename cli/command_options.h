@@ -6,10 +6,11 @@
 
 namespace glossmith::cli {
 
-enum class TCommand { Dump, Check, Normalize, Show, Lint, Suggest, Export, Import };
+enum class TCommand { Dump, Check, Normalize, Show, Lint, Suggest, Export, Import, Update };
 
-inline constexpr TCommand kAllCommands[] = {TCommand::Dump, TCommand::Check,   TCommand::Normalize, TCommand::Show,
-                                            TCommand::Lint, TCommand::Suggest, TCommand::Export,    TCommand::Import};
+inline constexpr TCommand kAllCommands[] = {TCommand::Dump,   TCommand::Check,  TCommand::Normalize,
+                                            TCommand::Show,   TCommand::Lint,   TCommand::Suggest,
+                                            TCommand::Export, TCommand::Import, TCommand::Update};
 
 // Each command takes the files and options its usage names; the rest stay
 // empty.
@@ -26,6 +27,8 @@ struct TCommandOptions {
   bool Fuzzy = false;                 // import
   bool RemoveEmpty = false;           // import
   std::string Text;                   // suggest: the text to translate
+  bool TruncateAtNul = false;         // normalize: write a file whose reading stopped at a NUL byte
+  std::string PreviousMenuFile;       // update: OLD_MENUFILE; export: --previous, "" for none
   std::vector<std::string> Memories;  // suggest: --memory, in the order given
   std::string Language;               // export, suggest: --language, the translation's BCP 47 tag; "" when not given
 };

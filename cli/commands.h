@@ -16,17 +16,19 @@ int ShowPreviews(const TCommandOptions& options);  // needs the preview builder 
 int LintPreviews(const TCommandOptions& options);  // likewise
 int SuggestTranslations(const TCommandOptions& options);
 
-int ExportTranslations(const TCommandOptions& options);
+int ExportTranslations(const TCommandOptions& options);  // XLIFF only in the build with Qt
 // --language as a BCP 47 tag in its usual letter case, "" when not given;
 // throws EUsageError for a text that is no tag.
-std::string LanguageOption(const TCommandOptions& options);  // XLIFF only in the build with Qt
-int ImportTranslations(const TCommandOptions& options);      // likewise
+std::string LanguageOption(const TCommandOptions& options);
+int ImportTranslations(const TCommandOptions& options);  // likewise
+int CompareMenuFiles(const TCommandOptions& options);    // update
 
 struct TCommandBodies {
   TCommandBody Dump, Check, Normalize, Show, Lint;
   TCommandBody Suggest = SuggestTranslations;  // GUI-free: the same in every build
   TCommandBody Export = ExportTranslations;    // GUI-free but for XLIFF, so the same in every build
   TCommandBody Import = ImportTranslations;
+  TCommandBody Update = CompareMenuFiles;  // GUI-free
 };
 
 // Parses the words, runs the command they name and returns the exit code; on

@@ -51,7 +51,7 @@ class JsonOut {
 void WriteEntry(JsonOut& out, const TVPMenuItem& entry) {
   out << "{\"kind\": \"" << KindName(entry.ItemType) << "\", \"text\": " << JsonBytes(entry.Text)
       << ", \"shortcut\": " << JsonBytes(entry.ShortCutText) << ", \"plugin\": " << (entry.IsPlugin ? "true" : "false")
-      << ", \"condition\": " << JsonBytes(entry.Condition.str()) << "}";
+      << ", \"condition\": " << JsonBytes(entry.Condition.str()) << ", \"action\": " << JsonBytes(entry.Action) << "}";
 }
 
 void WriteDefinition(JsonOut& out, const TVPMenuItem& definition) {

@@ -7,8 +7,8 @@
 
 namespace glossmith::cli {
 
-inline constexpr int kExitDone = 0;        // for check and lint: nothing to report
-inline constexpr int kExitReported = 1;    // untranslated texts (check), problems (lint)
+inline constexpr int kExitDone = 0;        // for check, lint and update: nothing to report
+inline constexpr int kExitReported = 1;    // untranslated texts (check), problems (lint), changes (update)
 inline constexpr int kExitFileFailed = 1;  // a file that exists could not be read or written
 inline constexpr int kExitUsage = 2;       // usage errors, missing files, names that are no regular files
 

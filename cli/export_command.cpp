@@ -26,13 +26,17 @@ std::string LanguageOption(const TCommandOptions& options) {
 }
 
 int ExportTranslations(const TCommandOptions& options) {
-  RefuseNotRegularFiles({options.MenuFile, options.LanguageFile});
+  RefuseNotRegularFiles({options.MenuFile, options.LanguageFile, options.PreviousMenuFile});
   RequireFile(options.MenuFile);
+  if (!options.PreviousMenuFile.empty()) RequireFile(options.PreviousMenuFile);
   const TExchangeFormat format = ExchangeFormatNamed(options.Format);
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
   TReadFiles files;
   ReadMenusAndTranslations(options.MenuFile, options.LanguageFile, codePage, files);
-  const std::vector<TExchangeMessage> messages = ExportMessages(files.Menus, files.Table, codePage);
+  std::vector<TExchangeMessage> messages = ExportMessages(files.Menus, files.Table, codePage);
+  if (!options.PreviousMenuFile.empty()) {
+    MarkChangedMessages(messages, PairWithPrevious(options.PreviousMenuFile, files), files.Table, codePage);
+  }
   const std::string menuName = std::filesystem::path(options.MenuFile).filename().string();
   const std::string text = ExchangeFileText(format, menuName, codePage, messages, LanguageOption(options));
   if (options.Output.empty()) {

@@ -35,4 +35,12 @@ void ReadMenusAndTranslations(const std::string& menuFile, const std::string& la
   files.Table.NormalizeTranslations();
 }
 
+TMenuPairing PairWithPrevious(const std::string& previousMenuFile, const TReadFiles& files) {
+  RequireFile(previousMenuFile);
+  TVPMenu previous;
+  TPluginEngine engine([](std::string_view) {});
+  LoadMenuFile(previousMenuFile, previous, engine);
+  return PairMenuTexts(MenuTextsOf(previous), MenuTextsOf(files.Menus), files.Table);
+}
+
 }  // namespace glossmith::cli

@@ -7,6 +7,7 @@
 
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
+#include "releases/menu_pairing.h"
 #include "translations/translation_table.h"
 
 namespace glossmith::cli {
@@ -35,5 +36,9 @@ struct TReadFiles {
 };
 void ReadMenusAndTranslations(const std::string& menuFile, const std::string& languageFile, int codePage,
                               TReadFiles& files);
+
+// The texts of `files` paired with those of an earlier menu file (update,
+// export --previous); throws EMissingFileError when it is not there.
+TMenuPairing PairWithPrevious(const std::string& previousMenuFile, const TReadFiles& files);
 
 }  // namespace glossmith::cli

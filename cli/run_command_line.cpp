@@ -24,6 +24,8 @@ TCommandBody BodyOf(TCommand command, const TCommandBodies& bodies) {
       return bodies.Export;
     case TCommand::Import:
       return bodies.Import;
+    case TCommand::Update:
+      return bodies.Update;
   }
   return nullptr;
 }

@@ -45,6 +45,8 @@ const char* KindName(TSuggestionKind kind) {
       return "same-text";
     case TSuggestionKind::Memory:
       return "memory";
+    case TSuggestionKind::Previous:
+      return "previous";  // never from the index
     default:
       return "similar";
   }

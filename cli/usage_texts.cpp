@@ -22,9 +22,12 @@ const TCommandText kCommandTexts[] = {
     {TCommand::Dump, "dump", "MENUFILE", "print the menu file as read, as JSON",
      "Reads MENUFILE as the program does and prints one JSON object on one line:\n"
      "  {\"definitions\": [{\"name\": NAME, \"entries\": [{\"kind\": KIND, \"text\": TEXT,\n"
-     "     \"shortcut\": SHORTCUT, \"plugin\": true|false, \"condition\": CONDITION}, ...]}, ...],\n"
+     "     \"shortcut\": SHORTCUT, \"plugin\": true|false, \"condition\": CONDITION,\n"
+     "     \"action\": ACTION}, ...]}, ...],\n"
      "   \"plugins\": [\"name=off\", ...], \"log\": [LINE, ...]}\n"
-     "KIND is command, menu, separator or include. \"plugins\" lists the plugin\n"
+     "KIND is command, menu, separator or include. ACTION is what a command runs:\n"
+     "the text after its '=', or a plugin call without its caption.\n"
+     "\"plugins\" lists the plugin\n"
      "table in order, \"log\" the debug-log lines written while reading.\n"
      "Every byte b of a text is written as the character U+00bb, so any byte\n"
      "outside 0x20..0x7E appears as \\u00XX.\n"},
@@ -42,13 +45,15 @@ const TCommandText kCommandTexts[] = {
      "mark, else windows-1252. With --json: {\"texts\": M, \"translated\": N,\n"
      "\"untranslated\": [...]}, each text as a JSON string of its bytes, whatever\n"
      "the encoding. Untranslated texts are something to report (exit status 1).\n"},
-    {TCommand::Normalize, "normalize", "LANGFILE", "tidy a language file in place",
+    {TCommand::Normalize, "normalize", "LANGFILE [--truncate-at-nul]", "tidy a language file in place",
      "Rewrites the language file as the Save translation command writes it: the\n"
      "blanks around the original and the translation of every line holding '='\n"
      "are removed. Other lines keep their text and place. Lines end with LF when\n"
      "the file's first line break is LF alone, else with CR LF. The file is\n"
      "replaced only once the new text is safely on disk; on any failure it stays\n"
-     "as it was.\n"},
+     "as it was. Reading stops at a NUL byte: a file holding one is refused\n"
+     "(exit status 1, the file untouched) unless --truncate-at-nul is given,\n"
+     "which writes the lines before it alone.\n"},
     {TCommand::Show, "show", "MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]",
      "print the thirteen menu previews",
      "Reads the files as the window's Load files does, switches on the plugins\n"
@@ -139,7 +144,8 @@ const TCommandText kCommandTexts[] = {
      "null|\"unreadable\"|\"language-mismatch\"|\"language-unknown\", \"detail\"}].\n"
      "XLIFF and TMX need the build with Qt.\n"},
     {TCommand::Export, "export",
-     "MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME] [--language TAG]",
+     "MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--previous OLD_MENUFILE] [--encoding NAME]\n"
+     "[--language TAG]",
      "write the texts for translation tools",
      "Writes a gettext PO file, an XLIFF 1.2 or an XLIFF 2.0 file (UTF-8) to FILE,\n"
      "or to stdout: one message per text that check counts, in menu order, texts the\n"
@@ -158,7 +164,12 @@ const TCommandText kCommandTexts[] = {
      "--language TAG names the translation's language (a BCP 47 tag: uk, pt-BR),\n"
      "written as the PO Language header (pt_BR), XLIFF target-language and XLIFF\n"
      "2.0 trgLang, whatever the code page says.\n"
-     "A missing language file counts as empty. XLIFF needs the build with Qt.\n"},
+     "A missing language file counts as empty. XLIFF needs the build with Qt.\n"
+     "With --previous, the texts that changed since OLD_MENUFILE (see update)\n"
+     "are written as msgmerge --previous writes them: the previous original as\n"
+     "\"#| msgid\" and its translation, fitted to the new access key and ending,\n"
+     "marked \"#, fuzzy\"; in XLIFF the state needs-review-translation and the\n"
+     "previous original as a <note from=\"previous\">.\n"},
     {TCommand::Import, "import", "MENUFILE LANGFILE FILE [--encoding NAME] [--dry-run] [--fuzzy] [--remove-empty]",
      "take translations from a PO or XLIFF file",
      "Reads FILE (PO for .po and .pot, XLIFF 1.2 or 2.0 for .xlf and .xliff, else\n"
@@ -185,12 +196,34 @@ const TCommandText kCommandTexts[] = {
      "other namespaces are ignored; any other inline element (<g>, <x/>, <ph>,\n"
      "...) refuses the file, named with its line. A file that cannot be read as PO or XLIFF is reported\n"
      "with its line (exit status 1), as are refused translations.\n"},
+    {TCommand::Update, "update", "OLD_MENUFILE NEW_MENUFILE LANGFILE [--encoding NAME] [--json]",
+     "what changed between two menu files",
+     "Pairs each text of NEW_MENUFILE (the texts check counts) with the text it\n"
+     "replaces in OLD_MENUFILE: menu definitions pair by the actions they share,\n"
+     "a command by its action (the text after its '=', or a plugin call without\n"
+     "its caption), a submenu by the definition it opens. Texts compare as the\n"
+     "language file compares originals. A text is new when nothing pairs with\n"
+     "it, changed when its predecessor has another caption and the language file\n"
+     "has no line of its own for it, unchanged otherwise; a text of OLD_MENUFILE\n"
+     "that no text of NEW_MENUFILE uses is gone. A missing LANGFILE counts as\n"
+     "empty.\n"
+     "\n"
+     "Prints the new, changed (previous -> current, with the previous\n"
+     "translation) and gone texts, as UTF-8 in the code page NAME (see Encodings\n"
+     "below; by default guessed as check does). With --json:\n"
+     "  {\"new\": [TEXT, ...], \"changed\": [{\"text\": TEXT, \"previous\": CAPTION,\n"
+     "     \"translation\": T}, ...], \"gone\": [CAPTION, ...], \"unchanged\": N}\n"
+     "texts in NEW_MENUFILE's menu order, gone ones in OLD_MENUFILE's, byte for\n"
+     "byte as \\u00XX escapes where not plain ASCII; \"translation\" is the\n"
+     "previous text's translation as the file holds it (\"\" when none). New or\n"
+     "changed texts are something to report (exit status 1).\n"},
 };
 
 const char* const kExitStatus =
     "Exit status, the same for every command:\n"
-    "  0  done; for check and lint: nothing to report\n"
-    "  1  something to report (check: untranslated texts, lint: problems),\n"
+    "  0  done; for check, lint and update: nothing to report\n"
+    "  1  something to report (check: untranslated texts, lint: problems,\n"
+    "     update: new or changed texts),\n"
     "     or a file that exists but cannot be read or written; check and lint\n"
     "     take a missing language file as an empty translation\n"
     "  2  usage error, no such file, or a folder, device or pipe given as a file\n";

@@ -45,6 +45,10 @@ class TVPMenuItem {
   int Line = 0;  // where the entry or definition stands in the menu file, from 1
   std::string Text;
   std::string ShortCutText;
+  // A command's action: the trimmed text after the first '=' of a plain
+  // command line; for a plugin call with two or more arguments, the call
+  // without its caption; "" otherwise. Pairs entries across menu versions.
+  std::string Action;
   // Shared between all entries read under the same nesting state.
   SharedText Condition;
   TVPMenuItem* Parent = nullptr;  // not owning

@@ -23,6 +23,21 @@ std::string_view BeforeEquals(std::string_view text) {
   return eq == std::string_view::npos ? text : TrimView(text.substr(0, eq));
 }
 
+// The text after the first '=', trimmed, or "" when it has none.
+std::string_view AfterEquals(std::string_view text) {
+  const size_t eq = text.find('=');
+  return eq == std::string_view::npos ? std::string_view() : TrimView(text.substr(eq + 1));
+}
+
+// A plugin call with its caption argument (which starts at `caption`, after
+// ", ") left out: "mailer(send, page, Send...)" runs "mailer(send, page)".
+std::string CallWithoutCaption(std::string_view line, std::string_view caption) {
+  const size_t comma = static_cast<size_t>(caption.data() - line.data()) - 2;
+  std::string action(line.substr(0, comma));
+  action += ')';
+  return action;
+}
+
 class MenuFileReading {
  public:
   MenuFileReading(TVPMenu& menus, TPluginEngine& engine) : menus_(menus), engine_(engine) {}
@@ -74,6 +89,7 @@ class MenuFileReading {
       entry->ItemType = itCommand;
       entry->Text = std::move(command.Text);
       entry->ShortCutText = std::move(command.ShortCutText);
+      entry->Action = std::move(command.Action);
       entry->IsPlugin = command.IsPlugin;
     }
     entry->Condition = engine_.GetCondition();
@@ -112,10 +128,14 @@ std::string ParseItemName(std::string_view rest) {
 TCommandItem ParseCommandItem(std::string_view line) {
   TCommandItem item;
   std::string_view source;
-  if (MatchPluginCallMany(line, source) || MatchPluginCallOne(line, source)) {
+  if (MatchPluginCallMany(line, source)) {
     item.IsPlugin = true;
+    item.Action = CallWithoutCaption(line, source);
+  } else if (MatchPluginCallOne(line, source)) {
+    item.IsPlugin = true;  // its one argument is its caption: no action to tell it by
   } else {
     source = BeforeEquals(line);
+    item.Action = AfterEquals(line);
   }
   SplitShortCut(source, item.Text, item.ShortCutText);
   return item;

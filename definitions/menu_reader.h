@@ -11,6 +11,7 @@ namespace glossmith {
 struct TCommandItem {
   std::string Text;
   std::string ShortCutText;
+  std::string Action;  // what the browser runs; "" for a one-argument plugin call
   bool IsPlugin = false;
 };
 

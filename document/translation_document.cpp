@@ -26,8 +26,11 @@ class TTableCommand : public QUndoCommand {
         shownBefore_(std::move(shownBefore)),
         edits_(std::move(edits)) {}
 
+  // The first redo() is the step being pushed: its edits are in the table already.
   void redo() override {
-    for (const TTableEdit& edit : edits_) document_.table_.ReapplyEdit(edit);
+    if (redone_ > 0) {
+      for (const TTableEdit& edit : edits_) document_.table_.ReapplyEdit(edit);
+    }
     document_.Commit(redone_++ ? "redo" : kind_, edits_, original_, shownAfter_);
   }
 
@@ -56,12 +59,25 @@ class TTableCommand : public QUndoCommand {
   int redone_ = 0;
 };
 
+namespace {
+constexpr int kJournalRetryMs = 5000;
+}
+
 TTranslationDocument::TTranslationDocument(QObject* parent) : QObject(parent), history_(new QUndoStack(this)) {
   connect(&watch_, &TDiskWatch::Changed, this, &TTranslationDocument::ChangedOnDisk);
+  journalRetry_.setInterval(kJournalRetryMs);
+  connect(&journalRetry_, &QTimer::timeout, this, &TTranslationDocument::RetryJournal);
   // Back at the saved state (by undo): nothing is left to recover.
   connect(history_, &QUndoStack::cleanChanged, this, [this](bool clean) {
-    if (clean && journal_ && !replaying_ && !startingOver_) journal_->Remove();
+    if (clean && journal_ && !replaying_ && !startingOver_) {
+      const bool wasKept = journal_->Problem().isEmpty();
+      journal_->Remove();
+      NoteJournalState(wasKept);
+    }
   });
+  connect(history_, &QUndoStack::canUndoChanged, this, &TTranslationDocument::CanUndoChanged);
+  connect(history_, &QUndoStack::canRedoChanged, this, &TTranslationDocument::CanRedoChanged);
+  connect(history_, &QUndoStack::cleanChanged, this, &TTranslationDocument::SavedChanged);
 }
 
 TTranslationDocument::~TTranslationDocument() {
@@ -77,17 +93,47 @@ void TTranslationDocument::SetCodePage(int number) {
   asRead_.SetCodePage(number);
 }
 
+// Our own inode lock steps aside meanwhile: another name of our own file
+// (a hard link) is ours too, not another window's.
+std::unique_ptr<TDocumentJournal> TTranslationDocument::LockOther(const std::string& canonical) {
+  if (journal_) journal_->ReleaseIdentity();
+  try {
+    auto journal = std::make_unique<TDocumentJournal>(canonical, menuFile_);
+    if (journal_) journal_->FileReplaced();
+    return journal;
+  } catch (...) {
+    if (journal_) journal_->FileReplaced();
+    throw;
+  }
+}
+
+void TTranslationDocument::SetMenuFile(const std::string& menuFile) {
+  menuFile_ = menuFile;
+  if (journal_) journal_->SetMenuFile(menuFile);
+}
+
 void TTranslationDocument::Open(const std::string& fileName) {
   // Known by its canonical name, read by the name given, which errors repeat.
   const std::string canonical = CanonicalFileName(fileName);
   // Locked first: another window working on the file keeps it to itself.
-  if (canonical == fileName_) journal_.reset();  // reading our own file again
-  auto journal = std::make_unique<TDocumentJournal>(canonical);
-  ReadFile(fileName);
-  journal_ = std::move(journal);
+  // Reading our own file again keeps our lock and journal.
+  std::unique_ptr<TDocumentJournal> journal;
+  if (!journal_ || canonical != fileName_) journal = LockOther(canonical);
+  try {
+    ReadFile(fileName);
+  } catch (...) {
+    // The document stays as it was, its locks too.
+    journal.reset();
+    if (journal_) journal_->FileReplaced();
+    throw;
+  }
+  const bool wasKept = JournalProblem().isEmpty();
+  if (journal_) journal_->Remove();  // the work before was saved or given up
+  if (journal) journal_ = std::move(journal);
   fileName_ = canonical;
   open_ = true;
   StartHistory();
+  NoteJournalState(wasKept);
   emit TableReplaced();
 }
 
@@ -105,27 +151,45 @@ void TTranslationDocument::ReadFile(const std::string& fileName) {
 
 void TTranslationDocument::StartNameless() {
   Close();
+  journal_ = TDocumentJournal::ForNameless(menuFile_);
   open_ = true;
+  NoteJournalState(true);
   emit TableReplaced();
 }
 
 void TTranslationDocument::Close() {
+  const bool wasKept = JournalProblem().isEmpty();
   if (journal_) journal_->Remove();
   journal_.reset();
+  NoteJournalState(wasKept);
   watch_.Stop();
   const int page = CodePage();
   table_ = TTranslationTable();
   asRead_ = TTranslationTable();
   SetCodePage(page);
   fileName_.clear();
+  asReadHash_ = Sha256Hex(std::string());  // a nameless translation starts from no file
   open_ = false;
   StartHistory();
   emit TableReplaced();
 }
 
+void TTranslationDocument::Undo() { history_->undo(); }
+void TTranslationDocument::Redo() { history_->redo(); }
+
+TAnswerOutcome TTranslationDocument::Answer(const std::string& original, const std::string& shown,
+                                            const TAnswer& answer) {
+  const TAnswerOutcome outcome = OutcomeOf(answer, shown);
+  if (outcome != TAnswerOutcome::Answered) return outcome;
+  if (!IsOpen()) StartNameless();
+  Answer(original, answer);
+  return outcome;
+}
+
 bool TTranslationDocument::Answer(const std::string& original, const TAnswer& answer) {
-  if (!answer.SameAsOriginal && answer.Text == original) return false;
-  const std::string translation = answer.SameAsOriginal ? original : answer.Text;
+  const std::optional<std::string> given = TranslationOf(answer, original);
+  if (!given) return false;
+  const std::string translation = *given;
   return Push(
       ToDisplay(original), "answer",
       [original, translation](TTranslationTable& table) {
@@ -139,12 +203,11 @@ bool TTranslationDocument::Answer(const std::string& original, const TAnswer& an
 bool TTranslationDocument::Push(const QString& text, const char* kind, TTableChange change,
                                 std::optional<std::string> original, std::string shown) {
   std::string shownBefore = original ? table_.GetTranslation(*original) : std::string();
-  // Tried first, and taken back: a step that changes nothing is no step
-  // (pushed, it would drop the steps undone before it, which Redo still
-  // offers); one that does is made by the history's redo().
+  // Made once, on the table: a step that changes nothing is no step (pushed,
+  // it would drop the steps undone before it, which Redo still offers); one
+  // that does is pushed as made, and its first redo() only commits it.
   std::vector<TTableEdit> edits = change(table_);
   if (edits.empty()) return false;
-  for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit) table_.RevertEdit(*edit);
   auto* command = new TTableCommand(*this, text, std::move(edits), std::move(original), std::move(shownBefore));
   command->SetKind(kind);
   command->SetShownAfter(std::move(shown));
@@ -205,11 +268,9 @@ void TTranslationDocument::Commit(const char* kind, const std::vector<TTableEdit
                                   const std::optional<std::string>& original, const std::string& shown) {
   if (edits.empty()) return;
   if (journal_ && !replaying_) {
-    try {
-      journal_->Record(kind, edits, asReadHash_);
-    } catch (const std::exception& error) {
-      emit JournalFailed(FailureMessage(error));
-    }
+    const bool wasKept = journal_->Problem().isEmpty();
+    journal_->Record(kind, edits, asReadHash_);
+    NoteJournalState(wasKept);
   }
   if (original) {
     emit TranslationChanged(*original, shown);
@@ -218,14 +279,26 @@ void TTranslationDocument::Commit(const char* kind, const std::vector<TTableEdit
   }
 }
 
-void TTranslationDocument::Save() { SaveAs(fileName_); }
+// Under the name it was opened by, even should that have become a link
+// since: the safe save keeps the link and replaces the file it names.
+void TTranslationDocument::Save() {
+  table_.SaveTranslations(fileName_);
+  BecomeSaved();
+}
 
 void TTranslationDocument::SaveAs(const std::string& name) {
+  if (name == fileName_) return Save();
   const std::string fileName = CanonicalFileName(name);
   const bool renamed = fileName != fileName_;
   // A new name is locked before anything is written there.
-  std::unique_ptr<TDocumentJournal> journal = renamed ? std::make_unique<TDocumentJournal>(fileName) : nullptr;
-  table_.SaveTranslations(fileName);
+  std::unique_ptr<TDocumentJournal> journal = renamed ? LockOther(fileName) : nullptr;
+  try {
+    table_.SaveTranslations(fileName);
+  } catch (...) {
+    journal.reset();
+    if (journal_ && renamed) journal_->FileReplaced();
+    throw;
+  }
   if (renamed) {
     if (journal_) journal_->Remove();
     journal_ = std::move(journal);
@@ -240,8 +313,13 @@ void TTranslationDocument::BecomeSaved() {
   asRead_ = table_;
   asReadHash_ = Sha256Hex(bytes);
   watch_.Watch(fileName_, bytes);
-  if (journal_) journal_->Remove();
+  const bool wasKept = JournalProblem().isEmpty();
+  if (journal_) {
+    journal_->Remove();
+    journal_->FileReplaced();  // a safe save gives the file a new inode
+  }
   history_->setClean();
+  NoteJournalState(wasKept);
 }
 
 size_t TTranslationDocument::MergeWithDisk() {
@@ -255,10 +333,44 @@ size_t TTranslationDocument::MergeWithDisk() {
 // The history begins at the state just reached, which is not on disk yet.
 void TTranslationDocument::StartHistoryUnsaved(const char* kind, const std::vector<TTableEdit>& edits) {
   StartHistory();
-  if (journal_) journal_->Remove();  // a new journal, from the file as just read
-  Commit(kind, edits, std::nullopt, {});
+  // A new journal, from the file as just read; the old one stays until the
+  // new one replaces it whole.
+  if (journal_) {
+    const bool wasKept = journal_->Problem().isEmpty();
+    std::vector<TJournalRecord> records;
+    if (!edits.empty()) records.push_back(TJournalRecord{kind, edits});
+    journal_->Restart(asReadHash_, std::move(records));
+    NoteJournalState(wasKept);
+  }
   if (!edits.empty()) history_->resetClean();
   emit TableReplaced();
+}
+
+QString TTranslationDocument::JournalProblem() const { return journal_ ? journal_->Problem() : QString(); }
+
+void TTranslationDocument::RetryJournal() {
+  if (!journal_) return;
+  const bool wasKept = journal_->Problem().isEmpty();
+  journal_->Retry();
+  NoteJournalState(wasKept);
+}
+
+void TTranslationDocument::NoteJournalState(bool wasKept) {
+  const bool kept = JournalProblem().isEmpty();
+  if (kept) {
+    journalRetry_.stop();
+  } else if (!journalRetry_.isActive()) {
+    journalRetry_.start();
+  }
+  if (kept != wasKept || !kept) emit JournalStateChanged();
+}
+
+std::uint64_t TTranslationDocument::FileLinks() const { return journal_ ? journal_->Links() : 1; }
+
+std::string TTranslationDocument::JournalPath() const { return journal_ ? journal_->Path() : std::string(); }
+
+void TTranslationDocument::FailJournalWritesForTesting(int count) {
+  if (journal_) journal_->FailWritesForTesting(count);
 }
 
 size_t TTranslationDocument::RecoverableChanges() const { return journal_ ? journal_->Left().size() : 0; }
@@ -268,36 +380,105 @@ const QString& TTranslationDocument::UnreadableJournalKeptAt() const {
   return journal_ ? journal_->KeptAsideAt() : none;
 }
 
-bool TTranslationDocument::RestoreChanges() {
-  if (!journal_) return false;
+TRestoreResult TTranslationDocument::RestoreChanges() {
+  TRestoreResult result;
+  if (!journal_ || journal_->Left().empty()) return result;
   const std::vector<TJournalRecord> left = journal_->Left();
-  if (journal_->LeftFromHash() != asReadHash_) {
-    // The file changed since: the journal's line numbers no longer hold,
-    // its net effect per original does.
-    std::vector<TTableEdit> all;
-    for (const TJournalRecord& record : left) all.insert(all.end(), record.Edits.begin(), record.Edits.end());
-    const std::vector<TTableEdit> edits = ApplyNetChanges(table_, NetChangesOfEdits(all, CodePage()));
-    StartHistoryUnsaved("merge", edits);
-    return true;
-  }
+  // When the file changed since, the journal's line numbers no longer hold;
+  // its net effect per original does.
+  result.FileChanged = journal_->LeftFromHash() != asReadHash_;
+  std::vector<TJournalRecord> kept;  // what the journal holds afterwards
+  std::vector<TTableEdit> unfit;
   // The journal holds these steps already; replaying them adds nothing to it.
   replaying_ = true;
-  for (const TJournalRecord& record : left) {
-    Push(
-        tr("Restored change"), "restore",
-        [edits = record.Edits](TTranslationTable& table) {
-          for (const TTableEdit& edit : edits) table.ReapplyEdit(edit);
-          return edits;
-        },
-        std::nullopt);
+  try {
+    for (size_t i = 0; i < left.size(); ++i) {
+      const TJournalRecord& record = left[i];
+      // Once one record does not fit, those after it were made on a table
+      // this one is not: they go by original too.
+      bool fits = !result.FileChanged && unfit.empty();
+      if (fits) {
+        try {
+          Push(
+              tr("Restored change"), "restore",
+              [&record](TTranslationTable& table) {
+                ReplayRecord(table, record);  // checked: the line before is what the record says
+                std::vector<TTableEdit> applied;
+                for (const TTableEdit& edit : record.Edits) {
+                  if (!edit.ChangesNothing()) applied.push_back(edit);
+                }
+                return applied;
+              },
+              std::nullopt);
+          kept.push_back(record);
+          ++result.Replayed;
+        } catch (const EJournalUnreadable&) {
+          fits = false;
+        }
+      }
+      if (!fits) {
+        if (result.FirstUnfit == 0 && !result.FileChanged) result.FirstUnfit = i + 1;
+        unfit.insert(unfit.end(), record.Edits.begin(), record.Edits.end());
+      }
+    }
+    MergeUnfit(unfit, result, kept);
+  } catch (const std::exception& error) {
+    result.Failure = UnexpectedFailureText(error);
   }
   replaying_ = false;
-  journal_->Continue();
+  const bool wasKept = journal_->Problem().isEmpty();
+  journal_->Restart(asReadHash_, std::move(kept));
+  NoteJournalState(wasKept);
+  return result;
+}
+
+// The records that did not fit, original by original, as one step.
+void TTranslationDocument::MergeUnfit(const std::vector<TTableEdit>& unfit, TRestoreResult& result,
+                                      std::vector<TJournalRecord>& kept) {
+  if (unfit.empty()) return;
+  const std::vector<TNetChange> changes = NetChangesOfEdits(unfit, CodePage());
+  // Named only where the merge changes something.
+  for (const TNetChange& change : changes) {
+    if (table_.GetTranslation(change.Original) != change.Translation) result.Merged.push_back(change.Original);
+  }
+  std::vector<TTableEdit> made;
+  Push(
+      tr("Restored by original"), "restore-merge",
+      [&changes, &made](TTranslationTable& table) {
+        made = ApplyNetChanges(table, changes);
+        return made;
+      },
+      std::nullopt);
+  if (!made.empty()) kept.push_back(TJournalRecord{"restore-merge", made});
+}
+
+bool TTranslationDocument::AdoptWaitingJournal(const std::string& path) {
+  if (!journal_ || !journal_->Left().empty()) return false;
+  for (const TWaitingJournal& waiting : WaitingJournals()) {
+    if (waiting.Path == journal_->Path()) continue;
+    const TJournalHeader& header = waiting.Header;
+    const bool belongs = !path.empty() ? waiting.Path == path
+                         : fileName_.empty()
+                             ? header.LanguageFile.empty() && !menuFile_.empty() && header.MenuFile == menuFile_
+                             : !header.LanguageFile.empty() && header.ContentHash == asReadHash_ &&
+                                   asReadHash_ != Sha256Hex(std::string()) &&
+                                   FileKindOf(header.LanguageFile) == TFileKind::Missing;
+    if (!belongs) continue;
+    try {
+      journal_->Adopt(waiting);
+      return true;
+    } catch (const EFileError&) {
+      return false;  // gone or damaged meanwhile
+    }
+  }
   return false;
 }
 
 void TTranslationDocument::DiscardRecoverable() {
-  if (journal_) journal_->Remove();
+  if (!journal_) return;
+  const bool wasKept = journal_->Problem().isEmpty();
+  journal_->Remove();
+  NoteJournalState(wasKept);
 }
 
 }  // namespace glossmith

@@ -7,6 +7,7 @@
 // follows the document's signals and never changes the table itself.
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +17,7 @@
 #include "disk_watch.h"
 #include "translations/answer.h"
 #include "translations/net_changes.h"
+#include "translations/recovery_journal.h"
 #include "translations/translation_table.h"
 
 class QUndoStack;
@@ -23,6 +25,17 @@ class QUndoStack;
 namespace glossmith {
 
 class TDocumentJournal;
+
+// What a restore did: each record the journal kept is replayed line for line
+// when the line before is what it says; the rest (all of them when the file
+// changed since) are merged original by original, as one undoable step.
+struct TRestoreResult {
+  size_t Replayed = 0;              // records replayed line for line
+  std::vector<std::string> Merged;  // originals merged by original instead
+  bool FileChanged = false;         // the file changed since the answers were made
+  size_t FirstUnfit = 0;            // 1-based record that did not fit its line (0: none)
+  QString Failure;                  // an unexpected error stopped it; what was restored stays
+};
 
 class TTranslationDocument : public QObject {
   Q_OBJECT
@@ -43,20 +56,33 @@ class TTranslationDocument : public QObject {
   bool IsModified() const;
 
   void SetCodePage(int number);
+  // The menu file the translation is made with, which its journal names.
+  void SetMenuFile(const std::string& menuFile);
   int CodePage() const { return table_.CodePage(); }
 
   // Reads `fileName` (which may not exist yet: an empty translation that
-  // creates it on save) and forgets the history. Throws the file errors, or
-  // EFileInUse when another Glossmith has that file open; the document stays
-  // as it was then.
+  // creates it on save) and forgets the history; the journal of the work
+  // before goes (it was saved or given up). Throws the file errors, or
+  // EFileInUse when another Glossmith has that file open; the document, its
+  // journal and its lock stay as they were then.
   void Open(const std::string& fileName);
-  // A new translation holding no lines and no file name.
+  // A new translation holding no lines and no file name, journaled under a
+  // name of its own.
   void StartNameless();
   // Lets go of the translation without saving: the journal goes too.
   void Close();
 
   // The translator's answer for `original`. False when it changes nothing.
   bool Answer(const std::string& original, const TAnswer& answer);
+  // The answer to a question that showed `shown` for `original`: the one way
+  // a view hands an answer on. Taking the text as shown again changes
+  // nothing; any other answer is applied, in a nameless translation started
+  // for it when none is open.
+  TAnswerOutcome Answer(const std::string& original, const std::string& shown, const TAnswer& answer);
+
+  // The undo history's steps, for the window's Undo and Redo.
+  void Undo();
+  void Redo();
   // Adds `lines` as they are, as one undoable step (the translations kept
   // from before when a new language file is started).
   void AddLines(const std::vector<std::string>& lines);
@@ -84,13 +110,30 @@ class TTranslationDocument : public QObject {
   // Answers kept in a journal from a run that ended without saving, for the
   // file just opened: how many there are (0: none).
   size_t RecoverableChanges() const;
-  // Replays them as undoable steps; when the file changed since they were
-  // made, merges them as MergeWithDisk does and returns true.
-  bool RestoreChanges();
+  // Replays them as undoable steps (see TRestoreResult); never throws. The
+  // journal then holds what was restored.
+  TRestoreResult RestoreChanges();
   // Deletes them.
   void DiscardRecoverable();
+  // When no journal of its own waits: takes over a waiting journal that
+  // belongs here, a nameless translation's made with the same menu file, or
+  // one of a file since renamed or moved (its file gone, the content hash
+  // this file's). Or the one at `path`, when given. True when one was.
+  bool AdoptWaitingJournal(const std::string& path = {});
   // Where a journal that could not be read was put aside, if one was at Open.
   const QString& UnreadableJournalKeptAt() const;
+  // Why answers are not being kept for recovery now (empty: they are). While
+  // so, the journal is written whole again every few seconds.
+  QString JournalProblem() const;
+  // Tries that at once (what the timer does).
+  void RetryJournal();
+  // The language file's names (hard links) when opened.
+  std::uint64_t FileLinks() const;
+  // Where reading the file stopped at a NUL byte, if it did.
+  const std::optional<TTranslationTable::TNulCut>& CutAtNul() const { return asRead_.CutAtNul(); }
+  // The journal's own file (empty: none), and a seam that fails its next writes.
+  std::string JournalPath() const;
+  void FailJournalWritesForTesting(int count);
 
  signals:
   // `original` (as the menus spell it) shows `translation` now (empty: untranslated).
@@ -99,8 +142,12 @@ class TTranslationDocument : public QObject {
   void TableReplaced();
   // The file was changed or removed by another program since read or saved.
   void ChangedOnDisk();
-  // The change was made but could not be written to the recovery journal.
-  void JournalFailed(const QString& reason);
+  // The journal stopped or started again holding every answer (JournalProblem()).
+  void JournalStateChanged();
+  // Whether Undo and Redo have a step to take, and whether the work is saved.
+  void CanUndoChanged(bool canUndo);
+  void CanRedoChanged(bool canRedo);
+  void SavedChanged(bool saved);
 
  private:
   friend class TTableCommand;
@@ -112,10 +159,14 @@ class TTranslationDocument : public QObject {
   bool Push(const QString& text, const char* kind, TTableChange change, std::optional<std::string> original,
             std::string shown = {});
   void ReadFile(const std::string& fileName);
+  std::unique_ptr<TDocumentJournal> LockOther(const std::string& canonical);
   // Forgets the history: the table as it is counts as saved.
   void StartHistory();
   void BecomeSaved();
   void StartHistoryUnsaved(const char* kind, const std::vector<TTableEdit>& edits);
+  // After a journal write: tells whether the journal holds everything now.
+  void NoteJournalState(bool wasKept);
+  void MergeUnfit(const std::vector<TTableEdit>& unfit, TRestoreResult& result, std::vector<TJournalRecord>& kept);
 
   TTranslationTable table_;
   TTranslationTable asRead_;   // the file as last read or written: the base of a merge
@@ -127,6 +178,8 @@ class TTranslationDocument : public QObject {
   QUndoStack* history_;
   TDiskWatch watch_;
   std::unique_ptr<TDocumentJournal> journal_;
+  std::string menuFile_;
+  QTimer journalRetry_;
 };
 
 }  // namespace glossmith

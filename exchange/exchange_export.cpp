@@ -133,4 +133,19 @@ std::vector<TExchangeMessage> ExportMessages(const TVPMenu& menus, const TTransl
   return exported.Take();
 }
 
+void MarkChangedMessages(std::vector<TExchangeMessage>& messages, const TMenuPairing& pairing,
+                         const TTranslationTable& table, int codePage) {
+  std::unordered_map<std::string, const TPairedText*> changed;  // by the message's original
+  for (const TPairedText& text : pairing.Texts) {
+    if (text.Change == TTextChange::Changed) changed.try_emplace(DecodeToUtf8(codePage, text.Text), &text);
+  }
+  for (TExchangeMessage& message : messages) {
+    const auto at = message.Obsolete || !message.Translation.empty() ? changed.end() : changed.find(message.Original);
+    if (at == changed.end()) continue;
+    message.Previous = DecodeToUtf8(codePage, at->second->Previous);
+    message.Translation = DecodeToUtf8(codePage, PreviousTranslation(*at->second, table));
+    message.Fuzzy = !message.Translation.empty();
+  }
+}
+
 }  // namespace glossmith

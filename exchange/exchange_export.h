@@ -7,6 +7,7 @@
 
 #include "definitions/menu_model.h"
 #include "exchange_message.h"
+#include "releases/menu_pairing.h"
 #include "translations/translation_table.h"
 
 namespace glossmith {
@@ -18,5 +19,11 @@ namespace glossmith {
 // file's lines. Text is converted from the code page to UTF-8. Empty texts
 // have no message: no language file line can name them.
 std::vector<TExchangeMessage> ExportMessages(const TVPMenu& menus, const TTranslationTable& table, int codePage);
+
+// Marks the messages of changed texts as msgmerge --previous does: the
+// previous original beside them and, where it had one, its translation fitted
+// to the new text, marked fuzzy for review.
+void MarkChangedMessages(std::vector<TExchangeMessage>& messages, const TMenuPairing& pairing,
+                         const TTranslationTable& table, int codePage);
 
 }  // namespace glossmith

@@ -21,6 +21,7 @@ struct TExchangeMessage {
   std::vector<std::string> ShortCuts;  // distinct, as the menu file spells them
   std::vector<int> MenuLines;          // the menu file's lines showing the text
   bool SameAsOriginal = false;         // the language file keeps the original as its translation
+  std::string Previous;                // a changed text's previous original ("" for none); Fuzzy then
 };
 
 // What keeps an exchange file from being read.

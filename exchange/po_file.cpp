@@ -72,6 +72,7 @@ std::string Entry(std::string_view fileName, const TExchangeMessage& message) {
   if (message.SameAsOriginal) out += "#. same as original\n";
   out += References(fileName, message.MenuLines);
   if (message.Fuzzy) out += "#, fuzzy\n";
+  if (!message.Previous.empty()) out += "#| msgid " + Quoted(message.Previous) + "\n";
   return out + "msgid " + Quoted(message.Original) + "\nmsgstr " + Quoted(message.Translation) + "\n";
 }
 

@@ -52,6 +52,7 @@ void WriteUnit(QXmlStreamWriter& xml, const std::string& id, const TExchangeMess
   for (const std::string& path : message.MenuPaths) WriteNote(xml, "menu", path);
   for (const std::string& shortCut : message.ShortCuts) WriteNote(xml, "shortcut", shortCut);
   if (message.SameAsOriginal) WriteNote(xml, "translator", "same as original");
+  if (!message.Previous.empty()) WriteNote(xml, "previous", message.Previous);
   xml.writeEndElement();
 }
 

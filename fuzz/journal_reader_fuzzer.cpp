@@ -16,8 +16,11 @@
 namespace glossmith::fuzz {
 namespace {
 
-std::string Written(const TJournalContents& contents) {
-  std::string text = FormatJournalHeader(contents.Header);
+// The records as the writer writes them, after the header line as read:
+// the writer writes only the newest header form, which names the menu file.
+std::string Written(const TJournalContents& contents, std::string_view bytes) {
+  std::string text =
+      contents.Version == 2 ? FormatJournalHeader(contents.Header) : std::string(bytes.substr(0, bytes.find('\n') + 1));
   for (size_t i = 0; i < contents.Records.size(); ++i) text += FormatJournalRecord(i + 1, contents.Records[i]);
   return text;
 }
@@ -54,7 +57,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(contents.CompleteSize <= size, "the complete records lie within the input");
   Require(contents.CutTailDropped == (contents.CompleteSize < size), "only a cut-short tail is left out");
-  Require(fuzz::Written(contents) == bytes.substr(0, contents.CompleteSize),
+  Require(contents.Version == 2 || contents.Header.MenuFile.empty(), "the old header names no menu file");
+  Require(fuzz::Written(contents, bytes) == bytes.substr(0, contents.CompleteSize),
           "what is read is exactly what the writer writes for it");
   const TJournalContents again = ParseJournal(bytes.substr(0, contents.CompleteSize));
   Require(!again.CutTailDropped && again.Records.size() == contents.Records.size(),

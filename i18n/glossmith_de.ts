@@ -218,12 +218,12 @@
         <translation>Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen: %1</translation>
     </message>
     <message>
-        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
-        <translation>Zeile %1 enthält das Inline-Element &lt;%2&gt;; Menütexte sind reiner Text.</translation>
-    </message>
-    <message>
         <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
         <translation>Zeile %1 ist kein %2-Text, wie der Kopf der Datei angibt.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Zeile %1 enthält das Inline-Element &lt;%2&gt;; Menütexte sind reiner Text.</translation>
     </message>
 </context>
 <context>
@@ -422,6 +422,17 @@
     </message>
 </context>
 <context>
+    <name>TDocumentJournal</name>
+    <message>
+        <source>The recovery folder %1 cannot be used (%2).</source>
+        <translation>Der Wiederherstellungsordner %1 kann nicht verwendet werden (%2).</translation>
+    </message>
+    <message>
+        <source>The recovery journal in %1 could not be written (%2).</source>
+        <translation>Das Wiederherstellungsjournal in %1 konnte nicht geschrieben werden (%2).</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -472,6 +483,15 @@
     <message>
         <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
         <translation>unbekannte Kodierung „%1“. Möglich sind: %2</translation>
+    </message>
+    <message>
+        <source>Show what changed since this older menu file.</source>
+        <translation>Zeigen, was sich seit dieser älteren Menüdatei geändert hat.</translation>
+    </message>
+    <message>
+        <source>OLD_MENUFILE</source>
+        <comment>the value of --previous</comment>
+        <translation>ALTE_MENÜDATEI</translation>
     </message>
 </context>
 <context>
@@ -587,10 +607,6 @@
         <translation>%1 wurde von einem anderen Programm geändert. Beim Speichern werden Sie gefragt, was geschehen soll.</translation>
     </message>
     <message>
-        <source>Answers are not being kept for recovery: %1</source>
-        <translation>Übersetzungen werden nicht für eine Wiederherstellung gesichert: %1</translation>
-    </message>
-    <message>
         <source>Menus file does not exist. Check the file name and try again.</source>
         <translation>Die Menüdatei existiert nicht. Prüfen Sie den Dateinamen und versuchen Sie es erneut.</translation>
     </message>
@@ -641,10 +657,6 @@
     <message>
         <source>The answers kept for %1 after a crash could not be read. They were put aside as %2.</source>
         <translation>Die nach einem Absturz für %1 gesicherten Übersetzungen konnten nicht gelesen werden. Sie wurden als %2 beiseitegelegt.</translation>
-    </message>
-    <message>
-        <source>%1 changed since your answers were made; they were merged with it.</source>
-        <translation>%1 wurde seit Ihren Übersetzungen geändert; sie wurden damit zusammengeführt.</translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) restored.</source>
@@ -983,32 +995,148 @@
         <translation>Nichts wurde nach %1 exportiert: Der Text „%2“ enthält das Steuerzeichen %3, das eine XLIFF-Datei nicht aufnehmen kann.</translation>
     </message>
     <message>
-        <source>Language of this translation</source>
-        <translation>Sprache dieser Übersetzung</translation>
+        <source>Reading %1 stopped at a NUL byte in line %2. Save anyway?</source>
+        <translation>Das Lesen von %1 endete an einem NUL-Byte in Zeile %2. Trotzdem speichern?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving writes the lines read alone: the %n byte(s) from the NUL byte on are lost.</source>
+        <translation>
+            <numerusform>Beim Speichern werden nur die gelesenen Zeilen geschrieben: Das %n Byte ab dem NUL-Byte geht verloren.</numerusform>
+            <numerusform>Beim Speichern werden nur die gelesenen Zeilen geschrieben: Die %n Bytes ab dem NUL-Byte gehen verloren.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unsaved answer(s) kept after a crash are waiting for %1. Replace the file and delete them?</source>
+        <translation>
+            <numerusform>Für %1 wartet %n nach einem Absturz gesicherte, nicht gespeicherte Übersetzung. Die Datei ersetzen und sie löschen?</numerusform>
+            <numerusform>Für %1 warten %n nach einem Absturz gesicherte, nicht gespeicherte Übersetzungen. Die Datei ersetzen und sie löschen?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
-        <translation>Die Sprache, in die diese Datei übersetzt, als BCP-47-Kennung (uk, pt-BR, zh-Hant):</translation>
+        <source>Load the file to restore them instead.</source>
+        <translation>Laden Sie stattdessen die Datei, um sie wiederherzustellen.</translation>
     </message>
     <message>
-        <source>Language of this translation...</source>
-        <translation>Sprache dieser Übersetzung...</translation>
+        <source>%1 is empty on disk now. Merge your changes into the empty file?</source>
+        <translation>%1 ist auf dem Datenträger jetzt leer. Ihre Änderungen mit der leeren Datei zusammenführen?</translation>
     </message>
     <message>
-        <source>The language export writes into PO and XLIFF files.</source>
-        <translation>Die Sprache, die der Export in PO- und XLIFF-Dateien schreibt.</translation>
+        <source>Answers are not being kept for recovery: %1 Glossmith keeps trying; save to be safe.</source>
+        <translation>Übersetzungen werden nicht für eine Wiederherstellung gesichert: %1 Glossmith versucht es weiter; speichern Sie, um sicherzugehen.</translation>
     </message>
     <message>
-        <source>No language file is loaded.</source>
-        <translation>Es ist keine Sprachdatei geladen.</translation>
+        <source> (answers not kept for recovery)</source>
+        <translation> (Übersetzungen nicht für Wiederherstellung gesichert)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 stopped at a NUL byte in line %2: the %n byte(s) from it on were not read.</source>
+        <translation>
+            <numerusform>Das Lesen von %1 endete an einem NUL-Byte in Zeile %2: Das %n Byte ab dort wurde nicht gelesen.</numerusform>
+            <numerusform>Das Lesen von %1 endete an einem NUL-Byte in Zeile %2: Die %n Bytes ab dort wurden nicht gelesen.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
-        <translation>„%1“ ist keine BCP-47-Sprachkennung; eine Kennung wie uk, pt-BR oder zh-Hant benennt eine Sprache.</translation>
+        <source>%1 has %2 names (hard links). Saving gives this name a file of its own; the other names keep the file as it is now.</source>
+        <translation>%1 hat %2 Namen (harte Links). Beim Speichern erhält dieser Name eine eigene Datei; die anderen Namen behalten die Datei, wie sie jetzt ist.</translation>
     </message>
     <message>
-        <source>This translation is in %1.</source>
-        <translation>Diese Übersetzung ist in %1.</translation>
+        <source>The restore stopped: %1 What was restored stays; nothing was saved.</source>
+        <translation>Die Wiederherstellung wurde abgebrochen: %1 Was wiederhergestellt wurde, bleibt; nichts wurde gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 changed since the answers were made, so they were merged with it original by original.</source>
+        <translation>%1 wurde seit diesen Übersetzungen geändert; sie wurden deshalb Original für Original damit zusammengeführt.</translation>
+    </message>
+    <message>
+        <source>From answer %1 on, the lines the answers name are not what they were, so those answers were merged original by original.</source>
+        <translation>Ab Übersetzung %1 sind die genannten Zeilen nicht mehr, was sie waren; diese Übersetzungen wurden deshalb Original für Original zusammengeführt.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) restored line for line; these texts were merged: %1</source>
+        <translation>
+            <numerusform>%n Übersetzung Zeile für Zeile wiederhergestellt; diese Texte wurden zusammengeführt: %1</numerusform>
+            <numerusform>%n Übersetzungen Zeile für Zeile wiederhergestellt; diese Texte wurden zusammengeführt: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo takes the merge back.</source>
+        <translation>Rückgängig nimmt die Zusammenführung zurück.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Nicht gespeicherte Arbeit wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>Im Wiederherstellungsordner wartende, nicht gespeicherte Arbeit:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>die Übersetzung ohne Datei</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>Im Wiederherstellungsordner wartet keine nicht gespeicherte Arbeit.</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(noch keine Datei; Menüs: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — %n Übersetzung</numerusform>
+            <numerusform>%1 — %2 — %n Übersetzungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>Nicht gespeicherte Arbeit wiederherstellen...</translation>
+    </message>
+    <message>
+        <source>Compare with menu file...</source>
+        <translation>Mit Menüdatei vergleichen...</translation>
+    </message>
+    <message>
+        <source>Show what changed since an older menu file</source>
+        <translation>Zeigen, was sich seit einer älteren Menüdatei geändert hat</translation>
+    </message>
+    <message>
+        <source>Carry over unchanged wording</source>
+        <translation>Unveränderten Wortlaut übernehmen</translation>
+    </message>
+    <message>
+        <source>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</source>
+        <translation>Jeden geänderten Text füllen, dessen Änderung nur die Zugriffstaste, die Groß- und Kleinschreibung, Leerzeichen oder die Auslassungspunkte betrifft</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n neu</numerusform>
+            <numerusform>%n neu</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n changed</source>
+        <translation>
+            <numerusform>, %n geändert</numerusform>
+            <numerusform>, %n geändert</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 since the last save</source>
+        <translation>%1 seit dem letzten Speichern</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 seit %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed text(s) filled with their previous translation.</source>
+        <translation>
+            <numerusform>%n geänderter Text mit seiner bisherigen Übersetzung gefüllt.</numerusform>
+            <numerusform>%n geänderte Texte mit ihrer bisherigen Übersetzung gefüllt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>not used: it cannot be read (%1)</source>
@@ -1041,6 +1169,22 @@
         </translation>
     </message>
     <message>
+        <source>Language of this translation</source>
+        <translation>Sprache dieser Übersetzung</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>Die Sprache, in die diese Datei übersetzt, als BCP-47-Kennung (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Sprache dieser Übersetzung...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>Die Sprache, die der Export in PO- und XLIFF-Dateien schreibt.</translation>
+    </message>
+    <message>
         <source>Translation memory...</source>
         <translation>Translation Memory...</translation>
     </message>
@@ -1049,16 +1193,28 @@
         <translation>Dateien, deren Übersetzungen das Übersetzungsfeld ebenfalls vorschlägt.</translation>
     </message>
     <message>
-        <source>Some files of the translation memory are not used:</source>
-        <translation>Einige Dateien des Translation Memorys werden nicht verwendet:</translation>
-    </message>
-    <message>
         <source>Reference translation...</source>
         <translation>Referenzübersetzung...</translation>
     </message>
     <message>
         <source>Another language file shown beside the translation, read-only.</source>
         <translation>Eine weitere Sprachdatei, schreibgeschützt neben der Übersetzung angezeigt.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>Es ist keine Sprachdatei geladen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>„%1“ ist keine BCP-47-Sprachkennung; eine Kennung wie uk, pt-BR oder zh-Hant benennt eine Sprache.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>Diese Übersetzung ist in %1.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Einige Dateien des Translation Memorys werden nicht verwendet:</translation>
     </message>
     <message>
         <source>%1: “%2”</source>
@@ -1123,6 +1279,18 @@
         <translation>Tastenkürzel</translation>
     </message>
     <message>
+        <source>replaced by “%1”</source>
+        <translation>ersetzt durch „%1“</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>neu</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>geändert</translation>
+    </message>
+    <message>
         <source>Reference</source>
         <translation>Referenz</translation>
     </message>
@@ -1165,6 +1333,10 @@
         <source>Translate all same-text matches</source>
         <translation>Alle Treffer mit gleichem Text übersetzen</translation>
     </message>
+    <message>
+        <source>New and changed</source>
+        <translation>Neu und geändert</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1204,6 +1376,18 @@
         <translation>Vorschläge:</translation>
     </message>
     <message>
+        <source>previous: %1</source>
+        <translation>bisher: %1</translation>
+    </message>
+    <message>
+        <source>Previously: %1</source>
+        <translation>Bisher: %1</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Jetzt: %1</translation>
+    </message>
+    <message>
         <source>memory %1, same text: %2</source>
         <translation>Memory %1, gleicher Text: %2</translation>
     </message>
@@ -1225,6 +1409,10 @@
     <message>
         <source>Restored change</source>
         <translation>Wiederhergestellte Änderung</translation>
+    </message>
+    <message>
+        <source>Restored by original</source>
+        <translation>Nach Original wiederhergestellt</translation>
     </message>
 </context>
 </TS>

@@ -218,12 +218,12 @@
         <translation>The command stopped on an unexpected error: %1</translation>
     </message>
     <message>
-        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
-        <translation>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</translation>
-    </message>
-    <message>
         <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
         <translation>Line %1 is not %2 text, as the file&apos;s header says.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</translation>
     </message>
 </context>
 <context>
@@ -422,6 +422,17 @@
     </message>
 </context>
 <context>
+    <name>TDocumentJournal</name>
+    <message>
+        <source>The recovery folder %1 cannot be used (%2).</source>
+        <translation>The recovery folder %1 cannot be used (%2).</translation>
+    </message>
+    <message>
+        <source>The recovery journal in %1 could not be written (%2).</source>
+        <translation>The recovery journal in %1 could not be written (%2).</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -472,6 +483,15 @@
     <message>
         <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
         <translation>unknown encoding &apos;%1&apos;. Accepted: %2</translation>
+    </message>
+    <message>
+        <source>Show what changed since this older menu file.</source>
+        <translation>Show what changed since this older menu file.</translation>
+    </message>
+    <message>
+        <source>OLD_MENUFILE</source>
+        <comment>the value of --previous</comment>
+        <translation>OLD_MENUFILE</translation>
     </message>
 </context>
 <context>
@@ -650,10 +670,6 @@
         <translation>%1 was changed by another program. Saving will ask what to do.</translation>
     </message>
     <message>
-        <source>Answers are not being kept for recovery: %1</source>
-        <translation>Answers are not being kept for recovery: %1</translation>
-    </message>
-    <message>
         <source>Menus file does not exist. Check the file name and try again.</source>
         <translation>Menus file does not exist. Check the file name and try again.</translation>
     </message>
@@ -704,10 +720,6 @@
     <message>
         <source>The answers kept for %1 after a crash could not be read. They were put aside as %2.</source>
         <translation>The answers kept for %1 after a crash could not be read. They were put aside as %2.</translation>
-    </message>
-    <message>
-        <source>%1 changed since your answers were made; they were merged with it.</source>
-        <translation>%1 changed since your answers were made; they were merged with it.</translation>
     </message>
     <message>
         <source>No unused translations: every line is used by a menu text.</source>
@@ -983,32 +995,148 @@
         <translation>Nothing was exported to %1: the text “%2” holds the control character %3, which an XLIFF file cannot hold.</translation>
     </message>
     <message>
-        <source>Language of this translation</source>
-        <translation>Language of this translation</translation>
+        <source>Reading %1 stopped at a NUL byte in line %2. Save anyway?</source>
+        <translation>Reading %1 stopped at a NUL byte in line %2. Save anyway?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving writes the lines read alone: the %n byte(s) from the NUL byte on are lost.</source>
+        <translation>
+            <numerusform>Saving writes the lines read alone: the %n byte from the NUL byte on is lost.</numerusform>
+            <numerusform>Saving writes the lines read alone: the %n bytes from the NUL byte on are lost.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unsaved answer(s) kept after a crash are waiting for %1. Replace the file and delete them?</source>
+        <translation>
+            <numerusform>%n unsaved answer kept after a crash is waiting for %1. Replace the file and delete it?</numerusform>
+            <numerusform>%n unsaved answers kept after a crash are waiting for %1. Replace the file and delete them?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
-        <translation>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</translation>
+        <source>Load the file to restore them instead.</source>
+        <translation>Load the file to restore them instead.</translation>
     </message>
     <message>
-        <source>Language of this translation...</source>
-        <translation>Language of this translation...</translation>
+        <source>%1 is empty on disk now. Merge your changes into the empty file?</source>
+        <translation>%1 is empty on disk now. Merge your changes into the empty file?</translation>
     </message>
     <message>
-        <source>The language export writes into PO and XLIFF files.</source>
-        <translation>The language export writes into PO and XLIFF files.</translation>
+        <source>Answers are not being kept for recovery: %1 Glossmith keeps trying; save to be safe.</source>
+        <translation>Answers are not being kept for recovery: %1 Glossmith keeps trying; save to be safe.</translation>
     </message>
     <message>
-        <source>No language file is loaded.</source>
-        <translation>No language file is loaded.</translation>
+        <source> (answers not kept for recovery)</source>
+        <translation> (answers not kept for recovery)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 stopped at a NUL byte in line %2: the %n byte(s) from it on were not read.</source>
+        <translation>
+            <numerusform>Reading %1 stopped at a NUL byte in line %2: the %n byte from it on was not read.</numerusform>
+            <numerusform>Reading %1 stopped at a NUL byte in line %2: the %n bytes from it on were not read.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
-        <translation>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</translation>
+        <source>%1 has %2 names (hard links). Saving gives this name a file of its own; the other names keep the file as it is now.</source>
+        <translation>%1 has %2 names (hard links). Saving gives this name a file of its own; the other names keep the file as it is now.</translation>
     </message>
     <message>
-        <source>This translation is in %1.</source>
-        <translation>This translation is in %1.</translation>
+        <source>The restore stopped: %1 What was restored stays; nothing was saved.</source>
+        <translation>The restore stopped: %1 What was restored stays; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>%1 changed since the answers were made, so they were merged with it original by original.</source>
+        <translation>%1 changed since the answers were made, so they were merged with it original by original.</translation>
+    </message>
+    <message>
+        <source>From answer %1 on, the lines the answers name are not what they were, so those answers were merged original by original.</source>
+        <translation>From answer %1 on, the lines the answers name are not what they were, so those answers were merged original by original.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) restored line for line; these texts were merged: %1</source>
+        <translation>
+            <numerusform>%n answer restored line for line; these texts were merged: %1</numerusform>
+            <numerusform>%n answers restored line for line; these texts were merged: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo takes the merge back.</source>
+        <translation>Undo takes the merge back.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Recover unsaved work</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>Unsaved work waiting in the recovery folder:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>the translation without a file</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>No unsaved work is waiting in the recovery folder.</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(no file yet; menus: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — %n answer</numerusform>
+            <numerusform>%1 — %2 — %n answers</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>Recover unsaved work...</translation>
+    </message>
+    <message>
+        <source>Compare with menu file...</source>
+        <translation>Compare with menu file...</translation>
+    </message>
+    <message>
+        <source>Show what changed since an older menu file</source>
+        <translation>Show what changed since an older menu file</translation>
+    </message>
+    <message>
+        <source>Carry over unchanged wording</source>
+        <translation>Carry over unchanged wording</translation>
+    </message>
+    <message>
+        <source>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</source>
+        <translation>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n new</numerusform>
+            <numerusform>%n new</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n changed</source>
+        <translation>
+            <numerusform>, %n changed</numerusform>
+            <numerusform>, %n changed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 since the last save</source>
+        <translation>%1 since the last save</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 since %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed text(s) filled with their previous translation.</source>
+        <translation>
+            <numerusform>%n changed text filled with its previous translation.</numerusform>
+            <numerusform>%n changed texts filled with their previous translation.</numerusform>
+        </translation>
     </message>
     <message>
         <source>not used: it cannot be read (%1)</source>
@@ -1041,6 +1169,22 @@
         </translation>
     </message>
     <message>
+        <source>Language of this translation</source>
+        <translation>Language of this translation</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Language of this translation...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>The language export writes into PO and XLIFF files.</translation>
+    </message>
+    <message>
         <source>Translation memory...</source>
         <translation>Translation memory...</translation>
     </message>
@@ -1049,16 +1193,28 @@
         <translation>Files whose translations the Translate box suggests too.</translation>
     </message>
     <message>
-        <source>Some files of the translation memory are not used:</source>
-        <translation>Some files of the translation memory are not used:</translation>
-    </message>
-    <message>
         <source>Reference translation...</source>
         <translation>Reference translation...</translation>
     </message>
     <message>
         <source>Another language file shown beside the translation, read-only.</source>
         <translation>Another language file shown beside the translation, read-only.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>No language file is loaded.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>This translation is in %1.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Some files of the translation memory are not used:</translation>
     </message>
     <message>
         <source>%1: “%2”</source>
@@ -1123,6 +1279,18 @@
         <translation>Shortcut</translation>
     </message>
     <message>
+        <source>replaced by “%1”</source>
+        <translation>replaced by “%1”</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>changed</translation>
+    </message>
+    <message>
         <source>Reference</source>
         <translation>Reference</translation>
     </message>
@@ -1165,6 +1333,10 @@
         <source>Translate all same-text matches</source>
         <translation>Translate all same-text matches</translation>
     </message>
+    <message>
+        <source>New and changed</source>
+        <translation>New and changed</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1204,6 +1376,18 @@
         <translation>Suggestions:</translation>
     </message>
     <message>
+        <source>previous: %1</source>
+        <translation>previous: %1</translation>
+    </message>
+    <message>
+        <source>Previously: %1</source>
+        <translation>Previously: %1</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Now: %1</translation>
+    </message>
+    <message>
         <source>memory %1, same text: %2</source>
         <translation>memory %1, same text: %2</translation>
     </message>
@@ -1225,6 +1409,10 @@
     <message>
         <source>Restored change</source>
         <translation>Restored change</translation>
+    </message>
+    <message>
+        <source>Restored by original</source>
+        <translation>Restored by original</translation>
     </message>
 </context>
 </TS>

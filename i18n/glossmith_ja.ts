@@ -217,12 +217,12 @@
         <translation>予期しないエラーのため、コマンドを中止しました: %1</translation>
     </message>
     <message>
-        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
-        <translation>%1 行目にインライン要素 &lt;%2&gt; があります。メニューのテキストはプレーンテキストです。</translation>
-    </message>
-    <message>
         <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
         <translation>%1 行目は、ファイルのヘッダーが示す %2 のテキストではありません。</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>%1 行目にインライン要素 &lt;%2&gt; があります。メニューのテキストはプレーンテキストです。</translation>
     </message>
 </context>
 <context>
@@ -420,6 +420,17 @@
     </message>
 </context>
 <context>
+    <name>TDocumentJournal</name>
+    <message>
+        <source>The recovery folder %1 cannot be used (%2).</source>
+        <translation>回復用フォルダー %1 を使用できません (%2)。</translation>
+    </message>
+    <message>
+        <source>The recovery journal in %1 could not be written (%2).</source>
+        <translation>%1 の回復用ジャーナルを書き込めませんでした (%2)。</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -470,6 +481,15 @@
     <message>
         <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
         <translation>不明なエンコーディング「%1」です。使用できるもの: %2</translation>
+    </message>
+    <message>
+        <source>Show what changed since this older menu file.</source>
+        <translation>この古いメニューファイルからの変更を表示します。</translation>
+    </message>
+    <message>
+        <source>OLD_MENUFILE</source>
+        <comment>the value of --previous</comment>
+        <translation>古いメニューファイル</translation>
     </message>
 </context>
 <context>
@@ -582,10 +602,6 @@
         <translation>%1 は別のプログラムによって変更されました。保存時に処理方法を確認します。</translation>
     </message>
     <message>
-        <source>Answers are not being kept for recovery: %1</source>
-        <translation>翻訳は復元用に保持されていません: %1</translation>
-    </message>
-    <message>
         <source>Menus file does not exist. Check the file name and try again.</source>
         <translation>メニュー ファイルが存在しません。ファイル名を確認して、もう一度実行してください。</translation>
     </message>
@@ -636,10 +652,6 @@
     <message>
         <source>The answers kept for %1 after a crash could not be read. They were put aside as %2.</source>
         <translation>クラッシュ後に %1 用に保持されていた翻訳を読み込めませんでした。%2 として退避しました。</translation>
-    </message>
-    <message>
-        <source>%1 changed since your answers were made; they were merged with it.</source>
-        <translation>翻訳の入力後に %1 が変更されていたため、マージしました。</translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) restored.</source>
@@ -969,32 +981,140 @@
         <translation>%1 には何もエクスポートされませんでした: テキスト「%2」に XLIFF ファイルが保持できない制御文字 %3 が含まれています。</translation>
     </message>
     <message>
-        <source>Language of this translation</source>
-        <translation>この翻訳の言語</translation>
+        <source>Reading %1 stopped at a NUL byte in line %2. Save anyway?</source>
+        <translation>%1 の読み込みは %2 行目の NUL バイトで止まりました。それでも保存しますか?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving writes the lines read alone: the %n byte(s) from the NUL byte on are lost.</source>
+        <translation>
+            <numerusform>保存すると読み込んだ行だけが書き込まれます: NUL バイト以降の %n バイトは失われます。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unsaved answer(s) kept after a crash are waiting for %1. Replace the file and delete them?</source>
+        <translation>
+            <numerusform>%1 には、クラッシュ後に保管された未保存の訳が %n 件待っています。ファイルを置き換えて、それらを削除しますか?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
-        <translation>このファイルの翻訳先の言語（BCP 47 タグ。例: uk, pt-BR, zh-Hant）:</translation>
+        <source>Load the file to restore them instead.</source>
+        <translation>復元するには、代わりにそのファイルを読み込んでください。</translation>
     </message>
     <message>
-        <source>Language of this translation...</source>
-        <translation>この翻訳の言語...</translation>
+        <source>%1 is empty on disk now. Merge your changes into the empty file?</source>
+        <translation>ディスク上の %1 は現在空です。変更内容を空のファイルにマージしますか?</translation>
     </message>
     <message>
-        <source>The language export writes into PO and XLIFF files.</source>
-        <translation>エクスポートが PO と XLIFF ファイルに書き込む言語です。</translation>
+        <source>Answers are not being kept for recovery: %1 Glossmith keeps trying; save to be safe.</source>
+        <translation>訳が回復用に保管されていません: %1 Glossmith は再試行を続けます。念のため保存してください。</translation>
     </message>
     <message>
-        <source>No language file is loaded.</source>
-        <translation>言語ファイルが読み込まれていません。</translation>
+        <source> (answers not kept for recovery)</source>
+        <translation> (訳は回復用に保管されていません)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 stopped at a NUL byte in line %2: the %n byte(s) from it on were not read.</source>
+        <translation>
+            <numerusform>%1 の読み込みは %2 行目の NUL バイトで止まりました: そこから先の %n バイトは読み込まれていません。</numerusform>
+        </translation>
     </message>
     <message>
-        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
-        <translation>「%1」は BCP 47 の言語タグではありません。言語は uk、pt-BR、zh-Hant のようなタグで示します。</translation>
+        <source>%1 has %2 names (hard links). Saving gives this name a file of its own; the other names keep the file as it is now.</source>
+        <translation>%1 には %2 個の名前 (ハードリンク) があります。保存すると、この名前は独自のファイルになり、他の名前は現在のファイルのまま残ります。</translation>
     </message>
     <message>
-        <source>This translation is in %1.</source>
-        <translation>この翻訳の言語は %1 です。</translation>
+        <source>The restore stopped: %1 What was restored stays; nothing was saved.</source>
+        <translation>復元が中断しました: %1 復元済みの内容は残ります。何も保存されていません。</translation>
+    </message>
+    <message>
+        <source>%1 changed since the answers were made, so they were merged with it original by original.</source>
+        <translation>訳を入力した後に %1 が変更されたため、原文ごとにマージしました。</translation>
+    </message>
+    <message>
+        <source>From answer %1 on, the lines the answers name are not what they were, so those answers were merged original by original.</source>
+        <translation>訳 %1 以降は、訳が指す行が元の内容と異なるため、それらの訳を原文ごとにマージしました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) restored line for line; these texts were merged: %1</source>
+        <translation>
+            <numerusform>%n 件の訳を行ごとに復元しました。次のテキストはマージしました: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo takes the merge back.</source>
+        <translation>元に戻すとマージを取り消せます。</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>未保存の作業を回復</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>回復用フォルダーにある未保存の作業:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>ファイルのない翻訳</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>回復用フォルダーに未保存の作業はありません。</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(ファイルなし。メニュー: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — 訳 %n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>未保存の作業を回復...</translation>
+    </message>
+    <message>
+        <source>Compare with menu file...</source>
+        <translation>メニューファイルと比較...</translation>
+    </message>
+    <message>
+        <source>Show what changed since an older menu file</source>
+        <translation>古いメニューファイルからの変更を表示します</translation>
+    </message>
+    <message>
+        <source>Carry over unchanged wording</source>
+        <translation>文言が変わらない訳を引き継ぐ</translation>
+    </message>
+    <message>
+        <source>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</source>
+        <translation>アクセスキー、大文字と小文字、空白、省略記号だけが変わったテキストをすべて埋めます</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>新規 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n changed</source>
+        <translation>
+            <numerusform>、変更 %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 since the last save</source>
+        <translation>前回の保存以降 %1</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%2 以降 %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed text(s) filled with their previous translation.</source>
+        <translation>
+            <numerusform>変更された %n 件のテキストに以前の訳を入れました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>not used: it cannot be read (%1)</source>
@@ -1025,6 +1145,22 @@
         </translation>
     </message>
     <message>
+        <source>Language of this translation</source>
+        <translation>この翻訳の言語</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>このファイルの翻訳先の言語（BCP 47 タグ。例: uk, pt-BR, zh-Hant）:</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>この翻訳の言語...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>エクスポートが PO と XLIFF ファイルに書き込む言語です。</translation>
+    </message>
+    <message>
         <source>Translation memory...</source>
         <translation>翻訳メモリ...</translation>
     </message>
@@ -1033,16 +1169,28 @@
         <translation>翻訳ボックスがその訳も候補に出すファイルです。</translation>
     </message>
     <message>
-        <source>Some files of the translation memory are not used:</source>
-        <translation>翻訳メモリの一部のファイルは使われません:</translation>
-    </message>
-    <message>
         <source>Reference translation...</source>
         <translation>参照訳...</translation>
     </message>
     <message>
         <source>Another language file shown beside the translation, read-only.</source>
         <translation>翻訳の横に読み取り専用で表示する別の言語ファイルです。</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>言語ファイルが読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>「%1」は BCP 47 の言語タグではありません。言語は uk、pt-BR、zh-Hant のようなタグで示します。</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>この翻訳の言語は %1 です。</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>翻訳メモリの一部のファイルは使われません:</translation>
     </message>
     <message>
         <source>%1: “%2”</source>
@@ -1106,6 +1254,18 @@
         <translation>ショートカット</translation>
     </message>
     <message>
+        <source>replaced by “%1”</source>
+        <translation>「%1」に置き換え</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>変更</translation>
+    </message>
+    <message>
         <source>Reference</source>
         <translation>参照</translation>
     </message>
@@ -1148,6 +1308,10 @@
         <source>Translate all same-text matches</source>
         <translation>同じテキストの一致をすべて翻訳</translation>
     </message>
+    <message>
+        <source>New and changed</source>
+        <translation>新規と変更</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1186,6 +1350,18 @@
         <translation>候補:</translation>
     </message>
     <message>
+        <source>previous: %1</source>
+        <translation>以前: %1</translation>
+    </message>
+    <message>
+        <source>Previously: %1</source>
+        <translation>以前: %1</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>現在: %1</translation>
+    </message>
+    <message>
         <source>memory %1, same text: %2</source>
         <translation>メモリ %1、同じテキスト: %2</translation>
     </message>
@@ -1207,6 +1383,10 @@
     <message>
         <source>Restored change</source>
         <translation>復元された変更</translation>
+    </message>
+    <message>
+        <source>Restored by original</source>
+        <translation>原文ごとに復元</translation>
     </message>
 </context>
 </TS>

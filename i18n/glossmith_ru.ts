@@ -219,12 +219,12 @@
         <translation>Команда прервана из-за непредвиденной ошибки: %1</translation>
     </message>
     <message>
-        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
-        <translation>Строка %1 содержит встроенный элемент &lt;%2&gt;; тексты меню — простой текст.</translation>
-    </message>
-    <message>
         <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
         <translation>Строка %1 — не текст в %2, как указано в заголовке файла.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Строка %1 содержит встроенный элемент &lt;%2&gt;; тексты меню — простой текст.</translation>
     </message>
 </context>
 <context>
@@ -424,6 +424,17 @@
     </message>
 </context>
 <context>
+    <name>TDocumentJournal</name>
+    <message>
+        <source>The recovery folder %1 cannot be used (%2).</source>
+        <translation>Папку восстановления %1 нельзя использовать (%2).</translation>
+    </message>
+    <message>
+        <source>The recovery journal in %1 could not be written (%2).</source>
+        <translation>Не удалось записать журнал восстановления в %1 (%2).</translation>
+    </message>
+</context>
+<context>
     <name>TPopupPanel</name>
     <message>
         <source>Click (left or right), Space, Enter, the Menu key or Shift+F10 opens this context menu</source>
@@ -474,6 +485,15 @@
     <message>
         <source>unknown encoding &apos;%1&apos;. Accepted: %2</source>
         <translation>неизвестная кодировка «%1». Допустимые: %2</translation>
+    </message>
+    <message>
+        <source>Show what changed since this older menu file.</source>
+        <translation>Показать, что изменилось со времени этого старого файла меню.</translation>
+    </message>
+    <message>
+        <source>OLD_MENUFILE</source>
+        <comment>the value of --previous</comment>
+        <translation>СТАРЫЙ_ФАЙЛ_МЕНЮ</translation>
     </message>
 </context>
 <context>
@@ -592,10 +612,6 @@
         <translation>Файл %1 изменён другой программой. При сохранении программа спросит, что делать.</translation>
     </message>
     <message>
-        <source>Answers are not being kept for recovery: %1</source>
-        <translation>Переводы не сохраняются для восстановления: %1</translation>
-    </message>
-    <message>
         <source>Menus file does not exist. Check the file name and try again.</source>
         <translation>Файл меню не существует. Проверьте имя файла и повторите попытку.</translation>
     </message>
@@ -646,10 +662,6 @@
     <message>
         <source>The answers kept for %1 after a crash could not be read. They were put aside as %2.</source>
         <translation>Не удалось прочитать переводы, сохранённые для %1 после сбоя. Они отложены в файл %2.</translation>
-    </message>
-    <message>
-        <source>%1 changed since your answers were made; they were merged with it.</source>
-        <translation>Файл %1 изменился после того, как вы внесли переводы; они объединены с ним.</translation>
     </message>
     <message numerus="yes">
         <source>%n answer(s) restored.</source>
@@ -997,32 +1009,156 @@
         <translation>В %1 ничего не экспортировано: текст «%2» содержит управляющий символ %3, который не может храниться в файле XLIFF.</translation>
     </message>
     <message>
-        <source>Language of this translation</source>
-        <translation>Язык этого перевода</translation>
+        <source>Reading %1 stopped at a NUL byte in line %2. Save anyway?</source>
+        <translation>Чтение %1 остановилось на байте NUL в строке %2. Всё равно сохранить?</translation>
+    </message>
+    <message numerus="yes">
+        <source>Saving writes the lines read alone: the %n byte(s) from the NUL byte on are lost.</source>
+        <translation>
+            <numerusform>При сохранении записываются только прочитанные строки: %n байт, начиная с байта NUL, будет потерян.</numerusform>
+            <numerusform>При сохранении записываются только прочитанные строки: %n байта, начиная с байта NUL, будут потеряны.</numerusform>
+            <numerusform>При сохранении записываются только прочитанные строки: %n байт, начиная с байта NUL, будут потеряны.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unsaved answer(s) kept after a crash are waiting for %1. Replace the file and delete them?</source>
+        <translation>
+            <numerusform>Для %1 ждёт %n несохранённый перевод, сбережённый после сбоя. Заменить файл и удалить его?</numerusform>
+            <numerusform>Для %1 ждут %n несохранённых перевода, сбережённых после сбоя. Заменить файл и удалить их?</numerusform>
+            <numerusform>Для %1 ждут %n несохранённых переводов, сбережённых после сбоя. Заменить файл и удалить их?</numerusform>
+        </translation>
     </message>
     <message>
-        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
-        <translation>Язык, на который переводит этот файл, в виде тега BCP 47 (uk, pt-BR, zh-Hant):</translation>
+        <source>Load the file to restore them instead.</source>
+        <translation>Чтобы восстановить их, лучше загрузите этот файл.</translation>
     </message>
     <message>
-        <source>Language of this translation...</source>
-        <translation>Язык этого перевода...</translation>
+        <source>%1 is empty on disk now. Merge your changes into the empty file?</source>
+        <translation>Файл %1 на диске теперь пуст. Объединить ваши изменения с пустым файлом?</translation>
     </message>
     <message>
-        <source>The language export writes into PO and XLIFF files.</source>
-        <translation>Язык, который экспорт записывает в файлы PO и XLIFF.</translation>
+        <source>Answers are not being kept for recovery: %1 Glossmith keeps trying; save to be safe.</source>
+        <translation>Переводы не сберегаются для восстановления: %1 Glossmith продолжает попытки; сохраните файл для надёжности.</translation>
     </message>
     <message>
-        <source>No language file is loaded.</source>
-        <translation>Языковой файл не загружен.</translation>
+        <source> (answers not kept for recovery)</source>
+        <translation> (переводы не сберегаются для восстановления)</translation>
+    </message>
+    <message numerus="yes">
+        <source>Reading %1 stopped at a NUL byte in line %2: the %n byte(s) from it on were not read.</source>
+        <translation>
+            <numerusform>Чтение %1 остановилось на байте NUL в строке %2: %n байт, начиная с него, не прочитан.</numerusform>
+            <numerusform>Чтение %1 остановилось на байте NUL в строке %2: %n байта, начиная с него, не прочитаны.</numerusform>
+            <numerusform>Чтение %1 остановилось на байте NUL в строке %2: %n байт, начиная с него, не прочитаны.</numerusform>
+        </translation>
     </message>
     <message>
-        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
-        <translation>«%1» — не тег языка BCP 47; язык обозначает тег вида uk, pt-BR или zh-Hant.</translation>
+        <source>%1 has %2 names (hard links). Saving gives this name a file of its own; the other names keep the file as it is now.</source>
+        <translation>У файла %1 %2 имени (жёсткие ссылки). При сохранении этому имени достанется собственный файл; остальные имена сохранят файл в нынешнем виде.</translation>
     </message>
     <message>
-        <source>This translation is in %1.</source>
-        <translation>Этот перевод — на %1.</translation>
+        <source>The restore stopped: %1 What was restored stays; nothing was saved.</source>
+        <translation>Восстановление прервалось: %1 Уже восстановленное остаётся; ничего не сохранено.</translation>
+    </message>
+    <message>
+        <source>%1 changed since the answers were made, so they were merged with it original by original.</source>
+        <translation>Файл %1 изменился с тех пор, как были сделаны переводы, поэтому они объединены с ним по исходным текстам.</translation>
+    </message>
+    <message>
+        <source>From answer %1 on, the lines the answers name are not what they were, so those answers were merged original by original.</source>
+        <translation>Начиная с перевода %1, указанные в переводах строки уже не те, что были, поэтому эти переводы объединены по исходным текстам.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n answer(s) restored line for line; these texts were merged: %1</source>
+        <translation>
+            <numerusform>%n перевод восстановлен построчно; эти тексты объединены: %1</numerusform>
+            <numerusform>%n перевода восстановлены построчно; эти тексты объединены: %1</numerusform>
+            <numerusform>%n переводов восстановлены построчно; эти тексты объединены: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Undo takes the merge back.</source>
+        <translation>Отмена возвращает объединение назад.</translation>
+    </message>
+    <message>
+        <source>Recover unsaved work</source>
+        <translation>Восстановление несохранённой работы</translation>
+    </message>
+    <message>
+        <source>Unsaved work waiting in the recovery folder:</source>
+        <translation>Несохранённая работа в папке восстановления:</translation>
+    </message>
+    <message>
+        <source>the translation without a file</source>
+        <translation>перевода без файла</translation>
+    </message>
+    <message>
+        <source>No unsaved work is waiting in the recovery folder.</source>
+        <translation>В папке восстановления нет несохранённой работы.</translation>
+    </message>
+    <message>
+        <source>(no file yet; menus: %1)</source>
+        <translation>(файла ещё нет; меню: %1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 — %2 — %n answer(s)</source>
+        <translation>
+            <numerusform>%1 — %2 — %n перевод</numerusform>
+            <numerusform>%1 — %2 — %n перевода</numerusform>
+            <numerusform>%1 — %2 — %n переводов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Recover unsaved work...</source>
+        <translation>Восстановить несохранённую работу...</translation>
+    </message>
+    <message>
+        <source>Compare with menu file...</source>
+        <translation>Сравнить с файлом меню...</translation>
+    </message>
+    <message>
+        <source>Show what changed since an older menu file</source>
+        <translation>Показать, что изменилось со времени старого файла меню</translation>
+    </message>
+    <message>
+        <source>Carry over unchanged wording</source>
+        <translation>Перенести неизменённые формулировки</translation>
+    </message>
+    <message>
+        <source>Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis</source>
+        <translation>Заполнить каждый изменённый текст, у которого изменились только клавиша доступа, регистр букв, пробелы или многоточие</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n new</source>
+        <translation>
+            <numerusform>%n новый</numerusform>
+            <numerusform>%n новых</numerusform>
+            <numerusform>%n новых</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n changed</source>
+        <translation>
+            <numerusform>, %n изменён</numerusform>
+            <numerusform>, %n изменено</numerusform>
+            <numerusform>, %n изменено</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 since the last save</source>
+        <translation>%1 с последнего сохранения</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 со времени %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n changed text(s) filled with their previous translation.</source>
+        <translation>
+            <numerusform>%n изменённый текст заполнен прежним переводом.</numerusform>
+            <numerusform>%n изменённых текста заполнены прежним переводом.</numerusform>
+            <numerusform>%n изменённых текстов заполнены прежним переводом.</numerusform>
+        </translation>
     </message>
     <message>
         <source>not used: it cannot be read (%1)</source>
@@ -1057,6 +1193,22 @@
         </translation>
     </message>
     <message>
+        <source>Language of this translation</source>
+        <translation>Язык этого перевода</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>Язык, на который переводит этот файл, в виде тега BCP 47 (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Язык этого перевода...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>Язык, который экспорт записывает в файлы PO и XLIFF.</translation>
+    </message>
+    <message>
         <source>Translation memory...</source>
         <translation>Память переводов...</translation>
     </message>
@@ -1065,16 +1217,28 @@
         <translation>Файлы, переводы из которых тоже предлагает окно перевода.</translation>
     </message>
     <message>
-        <source>Some files of the translation memory are not used:</source>
-        <translation>Некоторые файлы памяти переводов не используются:</translation>
-    </message>
-    <message>
         <source>Reference translation...</source>
         <translation>Эталонный перевод...</translation>
     </message>
     <message>
         <source>Another language file shown beside the translation, read-only.</source>
         <translation>Другой языковой файл, показанный рядом с переводом только для чтения.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>Языковой файл не загружен.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>«%1» — не тег языка BCP 47; язык обозначает тег вида uk, pt-BR или zh-Hant.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>Этот перевод — на %1.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Некоторые файлы памяти переводов не используются:</translation>
     </message>
     <message>
         <source>%1: “%2”</source>
@@ -1140,6 +1304,18 @@
         <translation>Сочетание клавиш</translation>
     </message>
     <message>
+        <source>replaced by “%1”</source>
+        <translation>заменено на «%1»</translation>
+    </message>
+    <message>
+        <source>new</source>
+        <translation>новый</translation>
+    </message>
+    <message>
+        <source>changed</source>
+        <translation>изменён</translation>
+    </message>
+    <message>
         <source>Reference</source>
         <translation>Эталон</translation>
     </message>
@@ -1182,6 +1358,10 @@
         <source>Translate all same-text matches</source>
         <translation>Перевести все совпадения с тем же текстом</translation>
     </message>
+    <message>
+        <source>New and changed</source>
+        <translation>Новые и изменённые</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1222,6 +1402,18 @@
         <translation>Предложения:</translation>
     </message>
     <message>
+        <source>previous: %1</source>
+        <translation>прежний: %1</translation>
+    </message>
+    <message>
+        <source>Previously: %1</source>
+        <translation>Раньше: %1</translation>
+    </message>
+    <message>
+        <source>Now: %1</source>
+        <translation>Теперь: %1</translation>
+    </message>
+    <message>
         <source>memory %1, same text: %2</source>
         <translation>память %1, тот же текст: %2</translation>
     </message>
@@ -1243,6 +1435,10 @@
     <message>
         <source>Restored change</source>
         <translation>восстановленное изменение</translation>
+    </message>
+    <message>
+        <source>Restored by original</source>
+        <translation>Восстановлено по исходным текстам</translation>
     </message>
 </context>
 </TS>

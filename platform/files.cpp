@@ -28,6 +28,19 @@ TFileKind FileKindOf(const std::string& fileName) {
   return (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 ? TFileKind::Regular : TFileKind::NotRegular;
 }
 
+std::optional<TFileIdentity> FileIdentityOf(const std::string& fileName) {
+  HANDLE file =
+      CreateFileA(fileName.c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  if (!known) return std::nullopt;
+  const std::uint64_t index = (std::uint64_t{info.nFileIndexHigh} << 32) | info.nFileIndexLow;
+  return TFileIdentity{std::to_string(info.dwVolumeSerialNumber) + "-" + std::to_string(index), info.nNumberOfLinks};
+}
+
 std::string ReadFileBytes(const std::string& fileName) {
   if (FileKindOf(fileName) == TFileKind::NotRegular) throw ENotRegularFileError(fileName);
   HANDLE file = CreateFileA(fileName.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
@@ -59,6 +72,13 @@ TFileKind FileKindOf(const std::string& fileName) {
   struct stat info {};
   if (fileName.empty() || stat(fileName.c_str(), &info) != 0) return TFileKind::Missing;
   return S_ISREG(info.st_mode) ? TFileKind::Regular : TFileKind::NotRegular;
+}
+
+std::optional<TFileIdentity> FileIdentityOf(const std::string& fileName) {
+  struct stat info {};
+  if (fileName.empty() || stat(fileName.c_str(), &info) != 0) return std::nullopt;
+  return TFileIdentity{std::to_string(info.st_dev) + "-" + std::to_string(info.st_ino),
+                       static_cast<std::uint64_t>(info.st_nlink)};
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #pragma once
 // File access as the program needs it: existence tests, whole-file reads.
 // Names are used exactly as given (relative to the current directory).
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace glossmith {
@@ -20,5 +22,14 @@ bool FileExists(const std::string& fileName);
 // ENotRegularFileError("<name> is not a regular file.") before reading
 // anything from a folder, device or pipe.
 std::string ReadFileBytes(const std::string& fileName);
+
+// What makes a file the same file under any of its names: the device and
+// inode (the volume and file ID on Windows), and how many names it has.
+struct TFileIdentity {
+  std::string Id;  // stable while the file lives; another file never shares it
+  std::uint64_t Links = 1;
+};
+// None when there is no such file (or it cannot be asked).
+std::optional<TFileIdentity> FileIdentityOf(const std::string& fileName);
 
 }  // namespace glossmith

@@ -51,8 +51,8 @@ void ShowTranslation(const TPreviewRoots& roots, const std::string& original, co
   roots.ForEach([&](QWidget* root) { UpdateTranslation(original, translation, root); });
 }
 
-void PluginCheckListClickCheck(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,
-                               const TPreviewRoots& roots) {
+void SwitchPlugins(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,
+                   const TPreviewRoots& roots) {
   for (const auto& [name, checked] : lines) engine.SetPluginEnabled(name, checked);
   roots.ForEach([&](QWidget* root) { UpdateVisibility(engine, root); });
 }

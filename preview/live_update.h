@@ -34,9 +34,9 @@ void UpdateVisibility(TPluginEngine& engine, QWidget* parentMenu);
 // Shows `translation` (empty: untranslated) for `original` in every preview.
 void ShowTranslation(const TPreviewRoots& roots, const std::string& original, const std::string& translation);
 
-// Writes every plugin line (name, checked) into the plugin table in order,
-// then updates the visibility of every preview item.
-void PluginCheckListClickCheck(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,
-                               const TPreviewRoots& roots);
+// Writes every plugin line (name, on) into the plugin table in order, then
+// updates the visibility of every preview item.
+void SwitchPlugins(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,
+                   const TPreviewRoots& roots);
 
 }  // namespace glossmith

@@ -109,7 +109,10 @@ std::vector<TPreviewItem*> ItemsInOrder(const TPreviewRoots& roots) {
 }
 
 TNavigationStep NextUntranslated(const TPreviewRoots& roots, const TTranslationTable& table,
-                                 const TPreviewItem* current) {
+                                 const TPreviewItem* current, const TTextWanted& wanted) {
+  const auto Untranslated = [&](const TPreviewItem& item, const TTranslationTable& in) {
+    return glossmith::Untranslated(item, in) && (!wanted || wanted(item.Tag->Text));
+  };
   TPreviewItem* firstBefore = nullptr;  // the first untranslated item up to `current`
   TPreviewItem* found = nullptr;
   bool passed = current == nullptr;
@@ -132,7 +135,10 @@ TNavigationStep NextUntranslated(const TPreviewRoots& roots, const TTranslationT
 }
 
 TNavigationStep PreviousUntranslated(const TPreviewRoots& roots, const TTranslationTable& table,
-                                     const TPreviewItem* current) {
+                                     const TPreviewItem* current, const TTextWanted& wanted) {
+  const auto Untranslated = [&](const TPreviewItem& item, const TTranslationTable& in) {
+    return glossmith::Untranslated(item, in) && (!wanted || wanted(item.Tag->Text));
+  };
   TPreviewItem* lastBefore = nullptr;  // the last untranslated item before `current`
   TPreviewItem* lastFrom = nullptr;    // the last untranslated item from `current` on
   bool passed = false;

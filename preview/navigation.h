@@ -10,6 +10,7 @@
 // hidden submenu, never separators.
 #include <QPointer>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -34,10 +35,12 @@ std::vector<TPreviewItem*> ItemsInOrder(const TPreviewRoots& roots);
 // item (Next) or after the last (Previous); so does an item no longer
 // reachable. When `current` is the only untranslated item, it is the answer,
 // wrapped.
+// `wanted`, when given, narrows the search to the texts it accepts.
+using TTextWanted = std::function<bool(const std::string&)>;
 TNavigationStep NextUntranslated(const TPreviewRoots& roots, const TTranslationTable& table,
-                                 const TPreviewItem* current);
+                                 const TPreviewItem* current, const TTextWanted& wanted = {});
 TNavigationStep PreviousUntranslated(const TPreviewRoots& roots, const TTranslationTable& table,
-                                     const TPreviewItem* current);
+                                     const TPreviewItem* current, const TTextWanted& wanted = {});
 
 struct TFoundItem {
   TPreviewItem* Item;

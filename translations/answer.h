@@ -1,7 +1,9 @@
 #pragma once
 // What the translator answered for one original: a text, the original kept
 // as it is, or nothing at all. The window asks, the document applies it.
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace glossmith {
@@ -20,5 +22,21 @@ struct TAnswer {
     return answer;
   }
 };
+
+// What an answer to a question about one original comes to.
+enum class TAnswerOutcome {
+  Cancelled,  // nothing was answered
+  NoChange,   // the text as the question showed it was taken again
+  Answered,   // handed to the table (which may still find it changes nothing)
+};
+
+// The rules of an answer, in one place for the Translate box and the texts
+// list: `shown` is what the question showed for the original (its items'
+// caption, which may be older than the table when another spelling of the
+// original was answered since).
+TAnswerOutcome OutcomeOf(const TAnswer& answer, std::string_view shown);
+// The translation an answer gives `original`; none when it gives none (the
+// original itself typed, or nothing answered).
+std::optional<std::string> TranslationOf(const TAnswer& answer, const std::string& original);
 
 }  // namespace glossmith

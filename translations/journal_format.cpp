@@ -11,7 +11,8 @@ namespace glossmith {
 namespace {
 
 constexpr std::string_view kMagic = "glossmith-journal";
-constexpr std::string_view kVersion = "1";
+constexpr std::string_view kVersion = "2";  // the header names the menu file too
+constexpr std::string_view kVersionWithoutMenuFile = "1";
 constexpr std::string_view kNoLine = "-";
 constexpr size_t kHashDigits = 64;
 constexpr size_t kCheckDigits = 16;
@@ -172,16 +173,29 @@ bool WholeRecordFollows(std::string_view bytes, size_t from) {
   return false;
 }
 
-// The header line's fields, or false.
-bool ParseHeader(std::string_view line, TJournalHeader& header) {
-  std::array<std::string_view, 5> words;
-  if (!SplitWords(line, words) || words[0] != kMagic || words[1] != kVersion ||
-      !UnquoteBytes(words[2], header.LanguageFile) || !IsLowerHex(words[3], kHashDigits) ||
-      !IsLowerHex(words[4], kCheckDigits)) {
+// The header line's fields, or false. Version 1 had no menu file.
+bool ParseHeader(std::string_view line, TJournalHeader& header, unsigned& version) {
+  std::array<std::string_view, 6> words;
+  std::array<std::string_view, 5> oldWords;
+  std::string_view hash;
+  std::string_view check;
+  if (SplitWords(line, words) && words[0] == kMagic && words[1] == kVersion) {
+    if (!UnquoteBytes(words[2], header.LanguageFile) || !UnquoteBytes(words[3], header.MenuFile)) return false;
+    hash = words[4];
+    check = words[5];
+    version = 2;
+  } else if (SplitWords(line, oldWords) && oldWords[0] == kMagic && oldWords[1] == kVersionWithoutMenuFile) {
+    if (!UnquoteBytes(oldWords[2], header.LanguageFile)) return false;
+    header.MenuFile.clear();
+    hash = oldWords[3];
+    check = oldWords[4];
+    version = 1;
+  } else {
     return false;
   }
-  header.ContentHash = words[3];
-  return words[4] == CheckOf(line.substr(0, line.size() - kCheckDigits - 1));
+  if (!IsLowerHex(hash, kHashDigits) || !IsLowerHex(check, kCheckDigits)) return false;
+  header.ContentHash = hash;
+  return check == CheckOf(line.substr(0, line.size() - kCheckDigits - 1));
 }
 
 std::string FaultText(TJournalFault fault) {
@@ -266,7 +280,7 @@ bool IsJournalKind(std::string_view word) {
 std::string FormatJournalHeader(const TJournalHeader& header) {
   if (!IsLowerHex(header.ContentHash, kHashDigits)) throw std::invalid_argument("content hash is no SHA-256");
   std::string line = std::string(kMagic) + " " + std::string(kVersion) + " " + QuoteBytes(header.LanguageFile) + " " +
-                     header.ContentHash;
+                     QuoteBytes(header.MenuFile) + " " + header.ContentHash;
   return line + " " + CheckOf(line) + "\n";
 }
 
@@ -293,7 +307,7 @@ TJournalContents ParseJournal(std::string_view bytes) {
   TJournalContents contents;
   TLines lines(bytes, 0);
   std::string_view line;
-  if (!lines.Next(line) || !ParseHeader(line, contents.Header))
+  if (!lines.Next(line) || !ParseHeader(line, contents.Header, contents.Version))
     throw EJournalUnreadable(TJournalFault::BadHeader, 1, 0);
   size_t position = lines.Position();
   std::uint64_t lineNumber = 2;

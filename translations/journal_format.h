@@ -1,7 +1,7 @@
 #pragma once
 // The recovery journal's text, one item a line, each line ending in LF:
 //
-//   glossmith-journal 1 "<language file>" <content hash> <check>
+//   glossmith-journal 2 "<language file>" "<menu file>" <content hash> <check>
 //   record <n> <kind> <count>
 //   edit <index> <before> <after>          (count lines)
 //   end <n> <check>

@@ -72,6 +72,14 @@ TRecoveryJournal TRecoveryJournal::Open(const std::string& fileName) {
   return TRecoveryJournal(std::move(contents.Header), std::move(file), contents.Records.size());
 }
 
+TRecoveryJournal TRecoveryJournal::Rewrite(const std::string& fileName, const TJournalHeader& header,
+                                           const std::vector<TJournalRecord>& records) {
+  std::string text = FormatJournalHeader(header);
+  for (size_t i = 0; i < records.size(); ++i) text += FormatJournalRecord(i + 1, records[i]);
+  SaveFileSafely(fileName, text);
+  return TRecoveryJournal(header, TDurableAppendFile(fileName, text.size()), records.size());
+}
+
 void TRecoveryJournal::Append(const TJournalRecord& record) {
   file_.Append(FormatJournalRecord(recordCount_ + 1, record));
   ++recordCount_;

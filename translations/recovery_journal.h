@@ -21,8 +21,9 @@
 namespace glossmith {
 
 struct TJournalHeader {
-  std::string LanguageFile;  // the language file's absolute, canonical path
-  std::string ContentHash;   // Sha256Hex of the bytes loaded (of "" for a file that did not exist)
+  std::string LanguageFile;   // the language file's absolute, canonical path; empty: none yet (a nameless translation)
+  std::string ContentHash;    // Sha256Hex of the bytes loaded (of "" for a file that did not exist)
+  std::string MenuFile = {};  // the menu file the translation was made with (empty: not known)
 };
 
 // The effect of one change of the document: the table edits it made, in the
@@ -39,6 +40,7 @@ struct TJournalContents {
   TJournalHeader Header;
   std::vector<TJournalRecord> Records;  // every complete record, in order
   bool CutTailDropped = false;          // a last record cut short was left out
+  unsigned Version = 2;                 // of the header read: 1 named no menu file
   std::uint64_t CompleteSize = 0;       // bytes up to the end of the last complete record
 };
 
@@ -73,6 +75,11 @@ class TRecoveryJournal {
   // record cut short is cut off the file first. Throws EFOpenError,
   // ENotRegularFileError or EJournalUnreadable.
   static TRecoveryJournal Open(const std::string& fileName);
+  // Replaces whatever the file holds by a journal of the header and these
+  // records, safely (the old journal stays until the new one is whole on the
+  // disk), and continues it. Throws as SaveFileSafely does, or EFOpenError.
+  static TRecoveryJournal Rewrite(const std::string& fileName, const TJournalHeader& header,
+                                  const std::vector<TJournalRecord>& records);
 
   const TJournalHeader& Header() const { return header_; }
   std::uint64_t RecordCount() const { return recordCount_; }

@@ -15,7 +15,8 @@
 
 namespace glossmith {
 
-enum class TSuggestionKind { SameText, Similar, Memory };
+// Previous: a changed text's former translation; Memory: a translation memory's.
+enum class TSuggestionKind { SameText, Similar, Previous, Memory };
 
 struct TSuggestion {
   std::string Translation;  // bytes in the language file's code page

@@ -37,7 +37,9 @@ TSuggestion MemorySuggestion(const TMemoryMatch& match, int codePage) {
   return suggestion;
 }
 
-bool IsExact(const TSuggestion& s) { return s.Kind == TSuggestionKind::SameText || s.Exact; }
+bool IsExact(const TSuggestion& s) {
+  return s.Kind == TSuggestionKind::SameText || s.Kind == TSuggestionKind::Previous || s.Exact;
+}
 
 }  // namespace
 

@@ -34,6 +34,15 @@ std::string FileText(const TStringList& lines, std::string_view lineBreak) {
 // A file whose lines end in LF alone is written back so, or every line would
 // change in version control; anything else gets CR LF. The first line break
 // of the text as read decides (a NUL byte ends the text).
+std::optional<TTranslationTable::TNulCut> NulCutOf(std::string_view bytes) {
+  const size_t nul = bytes.find('\0');
+  if (nul == std::string_view::npos) return std::nullopt;
+  const std::string_view read = bytes.substr(0, nul);
+  int line = static_cast<int>(SplitLines(read).size());
+  if (read.empty() || read.back() == '\n' || read.back() == '\r') ++line;
+  return TTranslationTable::TNulCut{line, bytes.size() - nul};
+}
+
 const char* LineBreakOf(std::string_view bytes) {
   const size_t end = bytes.find('\0');
   const size_t first = bytes.substr(0, end).find_first_of("\r\n");
@@ -128,11 +137,13 @@ void TTranslationTable::NormalizeTranslations() {
 bool TTranslationTable::LoadTranslations(const std::string& fileName) {
   if (FileKindOf(fileName) == TFileKind::Missing) {
     lineBreak_ = "\r\n";  // the table will make a new file
+    cutAtNul_.reset();
     return false;
   }
   const std::string bytes = ReadFileBytes(fileName);  // whole, before replacing anything
   LoadLines(SplitLines(bytes));
   lineBreak_ = LineBreakOf(bytes);
+  cutAtNul_ = NulCutOf(bytes);
   return true;
 }
 

@@ -5,6 +5,7 @@
 // blanks/control characters at both ends; the first matching line wins.
 // The lines change only through the operations below, so that every edit
 // counts as an unsaved change.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -55,6 +56,15 @@ class TTranslationTable {
   // The bytes a save writes (after its normalising).
   std::string FileText() const;
 
+  // Where reading the file last loaded stopped at a NUL byte: the 1-based
+  // line holding it, and how many bytes from it on were not read (a save
+  // writes the lines read alone). None when the file held no NUL.
+  struct TNulCut {
+    int Line = 0;
+    std::uint64_t BytesNotRead = 0;
+  };
+  const std::optional<TNulCut>& CutAtNul() const { return cutAtNul_; }
+
   // The code page of the language file (1252 until set): in a double-byte
   // page originals differing in a trail byte are never one original.
   void SetCodePage(int number) { lines_.SetCodePage(number); }
@@ -67,6 +77,7 @@ class TTranslationTable {
   TStringList lines_;
   bool modified_ = false;
   const char* lineBreak_ = "\r\n";
+  std::optional<TNulCut> cutAtNul_;
 };
 
 }  // namespace glossmith

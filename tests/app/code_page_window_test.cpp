@@ -107,6 +107,14 @@ void CodePageWindowTest::switchingThePageReshowsEverythingAndKeepsTheTable() {
   SetDisplayCodePage(kWesternCodePage);
   f.Load("menus.cfg");
   QCOMPARE(pages->currentData().toInt(), 1251);
+
+  // Also through a link to it, which is the same file.
+#ifndef _WIN32
+  QVERIFY(QFile::link(QStringLiteral("language.cfg"), QStringLiteral("link.cfg")));
+  SetDisplayCodePage(kWesternCodePage);
+  f.Load("menus.cfg", "link.cfg");
+  QCOMPARE(pages->currentData().toInt(), 1251);
+#endif
 }
 
 void CodePageWindowTest::refusedAnswersKeepTheBoxOpen_data() {

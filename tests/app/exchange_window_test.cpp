@@ -5,7 +5,7 @@
 #include <QUndoStack>
 #include <QtTest>
 
-#include "tests/support/window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 using namespace glossmith;
 
@@ -18,12 +18,9 @@ std::string Po(const std::string& entries) {
   return "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n" + entries;
 }
 
-struct Exchanging : WindowFixture {
+struct Exchanging : LoadedWindow {
   std::optional<QString> ExportName, ImportName;
-  Exchanging() {
-    Write("menus.cfg", kMenus);
-    Write("language.cfg", kLanguage);
-    Load("menus.cfg");
+  Exchanging() : LoadedWindow(kMenus, kLanguage) {
     Form.Questions().ChooseExportFile = [this](const QString&) { return ExportName; };
     Form.Questions().ChooseImportFile = [this] { return ImportName; };
   }
@@ -39,7 +36,6 @@ struct Exchanging : WindowFixture {
     Write("in.po", Po(entries));
     Import(QStringLiteral("in.po"));
   }
-  QString Status() { return Form.statusBar()->currentMessage(); }
 };
 
 }  // namespace

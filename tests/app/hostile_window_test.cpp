@@ -105,11 +105,7 @@ const HostileMenu kHostileMenus[] = {
 struct SandboxWindow : WindowFixture {
   test::TFileSandbox Sandbox;
 
-  void LoadFrom(const std::string& menus, const std::string& language) {
-    Part<QLineEdit>(Form, "MenusFileEdit")->setText(QString::fromStdString(menus));
-    Part<QLineEdit>(Form, "LanguageFileEdit")->setText(QString::fromStdString(language));
-    Form.LoadButtonClick();
-  }
+  void LoadFrom(const std::string& menus, const std::string& language) { Load(menus, language); }
 };
 
 }  // namespace

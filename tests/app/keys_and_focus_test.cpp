@@ -19,7 +19,7 @@
 #include "app/translate_box.h"
 #include "platform/code_pages.h"
 #include "preview/menu_bar_mark.h"
-#include "tests/support/window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 using namespace glossmith;
 
@@ -29,17 +29,11 @@ const char* const kMenus =
     "Main {\n:File\n}\n"
     "File {\nOpen\nSave as\nStop\nDownloads\nNew\n}\n";
 
-struct Window : WindowFixture {
+struct Window : LoadedWindow {
   explicit Window(const std::string& language =
                       "File=Datei\r\nOpen=\xC3\x96"
-                      "ffnen\r\n") {
-    Write("menus.cfg", kMenus);
-    Write("language.cfg", language);
-    Load("menus.cfg");
-    Form.SetCodePage(kUtf8CodePage);
-    Form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&Form));
-  }
+                      "ffnen\r\n")
+      : LoadedWindow(kMenus, language, {kUtf8CodePage, true}) {}
   QMenu* OpenMenu() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
   std::string Highlighted() const {
     QMenu* menu = OpenMenu();

@@ -411,11 +411,20 @@ struct TModel {
       Journal = journal;
       return;
     }
+    // Merged original by original as one step, which Undo takes back; the
+    // journal then starts from the file as it is with that step.
+    const TEdits merged = Apply(Lines, NetOfEdits(AllEdits(journal), CodePage), CodePage);
+    Journal.clear();
+    if (merged.empty()) return;
+    History.resize(Index + 1);
+    History.push_back(TStep{Lines, {}, {}, {}, true, merged});
+    ++Index;
+    Journal.push_back({merged, Lines});
+  }
+  static TEdits AllEdits(const std::vector<TRecord>& journal) {
     TEdits all;
     for (const TRecord& record : journal) all.insert(all.end(), record.Edits.begin(), record.Edits.end());
-    const TEdits merged = Apply(Lines, NetOfEdits(all, CodePage), CodePage);
-    StartHistory(!merged.empty());
-    if (!merged.empty()) Journal.push_back({merged, Lines});
+    return all;
   }
   bool Unsaved() const { return Index != Clean; }
   void Normalize() {
@@ -526,7 +535,9 @@ enum class TKind {
   CodePage,
   Close,
   ChangeOnDisk,
-  Kill
+  Kill,
+  DiskFills,
+  FileBecomesOther
 };
 
 struct TAction {
@@ -534,8 +545,10 @@ struct TAction {
   uint32_t A, B, C;
 };
 
-// The walks kept from before crashes and other programs were walked draw from the first mix.
-enum class TMix { Answers, WithCrashes };
+// The walks kept from before crashes and other programs were walked draw from
+// the first mix; those from before the journal's disk and the file itself
+// were attacked, from the second.
+enum class TMix { Answers, WithCrashes, WithFaults };
 
 TKind KindOf(uint32_t r, TMix mix) {
   static const std::vector<std::pair<TKind, int>> answers = {
@@ -547,7 +560,12 @@ TKind KindOf(uint32_t r, TMix mix) {
     all.insert(all.end(), {{TKind::ChangeOnDisk, 5}, {TKind::Kill, 3}});
     return all;
   }();
-  const auto& weights = mix == TMix::Answers ? answers : withCrashes;
+  static const std::vector<std::pair<TKind, int>> withFaults = [] {
+    auto all = withCrashes;
+    all.insert(all.end(), {{TKind::DiskFills, 4}, {TKind::FileBecomesOther, 3}});
+    return all;
+  }();
+  const auto& weights = mix == TMix::Answers ? answers : mix == TMix::WithCrashes ? withCrashes : withFaults;
   int total = 0;
   for (const auto& [kind, weight] : weights) total += weight;
   int pick = static_cast<int>(r % static_cast<uint32_t>(total));
@@ -651,6 +669,17 @@ class TWalk {
     Part<QAction>(Form(), "StayInMenuAction")->setChecked(false);
     Form().Questions().AskTranslation = [this](const std::string& prompt, const std::string& caption) {
       return Answer(prompt, caption);
+    };
+    // A file emptied by another program is merged into as any other here;
+    // the walks make no NUL bytes and leave no journal for another file.
+    Form().Questions().AskMergeIntoEmpty = [](const QString&) { return true; };
+    Form().Questions().AskSaveDespiteNul = [this](const QString&, int, qulonglong) {
+      Fail("asked about a NUL byte");
+      return false;
+    };
+    Form().Questions().AskReplaceWaitingJournal = [this](const QString&, int) {
+      Fail("asked about a waiting journal");
+      return false;
     };
     Form().Questions().AskSaveBeforeLoad = [this] { return Question(asksBeforeLoad_); };
     Form().Questions().AskSaveOnClose = [this] { return Question(asksOnClose_); };
@@ -841,7 +870,66 @@ class TWalk {
         return ChooseCodePage(kWalkedPages[action.A % kWalkedPages.size()]);
       case TKind::Close:
         return Close(action);
+      case TKind::DiskFills:
+        return DiskFills(action);
+      case TKind::FileBecomesOther:
+        return FileBecomesOther(action);
     }
+  }
+
+  // The journal's disk fills for the next few writes and frees again; the
+  // banner says so meanwhile, and the journal is whole again after.
+  void DiskFills(const TAction& action) {
+    const int writes = 1 + static_cast<int>(action.A % 3);
+    Note("the journal's disk fills for " + std::to_string(writes) + " writes");
+    Form().Document().FailJournalWritesForTesting(writes);
+  }
+  // Before a crash the retry timer has had its chance: the disk is free by then.
+  void DiskFrees() {
+    const bool failing = !Form().Document().JournalProblem().isEmpty();
+    const bool shown = !Part<QLabel>(Form(), "JournalBanner")->isHidden();
+    if (failing != shown) Fail(failing ? "answers not kept, and no banner" : "a banner while answers are kept");
+    for (int i = 0; i < 4 && !Form().Document().JournalProblem().isEmpty(); ++i) Form().Document().RetryJournal();
+    if (!Form().Document().JournalProblem().isEmpty()) Fail("the journal stayed broken once the disk was free");
+    if (failing) Note("the disk frees");
+  }
+
+  // The loaded file becomes a folder (and Ctrl+S must refuse it, keeping the
+  // work) or a link to the same bytes elsewhere (which Ctrl+S writes
+  // through); then the file again.
+  void FileBecomesOther(const TAction& action) {
+    const std::string file = model_.LoadedFile;
+    const auto bytes = model_.OnDisk(file);
+    if (!bytes) return Note("no file to replace");
+#ifdef _WIN32
+    // Links need rights a Windows user rarely has, and the folder, which the
+    // window then watches, cannot be removed again while it does.
+    return Note("the file stays a file on Windows");
+#endif
+    const QString name = QString::fromStdString(file);
+    const QString away = name + QStringLiteral(".away");
+    const bool asLink = action.A % 2 == 1;
+    QFile::remove(away);
+    if (!QFile::rename(name, away)) return Fail("could not move " + file + " away");
+    if (asLink) {
+      Note(file + " becomes a link");
+      if (!QFile::link(away, name)) return Fail("could not link " + file);
+      Save(action);  // written through the link, into the file it names
+      QFile::remove(name);
+      if (!QFile::rename(away, name)) Fail("could not put " + file + " back");
+      return;
+    }
+    Note(file + " becomes a folder; Ctrl+S");
+    QDir().mkdir(name);
+    const bool unsaved = Form().isWindowModified();
+    boxes_.clear();
+    PressWindowKey(Qt::Key_S, Qt::ControlModifier);
+    diskAsked_ = 0;
+    boxes_.clear();
+    if (Form().isWindowModified() != unsaved) Fail("Ctrl+S onto a folder changed what is unsaved");
+    if (QFileInfo(name).isDir() && !QDir(name).isEmpty()) Fail("something was written into the folder");
+    QDir().rmdir(name);
+    if (!QFile::rename(away, name)) Fail("could not put " + file + " back");
   }
 
   void Click(const TAction& action) {
@@ -1081,12 +1169,20 @@ class TWalk {
   // again; it opens the files of the last run and offers the unsaved answers
   // the journal kept.
   void Kill(const TAction& action) {
+    DiskFrees();
     restore_ = action.A % 4 != 0;
     Note("killed, started again");
     const std::vector<TRecord> journal = model_.Journal;
     const std::string base = model_.AsReadBytes;
     const std::vector<std::string> linesBefore = model_.Lines;
+    // A restore that merges names what it merged in a box.
+    const bool changed = model_.OnDisk(model_.LoadedFile).value_or("") != base;
+    mergeBoxes_ = restore_ && changed && !journal.empty() &&
+                          !NetOfEdits(TModel::AllEdits(journal), model_.PageFor(model_.LoadedFile)).empty()
+                      ? 1
+                      : 0;
     StartAgain();
+    mergeBoxes_ = 0;
     if (restoreAsked_ != (journal.empty() ? 0 : 1)) {
       return Fail("asked " + std::to_string(restoreAsked_) + " times to restore " + std::to_string(journal.size()) +
                   " journaled steps");
@@ -1187,6 +1283,7 @@ class TWalk {
   }
 
   void CheckBoxes() {
+    expectedBoxes_ += mergeBoxes_;
     if (static_cast<int>(boxes_.size()) != expectedBoxes_) {
       Fail("message boxes: " + std::to_string(boxes_.size()) +
            (boxes_.empty() ? "" : " (" + boxes_.back().Text.toStdString() + ")") + ", expected " +
@@ -1312,6 +1409,7 @@ class TWalk {
   std::string note_;
   std::vector<TMessageBox> boxes_;
   int expectedBoxes_ = 0;
+  int mergeBoxes_ = 0;  // the box of a restore that merged, expected at the next start
   TPlan plan_;
   int boxesOpened_ = 0;
   bool refused_ = false;
@@ -1382,7 +1480,7 @@ void Report(uint32_t seed, const TFixture& fixture, const std::vector<TAction>& 
   std::fflush(stdout);
 }
 
-bool Walk(uint32_t seed, int steps, const std::vector<size_t>& only, TMix mix = TMix::WithCrashes) {
+bool Walk(uint32_t seed, int steps, const std::vector<size_t>& only, TMix mix = TMix::WithFaults) {
   const std::vector<TFixture> fixtures = Fixtures();
   const TFixture& fixture = fixtures[seed % fixtures.size()];
   std::vector<TAction> actions = ActionsOf(seed, steps, mix);
@@ -1431,6 +1529,8 @@ const std::vector<TReplay> kReplays = {
     {11, 49, {43, 44, 46, 47, 48}, TMix::WithCrashes},
     // A restore merged with a changed file left the next load of it unsaved.
     {13, 288, {278, 281, 282, 287}, TMix::WithCrashes},
+    // Ctrl+S on a file that had become a link took the link's target for another file.
+    {1, 45, {44}, TMix::WithFaults},
 };
 
 // The offscreen platform's notes on what it cannot do would bury the findings.

@@ -13,7 +13,7 @@
 
 #include "app/window_settings.h"
 #include "document/document_journal.h"
-#include "tests/support/window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 using namespace glossmith;
 
@@ -30,15 +30,11 @@ void PressInWindow(TMainForm& form, Qt::Key key, Qt::KeyboardModifiers modifiers
 const char* const kMenus = "Main {\nOpen\nClose\n}\n";
 const char* const kLanguage = "Open=Auf\r\n";
 
-struct Answered : WindowFixture {
-  Answered() {
-    Write("menus.cfg", kMenus);
-    Write("language.cfg", kLanguage);
-    Load("menus.cfg");
+struct Answered : LoadedWindow {
+  Answered() : LoadedWindow(kMenus, kLanguage) {
     Answers.push_back("Zu");
-    ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {"Close"})->trigger();
+    MenuItem({"Close"})->trigger();
   }
-  QString Status() { return Form.statusBar()->currentMessage(); }
 };
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "app/texts_model.h"
 #include "app/translate_box.h"
 #include "list_lines.h"
-#include "tests/support/window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 using namespace glossmith;
 
@@ -29,15 +29,9 @@ const char* const kMenus =
 
 const char* const kLanguage = "&Open...=Ö&ffnen...\r\nOpen &link=&Link öffnen\r\n";
 
-struct Loaded : WindowFixture {
-  explicit Loaded(const std::string& language = kLanguage) {
-    Write("menus.cfg", kMenus);
-    Write("language.cfg", language);
-    Load("menus.cfg");
-  }
-  TPreviewItem* Item(const std::string& caption) {
-    return ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {"File", caption});
-  }
+struct Loaded : LoadedWindow {
+  explicit Loaded(const std::string& language = kLanguage) : LoadedWindow(kMenus, language) {}
+  TPreviewItem* Item(const std::string& caption) { return MenuItem({"File", caption}); }
 };
 
 QStringList LabelTexts(const QWidget* box, const char* name) {

@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "app/translate_box.h"
-#include "tests/support/window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 using namespace glossmith;
 
@@ -36,13 +36,9 @@ std::vector<TPreviewItem*> ItemsWithText(TMainForm& form, const std::string& tex
   return found;
 }
 
-struct Loaded : WindowFixture {
-  explicit Loaded(const std::string& language = "") {
-    Write("menus.cfg", kMenus);
-    Write("language.cfg", language);
-    Load("menus.cfg");
-  }
-  TPreviewItem* Edit() { return ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {"Edit"}); }
+struct Loaded : LoadedWindow {
+  explicit Loaded(const std::string& language = "") : LoadedWindow(kMenus, language) {}
+  TPreviewItem* Edit() { return MenuItem({"Edit"}); }
 };
 
 }  // namespace

@@ -19,7 +19,7 @@
 #include "app/box_placement.h"
 #include "app/file_drop.h"
 #include "preview/menu_bar_mark.h"
-#include "tests/support/window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 using namespace glossmith;
 
@@ -32,12 +32,8 @@ const char* const kMenus =
     "View {\nZoom\n}\n"
     "LinkPopup {\nOpen link\n}\n";
 
-struct Loaded : WindowFixture {
-  explicit Loaded(const std::string& language = "View=Ansicht\r\n") {
-    Write("menus.cfg", kMenus);
-    Write("language.cfg", language);
-    Load("menus.cfg");
-  }
+struct Loaded : LoadedWindow {
+  explicit Loaded(const std::string& language = "View=Ansicht\r\n") : LoadedWindow(kMenus, language) {}
   void Show() {
     Form.show();
     Form.activateWindow();

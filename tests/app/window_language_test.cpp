@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "app/interface_language.h"
-#include "tests/support/window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 using namespace glossmith;
 
@@ -31,12 +31,10 @@ namespace {
 // The same in every language: no words, or names.
 const QStringList kSameEverywhere = {QStringLiteral("..."), QStringLiteral("Glossmith")};
 
-struct Shown : WindowFixture {
-  Shown() {
-    Write("menus.cfg", "Main {\n:File\n}\nFile {\nOpen\\tCtrl+O\nSave\n}\nLinkPopup {\nOpen link\n}\n");
-    Write("language.cfg", "File=Datei\r\n");
-    Load("menus.cfg");
-  }
+struct Shown : LoadedWindow {
+  Shown()
+      : LoadedWindow("Main {\n:File\n}\nFile {\nOpen\\tCtrl+O\nSave\n}\nLinkPopup {\nOpen link\n}\n",
+                     "File=Datei\r\n") {}
 };
 
 bool InFilesOwnTexts(const QObject* object, const TMainForm& form) {

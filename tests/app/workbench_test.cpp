@@ -18,8 +18,8 @@
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
 #include "platform/code_pages.h"
+#include "tests/support/loaded_window.h"
 #include "tests/support/shown_tool_tip.h"
-#include "tests/support/window_fixture.h"
 
 using namespace glossmith;
 
@@ -29,20 +29,11 @@ const char* const kMenus =
     "Main {\n:File\n}\n"
     "File {\nOpen\\tCtrl+O\nSave as\\tCtrl+S\nStop\\tEsc\nDownloads\\tCtrl+Shift+D\nNew\n}\n";
 
-struct Loaded : WindowFixture {
-  explicit Loaded(const std::string& language = "Open=Öffnen\r\n") {
-    Write("menus.cfg", kMenus);
-    Write("language.cfg", language);
-    Load("menus.cfg");
-    // The texts are UTF-8: chosen here, since only Linux guesses it from the file.
-    Form.SetCodePage(kUtf8CodePage);
-    // Window shortcuts reach an active window only.
-    Form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&Form));
-  }
-  TPreviewItem* Item(const std::string& caption) {
-    return ItemAt(Part<QMenuBar>(Form, "TestMainMenu"), {"File", caption});
-  }
+struct Loaded : LoadedWindow {
+  // The texts are UTF-8: chosen here, since only Linux guesses it from the file.
+  explicit Loaded(const std::string& language = "Open=Öffnen\r\n")
+      : LoadedWindow(kMenus, language, {kUtf8CodePage, true}) {}
+  TPreviewItem* Item(const std::string& caption) { return MenuItem({"File", caption}); }
   void Answer(const std::string& caption, TAnswer answer) {
     Form.Questions().AskTranslation = [answer](const std::string&, const std::string&) { return answer; };
     Item(caption)->trigger();

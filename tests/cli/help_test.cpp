@@ -16,8 +16,9 @@ namespace {
 using test::TProgramRun;
 
 const char* const kExitCodeLines[] = {
-    "  0  done; for check and lint: nothing to report\n",
-    "  1  something to report (check: untranslated texts, lint: problems),\n"
+    "  0  done; for check, lint and update: nothing to report\n",
+    "  1  something to report (check: untranslated texts, lint: problems,\n"
+    "     update: new or changed texts),\n"
     "     or a file that exists but cannot be read or written; check and lint\n"
     "     take a missing language file as an empty translation\n",
     "  2  usage error, no such file, or a folder, device or pipe given as a file\n",
@@ -33,7 +34,7 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
       {{"help"}, "Usage: glossmith-cli COMMAND ARGS...\n"},
       {{"dump", "--help"}, "Usage: glossmith-cli dump MENUFILE\n"},
       {{"check", "--help"}, "Usage: glossmith-cli check MENUFILE LANGFILE [--encoding NAME] [--json]\n"},
-      {{"normalize", "-h"}, "Usage: glossmith-cli normalize LANGFILE\n"},
+      {{"normalize", "-h"}, "Usage: glossmith-cli normalize LANGFILE [--truncate-at-nul]\n"},
       {{"show", "--help"},
        "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"},
       {{"lint", "menus.cfg", "--help"},
@@ -42,8 +43,10 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
        "Usage: glossmith-cli suggest MENUFILE LANGFILE TEXT [--memory FILE]... [--language TAG] [--encoding NAME] "
        "[--json]\n"},
       {{"export", "--help"},
-       "Usage: glossmith-cli export MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--encoding NAME] [--language "
-       "TAG]\n"},
+       "Usage: glossmith-cli export MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--previous OLD_MENUFILE] "
+       "[--encoding NAME]\n"},
+      {{"update", "--help"},
+       "Usage: glossmith-cli update OLD_MENUFILE NEW_MENUFILE LANGFILE [--encoding NAME] [--json]\n"},
       {{"import", "--help"},
        "Usage: glossmith-cli import MENUFILE LANGFILE FILE [--encoding NAME] [--dry-run] [--fuzzy] [--remove-empty]\n"},
   };
@@ -63,7 +66,7 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
 TEST(Help, EveryCommandWithEncodingListsEveryName) {
   const std::string names = AcceptedCodePageNames();
   const test::TCliProgram program;
-  for (const char* command : {"check", "show", "lint", "suggest", "export", "import"}) {
+  for (const char* command : {"check", "show", "lint", "suggest", "export", "import", "update"}) {
     SCOPED_TRACE(command);
     const std::string help = program.Run({command, "--help"}).Out;
     EXPECT_NE(help.find("Encodings (--encoding NAME"), std::string::npos);
@@ -82,7 +85,8 @@ TEST(Help, TheProgramsHelpNamesEveryCommandAndVersion) {
   for (const char* entry :
        {"\n  dump MENUFILE ", "\n  check MENUFILE LANGFILE ", "\n  normalize LANGFILE ",
         "\n  show MENUFILE [LANGFILE] ", "\n  lint MENUFILE LANGFILE ", "\n  suggest MENUFILE LANGFILE TEXT ",
-        "\n  export MENUFILE LANGFILE ", "\n  import MENUFILE LANGFILE FILE ", "\n  --version "}) {
+        "\n  export MENUFILE LANGFILE ", "\n  import MENUFILE LANGFILE FILE ",
+        "\n  update OLD_MENUFILE NEW_MENUFILE LANGFILE ", "\n  --version "}) {
     EXPECT_NE(run.Out.find(entry), std::string::npos) << entry;
   }
 }

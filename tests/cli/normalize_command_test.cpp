@@ -88,5 +88,22 @@ TEST(NormalizeCommand, MissingFileOrBadUsageExitsTwoAndCreatesNothing) {
   EXPECT_TRUE(sandbox.Entries().empty());
 }
 
+// Reading stops at a NUL byte: normalizing would drop every byte from it on,
+// so it is refused unless asked for.
+TEST(NormalizeCommand, RefusesAFileCutAtANulByteUnlessTold) {
+  TFileSandbox sandbox;
+  const std::string file = sandbox.Path("language.cfg");
+  const std::string bytes("Open = Ouvrir\r\nClose=Fer\0mer\r\nTail=x\r\n", 38);
+  WriteBytes(file, bytes);
+  const auto refused = RunCli({"normalize", file});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_NE(refused.err.find("line 2"), std::string::npos) << refused.err;
+  EXPECT_NE(refused.err.find("--truncate-at-nul"), std::string::npos) << refused.err;
+  EXPECT_EQ(ReadBytes(file), bytes);
+  const auto told = RunCli({"normalize", "--truncate-at-nul", file});
+  EXPECT_EQ(told.exitCode, 0) << told.err;
+  EXPECT_EQ(ReadBytes(file), "Open=Ouvrir\r\nClose=Fer\r\n");
+}
+
 }  // namespace
 }  // namespace glossmith

@@ -199,6 +199,29 @@ TEST(ReaderFile, EntriesCarryTheirDefinitionAndKind) {
 
 // Line numbers count every line of the file, comments, blank lines and
 // directives included, with each of the three line breaks.
+// The action pairs a command with its earlier versions, so it must not
+// depend on the caption or the shortcut.
+TEST(ReaderFile, CommandsKeepTheirAction) {
+  struct Case {
+    std::string line, action;
+  } cases[] = {
+      {"&Open...\\tCtrl+O = file.open", "file.open"},
+      {"Open =  a = b \x01", "a = b"},
+      {"Open", ""},
+      {"Open =", ""},
+      {"mailer(send, page, Send &page...)", "mailer(send, page)"},
+      {"mailer(send, Send, page);;", "mailer(send, Send)"},
+      {"mailer(Send page)", ""},
+      {":Sub = x", ""},
+      {"!Common = x", ""},
+  };
+  for (const Case& c : cases) {
+    const ReadResult read("Main {\n" + c.line + "\n}\n");
+    ASSERT_EQ(read.menus.Items[0]->Items.Count(), 1) << c.line;
+    EXPECT_EQ(read.menus.Items[0]->Items[0]->Action, c.action) << c.line;
+  }
+}
+
 TEST(ReaderFile, EntriesKnowTheirLineInTheFile) {
   const struct {
     std::string bytes;

@@ -178,7 +178,9 @@ void TranslationDocumentTest::journalBringsBackAnUnsavedRun() {
   TTranslationDocument next;
   next.Open("crash.cfg");
   QCOMPARE(next.RecoverableChanges(), size_t(5));
-  QVERIFY(!next.RestoreChanges());
+  const TRestoreResult restored = next.RestoreChanges();
+  QCOMPARE(restored.Replayed, size_t(5));
+  QVERIFY(restored.Merged.empty());
   QCOMPARE(Lines(next), before);
   QVERIFY(next.IsModified());
   for (int i = 0; i < 5; ++i) next.History()->undo();  // one step per change made
@@ -199,7 +201,10 @@ void TranslationDocumentTest::journalOfAChangedFileIsMerged() {
   TTranslationDocument next;
   next.Open("moved.cfg");
   QCOMPARE(next.RecoverableChanges(), size_t(1));
-  QVERIFY(next.RestoreChanges());  // merged, not replayed
+  const TRestoreResult restored = next.RestoreChanges();  // merged, not replayed
+  QVERIFY(restored.FileChanged);
+  QCOMPARE(restored.Merged, std::vector<std::string>{"b"});
+  QVERIFY(next.History()->canUndo());  // the merge is one step
   next.Save();
   QCOMPARE(Read("moved.cfg"), std::string("z=EXTERN\r\na=x\r\nb=y\r\n"));
 }

@@ -109,7 +109,7 @@ void NavigationTest::nextGoesInMenuOrderSkippingWhatIsHidden() {
 
 void NavigationTest::pluginsSwitchedOnAreVisited() {
   ExampleFixture f;
-  PluginCheckListClickCheck(f.Engine, {{"mailer", true}, {"macros", true}}, f.Roots());
+  SwitchPlugins(f.Engine, {{"mailer", true}, {"macros", true}}, f.Roots());
   const TPreviewItem* downloads = f.Item("Downloads");
   QVERIFY(downloads);
   TNavigationStep step = NextUntranslated(f.Roots(), f.Table, downloads);

@@ -45,7 +45,7 @@ struct TextsFixture {
     Model.Reset();
   }
   void Tick(const std::string& plugin, bool on) {
-    PluginCheckListClickCheck(Previews.Engine, {{plugin, on}}, Previews.Roots());
+    SwitchPlugins(Previews.Engine, {{plugin, on}}, Previews.Roots());
     Model.Reset();
   }
 

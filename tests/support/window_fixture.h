@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <deque>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "app/interface_language.h"
 #include "app/main_form.h"
 #include "app/message_box.h"
+#include "app/release_changes.h"
 #include "preview/preview_item.h"
 
 namespace glossmith {
@@ -78,7 +80,10 @@ struct WindowFixture {
     };
   }
   ~WindowFixture() {
-    Form.Document().Close();  // no journal left behind in the test's data folder
+    // No snapshot of a save and no journal left behind in the test's data folder.
+    const std::string saved = Form.Document().FileName();
+    if (!saved.empty()) QFile::remove(QString::fromStdString(TReleaseChanges::SnapshotFile(saved)));
+    Form.Document().Close();
     SetMessageBoxHook({});
     QDir::setCurrent(OldCurrent);
   }
@@ -94,6 +99,7 @@ struct WindowFixture {
     Form.LoadButtonClick();
   }
   std::string LastBoxText() const { return Boxes.empty() ? std::string() : Boxes.back().Text.toStdString(); }
+  QString Status() const { return Form.statusBar()->currentMessage(); }
 };
 
 // Every line of the debug pane, as shown.

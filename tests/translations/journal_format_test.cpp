@@ -41,14 +41,35 @@ TEST(JournalQuoting, RefusesWhatTheWriterNeverWrites) {
 }
 
 TEST(JournalFormat, IsReadableText) {
-  const TJournalHeader header{"/tmp/fr.cfg", Sha256Hex("")};
+  const TJournalHeader header{"/tmp/fr.cfg", Sha256Hex(""), "/tmp/menus.cfg"};
   const std::string text = FormatJournalHeader(header) + FormatJournalRecord(1, {"answer", {Edit(2, "a=b", "a=c")}});
   EXPECT_EQ(text,
-            "glossmith-journal 1 \"/tmp/fr.cfg\" e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855 "
-            "724faf38ffc000f6\n"
+            "glossmith-journal 2 \"/tmp/fr.cfg\" \"/tmp/menus.cfg\" "
+            "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855 63f9dc40f19b04b6\n"
             "record 1 answer 1\n"
             "edit 2 \"a=b\" \"a=c\"\n"
             "end 1 5e8d0dcae79f39a0\n");
+}
+
+// Journals written before the header named the menu file are still restored.
+TEST(JournalFormat, ReadsTheVersionWithoutMenuFile) {
+  const TJournalContents contents = ParseJournal(
+      "glossmith-journal 1 \"/tmp/fr.cfg\" e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855 "
+      "724faf38ffc000f6\n"
+      "record 1 answer 1\n"
+      "edit 2 \"a=b\" \"a=c\"\n"
+      "end 1 5e8d0dcae79f39a0\n");
+  EXPECT_EQ(contents.Header.LanguageFile, "/tmp/fr.cfg");
+  EXPECT_EQ(contents.Header.MenuFile, "");
+  ASSERT_EQ(contents.Records.size(), 1u);
+  EXPECT_EQ(contents.Records[0].Edits[0].After, std::optional<std::string>("a=c"));
+}
+
+TEST(JournalFormat, NamesTheMenuFileOfANamelessTranslation) {
+  const TJournalHeader header{"", Sha256Hex(""), "/home/ann/menüs.cfg"};
+  const TJournalContents contents = ParseJournal(FormatJournalHeader(header));
+  EXPECT_EQ(contents.Header.LanguageFile, "");
+  EXPECT_EQ(contents.Header.MenuFile, "/home/ann/menüs.cfg");
 }
 
 TEST(JournalFormat, ReadsBackWhatWasWritten) {
@@ -152,7 +173,7 @@ TEST(JournalUnreadable, RefusesWhatIsNoJournal) {
        TJournalFault::BadHeader, 1},
       {"header cut short", header.substr(0, header.size() - 1), TJournalFault::BadHeader, 1},
       {"damaged header", flippedHeader + one, TJournalFault::BadHeader, 1},
-      {"another version", "glossmith-journal 2" + header.substr(19), TJournalFault::BadHeader, 1},
+      {"another version", "glossmith-journal 3" + header.substr(19), TJournalFault::BadHeader, 1},
       {"CR LF line ends", header.substr(0, header.size() - 1) + "\r\n", TJournalFault::BadHeader, 1},
       {"records out of order", header + FormatJournalRecord(2, SampleRecords()[0]), TJournalFault::BadRecord, 2},
       {"a record twice", header + one + one, TJournalFault::BadRecord, 5},

@@ -1,0 +1,436 @@
+#include "menu_pairing.h"
+
+#include <algorithm>
+#include <optional>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/name_compare.h"
+#include "platform/text.h"
+#include "translations/same_text.h"
+
+namespace glossmith {
+
+namespace {
+
+constexpr int kNone = -1;
+constexpr int kTwice = -2;
+// Bounds that real menu files stay far below and hostile ones do not: a
+// definition counts the actions of at most this many included definitions,
+// and an action held by more previous definitions than this tells none of
+// them apart, so pairing stays near linear in the file.
+constexpr size_t kMaxIncluded = 64;
+constexpr size_t kMaxHolders = 1000;
+
+using TViewMap = std::unordered_map<std::string_view, int>;
+
+// Captions compare as the translation table matches originals: letter case
+// and outer blanks aside. The hash folds every ASCII letter byte, which
+// captions equal under any code page's rules still share (where the
+// platform folds more than ASCII, such captions may miss each other).
+bool SameCaption(std::string_view a, std::string_view b, int codePage) {
+  return a == b || SameName(TrimView(a), TrimView(b), codePage);
+}
+
+struct TCaptionHash {
+  size_t operator()(std::string_view caption) const {
+    size_t hash = 14695981039346656037ull;
+    for (const char c : TrimView(caption)) {
+      hash = (hash ^ static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c + 32 : c)) * 1099511628211ull;
+    }
+    return hash;
+  }
+};
+
+struct TCaptionEqual {
+  int CodePage;
+  bool operator()(std::string_view a, std::string_view b) const { return SameCaption(a, b, CodePage); }
+};
+
+using TCaptionSet = std::unordered_set<std::string_view, TCaptionHash, TCaptionEqual>;
+
+// Numbers for the actions of both versions, so that sets of them are arrays.
+class TActionNumbers {
+ public:
+  int NumberOf(std::string_view action) { return numbers_.try_emplace(action, Count()).first->second; }
+  int Count() const { return static_cast<int>(numbers_.size()); }
+
+ private:
+  TViewMap numbers_;
+};
+
+// Marks over the action numbers, cleared in one step by moving to the next
+// round.
+class TActionMarks {
+ public:
+  explicit TActionMarks(int actions) : marks_(static_cast<size_t>(actions), 0) {}
+  void NextRound() { ++round_; }
+  // True the first time in a round.
+  bool Mark(int action) {
+    unsigned& mark = marks_[static_cast<size_t>(action)];
+    if (mark == round_) return false;
+    mark = round_;
+    return true;
+  }
+  bool Marked(int action) const { return marks_[static_cast<size_t>(action)] == round_; }
+
+ private:
+  std::vector<unsigned> marks_;
+  unsigned round_ = 1;
+};
+
+struct TCommand {
+  int Action;
+  int Entry;  // kTwice when the definition has the action more than once
+};
+
+// The definitions of one version, with the actions of their commands.
+class TVersion {
+ public:
+  TVersion(const TMenuTexts& texts, TActionNumbers& numbers) : texts_(texts) {
+    entryDefinition_.reserve(texts.Entries.size());
+    entryAction_.reserve(texts.Entries.size());
+    int definition = kNone;
+    std::string_view last;
+    for (int i = 0; i < static_cast<int>(texts.Entries.size()); ++i) {
+      const TMenuText& entry = texts.Entries[static_cast<size_t>(i)];
+      // Entries come in runs of one definition, often the same bytes.
+      if (definition == kNone || entry.Definition.data() != last.data() || entry.Definition != last) {
+        definition = DefinitionNamed(entry.Definition);
+        last = entry.Definition;
+      }
+      const bool command = !entry.Submenu && !entry.Action.empty();
+      const int action = command ? numbers.NumberOf(entry.Action) : kNone;
+      entryDefinition_.push_back(definition);
+      entryAction_.push_back(action);
+      if (command) commands_[static_cast<size_t>(definition)].push_back({action, i});
+    }
+    for (const TMenuInclude& include : texts.Includes) {
+      const int includer = DefinitionNamed(include.Definition);
+      includes_[static_cast<size_t>(includer)].push_back(DefinitionNamed(include.Included));
+    }
+    for (auto& commands : commands_) MarkRepeated(commands);
+  }
+
+  // Once every action is numbered.
+  void IndexActions(int actions) {
+    anywhere_.assign(static_cast<size_t>(actions), kNone);
+    for (const auto& commands : commands_) {
+      for (const TCommand& command : commands) {
+        int& at = anywhere_[static_cast<size_t>(command.Action)];
+        at = at == kNone && command.Entry != kTwice ? command.Entry : kTwice;
+      }
+    }
+  }
+
+  const TMenuTexts& Texts() const { return texts_; }
+  int DefinitionOfEntry(int i) const { return entryDefinition_[static_cast<size_t>(i)]; }
+  int ActionOfEntry(int i) const { return entryAction_[static_cast<size_t>(i)]; }
+  int Count() const { return static_cast<int>(names_.size()); }
+  std::string_view Name(int definition) const { return names_[static_cast<size_t>(definition)]; }
+  int Named(std::string_view name) const {
+    const auto at = byName_.find(name);
+    return at == byName_.end() ? kNone : at->second;
+  }
+
+  // The entry of `action` among the definition's own commands: kNone, or
+  // kTwice when it has more than one.
+  int EntryOf(int definition, int action) const {
+    const auto& commands = commands_[static_cast<size_t>(definition)];
+    const auto at = std::lower_bound(commands.begin(), commands.end(), action,
+                                     [](const TCommand& command, int wanted) { return command.Action < wanted; });
+    return at == commands.end() || at->Action != action ? kNone : at->Entry;
+  }
+  // The same over the whole version.
+  int EntryAnywhere(int action) const { return anywhere_[static_cast<size_t>(action)]; }
+
+  // Calls visit(action) once for each distinct action of the definition and
+  // of those it includes, and visitIncluded(definition) for each of those.
+  template <typename Visit, typename VisitIncluded>
+  void ForEachAction(int definition, TActionMarks& marks, const Visit& visit,
+                     const VisitIncluded& visitIncluded) const {
+    marks.NextRound();
+    for (const TCommand& command : commands_[static_cast<size_t>(definition)]) {
+      if (marks.Mark(command.Action)) visit(command.Action);
+    }
+    if (includes_[static_cast<size_t>(definition)].empty()) return;
+    std::vector<int> pending{definition};
+    std::unordered_set<int> visited{definition};
+    while (!pending.empty()) {
+      const int at = pending.back();
+      pending.pop_back();
+      for (const int inner : includes_[static_cast<size_t>(at)]) {
+        if (visited.size() > kMaxIncluded) return;
+        if (!visited.insert(inner).second) continue;
+        pending.push_back(inner);
+        visitIncluded(inner);
+        for (const TCommand& command : commands_[static_cast<size_t>(inner)]) {
+          if (marks.Mark(command.Action)) visit(command.Action);
+        }
+      }
+    }
+  }
+
+ private:
+  int DefinitionNamed(std::string_view name) {
+    const auto [at, added] = byName_.try_emplace(name, Count());
+    if (added) {
+      names_.push_back(name);
+      commands_.emplace_back();
+      includes_.emplace_back();
+    }
+    return at->second;
+  }
+
+  // Sorted by action, each action once; kTwice for one the definition repeats.
+  static void MarkRepeated(std::vector<TCommand>& commands) {
+    std::stable_sort(commands.begin(), commands.end(),
+                     [](const TCommand& a, const TCommand& b) { return a.Action < b.Action; });
+    size_t kept = 0;
+    for (size_t i = 0; i < commands.size(); ++i) {
+      if (kept > 0 && commands[kept - 1].Action == commands[i].Action) {
+        commands[kept - 1].Entry = kTwice;
+      } else {
+        commands[kept++] = commands[i];
+      }
+    }
+    commands.resize(kept);
+  }
+
+  const TMenuTexts& texts_;
+  std::vector<std::string_view> names_;
+  TViewMap byName_;
+  std::vector<std::vector<TCommand>> commands_;  // own commands, by action
+  std::vector<std::vector<int>> includes_;
+  std::vector<int> anywhere_;  // by action: its entry, kNone or kTwice
+  std::vector<int> entryDefinition_;
+  std::vector<int> entryAction_;  // kNone for none
+};
+
+// For each current definition, the previous one it continues, or kNone.
+class TDefinitionPairing {
+ public:
+  TDefinitionPairing(const TVersion& previous, const TVersion& current, int actions)
+      : previous_(previous),
+        current_(current),
+        marks_(actions),
+        holders_(static_cast<size_t>(actions)),
+        actionsOf_(static_cast<size_t>(previous.Count())),
+        shared_(static_cast<size_t>(previous.Count()), 0) {
+    for (int p = 0; p < previous.Count(); ++p) {
+      previous.ForEachAction(
+          p, marks_,
+          [&](int action) {
+            holders_[static_cast<size_t>(action)].push_back(p);
+            actionsOf_[static_cast<size_t>(p)].push_back(action);
+          },
+          [](int) {});
+    }
+  }
+
+  std::vector<int> Pair() {
+    std::vector<int> paired(static_cast<size_t>(current_.Count()), kNone);
+    for (int d = 0; d < current_.Count(); ++d) paired[static_cast<size_t>(d)] = PairOne(d);
+    return paired;
+  }
+
+ private:
+  int PairOne(int d) {
+    std::vector<int> actions;
+    std::vector<int> included;  // previous definitions named as those it includes
+    current_.ForEachAction(
+        d, marks_, [&](int action) { actions.push_back(action); },
+        [&](int inner) { included.push_back(previous_.Named(current_.Name(inner))); });
+    const int sameName = previous_.Named(current_.Name(d));
+    if (actions.empty()) return sameName;  // nothing to tell it by but its name
+    // The usual case, cheaply: the same name with every action, which no
+    // other definition can beat.
+    if (sameName != kNone && SharedWithMarked(sameName) == actions.size()) return sameName;
+    std::vector<int> touched;
+    for (const int action : actions) {
+      const std::vector<int>& holders = holders_[static_cast<size_t>(action)];
+      if (holders.size() > kMaxHolders) continue;
+      for (const int p : holders) {
+        if (shared_[static_cast<size_t>(p)]++ == 0) touched.push_back(p);
+      }
+    }
+    // What it includes continues under its own name, not as this definition.
+    for (const int p : included) {
+      if (p != kNone) shared_[static_cast<size_t>(p)] = 0;
+    }
+    int best = kNone;
+    int bestCount = 0;
+    for (const int p : touched) {
+      const int count = shared_[static_cast<size_t>(p)];
+      shared_[static_cast<size_t>(p)] = 0;
+      const bool better =
+          count > bestCount || (count > 0 && count == bestCount && (p == sameName || (best != sameName && p < best)));
+      if (better) {
+        best = p;
+        bestCount = count;
+      }
+    }
+    return 2 * static_cast<size_t>(bestCount) >= actions.size() ? best : kNone;
+  }
+
+  // How many actions of previous definition `p` are marked (those of the
+  // current definition being paired).
+  size_t SharedWithMarked(int p) const {
+    const auto& actions = actionsOf_[static_cast<size_t>(p)];
+    return static_cast<size_t>(
+        std::count_if(actions.begin(), actions.end(), [&](int action) { return marks_.Marked(action); }));
+  }
+
+  const TVersion& previous_;
+  const TVersion& current_;
+  TActionMarks marks_;
+  std::vector<std::vector<int>> holders_;    // by action: the previous definitions holding it
+  std::vector<std::vector<int>> actionsOf_;  // by previous definition: its actions, included ones too
+  std::vector<int> shared_;                  // by previous definition, zero between definitions
+};
+
+// The index of the previous entry that entry `i` continues, or kNone.
+class TEntryPairing {
+ public:
+  TEntryPairing(const TMenuTexts& previous, const TMenuTexts& current)
+      : previous_(previous, numbers_), current_(current, numbers_) {
+    previous_.IndexActions(numbers_.Count());
+    current_.IndexActions(numbers_.Count());
+    paired_ = TDefinitionPairing(previous_, current_, numbers_.Count()).Pair();
+  }
+
+  // The predecessor's caption of current entry `i`, or none. A submenu's
+  // caption is the name of the definition it opens.
+  std::optional<std::string_view> PredecessorOf(int i) const {
+    const TMenuText& entry = current_.Texts().Entries[static_cast<size_t>(i)];
+    if (entry.Submenu) {
+      const int opened = current_.Named(entry.Caption);
+      const int before = opened == kNone ? kNone : paired_[static_cast<size_t>(opened)];
+      if (before == kNone) return std::nullopt;
+      return previous_.Name(before);
+    }
+    const int at = CommandPredecessor(i);
+    if (at < 0) return std::nullopt;
+    return previous_.Texts().Entries[static_cast<size_t>(at)].Caption;
+  }
+
+ private:
+  int CommandPredecessor(int i) const {
+    const int action = current_.ActionOfEntry(i);
+    if (action == kNone) return kNone;
+    const int definition = current_.DefinitionOfEntry(i);
+    if (current_.EntryOf(definition, action) == kTwice) return kNone;
+    const int before = paired_[static_cast<size_t>(definition)];
+    const int inPaired = before == kNone ? kNone : previous_.EntryOf(before, action);
+    return inPaired != kNone ? inPaired : previous_.EntryAnywhere(action);
+  }
+
+  TActionNumbers numbers_;
+  TVersion previous_;
+  TVersion current_;
+  std::vector<int> paired_;
+};
+
+void Count(TMenuPairing& pairing) {
+  for (const TPairedText& text : pairing.Texts) {
+    int& counter = text.Change == TTextChange::New       ? pairing.New
+                   : text.Change == TTextChange::Changed ? pairing.Changed
+                                                         : pairing.Unchanged;
+    ++counter;
+  }
+}
+
+// The distinct captions of a version (byte for byte) in order, with their keys.
+struct TCaptions {
+  TCaptions(const TMenuTexts& texts, int codePage)
+      : Keys(texts.Entries.size(), TCaptionHash(), TCaptionEqual{codePage}) {
+    std::unordered_set<std::string_view> variants;  // the rare captions written otherwise than their first
+    for (int i = 0; i < static_cast<int>(texts.Entries.size()); ++i) {
+      const std::string_view caption = texts.Entries[static_cast<size_t>(i)].Caption;
+      const auto [first, added] = Keys.insert(caption);
+      if (added || (*first != caption && variants.insert(caption).second)) Entries.push_back(i);
+    }
+  }
+
+  std::vector<int> Entries;  // each caption's first entry
+  TCaptionSet Keys;          // as the language file tells originals apart
+};
+
+class TTextPairing {
+ public:
+  TTextPairing(const TMenuTexts& previous, const TMenuTexts& current, const TTranslationTable& table)
+      : table_(table), codePage_(table.CodePage()), previous_(previous, codePage_), current_(current, codePage_) {
+    const TEntryPairing pairing(previous, current);
+    Texts.reserve(current_.Entries.size());
+    for (const int i : current_.Entries)
+      Texts.push_back(PairedText(current.Entries[static_cast<size_t>(i)], i, pairing));
+    GoneTexts(previous);
+  }
+
+  std::vector<TPairedText> Texts;
+  std::vector<TGoneText> Gone;
+
+ private:
+  TPairedText PairedText(const TMenuText& entry, int i, const TEntryPairing& pairing) const {
+    TPairedText text{std::string(entry.Caption), TTextChange::New, {}};
+    if (const std::optional<std::string_view> predecessor = pairing.PredecessorOf(i)) {
+      text.Change = ChangeOf(text, *predecessor);
+      if (*predecessor != entry.Caption) text.Previous = *predecessor;
+    } else if (previous_.Keys.contains(entry.Caption)) {
+      text.Change = TTextChange::Unchanged;  // the same caption as before, whatever runs it now
+    }
+    return text;
+  }
+
+  TTextChange ChangeOf(const TPairedText& text, std::string_view predecessor) const {
+    if (SameCaption(predecessor, text.Text, codePage_)) return TTextChange::Unchanged;
+    return table_.GetTranslation(text.Text).empty() ? TTextChange::Changed : TTextChange::Unchanged;
+  }
+
+  void GoneTexts(const TMenuTexts& previous) {
+    std::unordered_map<std::string_view, std::string_view> successors;
+    for (const TPairedText& text : Texts) {
+      if (!text.Previous.empty()) successors.try_emplace(text.Previous, text.Text);
+    }
+    for (const int i : previous_.Entries) {
+      const std::string_view caption = previous.Entries[static_cast<size_t>(i)].Caption;
+      if (current_.Keys.contains(caption)) continue;
+      const auto successor = successors.find(caption);
+      Gone.push_back(
+          {std::string(caption), successor == successors.end() ? std::string() : std::string(successor->second)});
+    }
+  }
+
+  const TTranslationTable& table_;
+  int codePage_;
+  TCaptions previous_;
+  TCaptions current_;
+};
+
+}  // namespace
+
+TMenuPairing PairMenuTexts(const TMenuTexts& previous, const TMenuTexts& current, const TTranslationTable& table) {
+  TTextPairing paired(previous, current, table);
+  TMenuPairing pairing;
+  pairing.Texts = std::move(paired.Texts);
+  pairing.Gone = std::move(paired.Gone);
+  Count(pairing);
+  return pairing;
+}
+
+std::string PreviousTranslation(const TPairedText& text, const TTranslationTable& table) {
+  if (text.Previous.empty()) return std::string();
+  const std::string translation = table.GetTranslation(text.Previous);
+  if (translation.empty()) return translation;
+  const int codePage = table.CodePage();
+  const TKeyStyle style = HasParenthesisKey(translation, codePage) ? TKeyStyle::Parenthesis : TKeyStyle::Inline;
+  return AdaptTranslation(text.Text, translation, codePage, style);
+}
+
+bool KeepsItsWording(const TPairedText& text, int codePage) {
+  return text.Change == TTextChange::Changed &&
+         SameTextKey(text.Previous, codePage) == SameTextKey(text.Text, codePage);
+}
+
+}  // namespace glossmith

@@ -112,17 +112,17 @@ std::optional<std::string> NormalLanguageTag(std::string_view typed) {
   if (i < parts.size() && parts[i].size() == 4 && AllOf(parts[i], std::isalpha)) {
     std::string script = Lower(parts[i++]);
     script[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(script[0])));
-    tag += "-" + script;
+    tag.append("-").append(script);
   }
   if (i < parts.size() && ((parts[i].size() == 2 && AllOf(parts[i], std::isalpha)) ||
                            (parts[i].size() == 3 && AllOf(parts[i], std::isdigit)))) {
     std::string region = parts[i++];
     for (char& c : region) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    tag += "-" + region;
+    tag.append("-").append(region);
   }
   for (; i < parts.size(); ++i) {
     if (parts[i].empty() || parts[i].size() > 8 || !AllOf(parts[i], std::isalnum)) return std::nullopt;
-    tag += "-" + Lower(parts[i]);
+    tag.append("-").append(Lower(parts[i]));
   }
   return tag;
 }

@@ -58,6 +58,7 @@ class TChecksPane;
 class TTextsModel;
 class TTextsPane;
 class TReleaseChanges;
+class TWordingAids;
 struct TTextFacts;
 
 class TMainForm : public QMainWindow {
@@ -318,6 +319,8 @@ class TMainForm : public QMainWindow {
   void ConnectDocument();
   // Keeps the suggestions current with every change of the document.
   void FollowDocumentForSuggestions();
+  // The dictionary, the glossary or the personal word list changed: the checks run again once idle.
+  void ChecksStale();
   TSuggestionIndex& Suggestions();
   // The texts the loaded menus can show, in menu order; collected once per load.
   const std::vector<std::string>& ReachableTextsOfLoad();
@@ -380,7 +383,8 @@ class TMainForm : public QMainWindow {
   QTimer* geometryTimer_ = nullptr;  // stores the geometry once a move or resize settles
   QShortcut* saveUnavailable_ = nullptr;
   QMenu* viewMenu_ = nullptr;  // the panes, each shown or hidden  // Ctrl+S while there is nothing to save: says so
-  QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
+  TWordingAids* wordingAids_ = nullptr;  // the dictionary and glossary of the language file
+  QPointer<TPreviewItem> lastVisited_;   // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;
   TFindIndex findIndex_;                       // invalidated by follower_ after every change of the previews

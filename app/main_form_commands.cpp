@@ -29,6 +29,7 @@
 #include "preview/popups.h"
 #include "preview/preview_item.h"
 #include "window_settings.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -103,6 +104,10 @@ void TMainForm::CreateCommands() {
   FindEdit->setClearButtonEnabled(true);
   FindEdit->setMaximumWidth(260);
 
+  wordingAids_ = new TWordingAids(this);
+  connect(wordingAids_, &TWordingAids::Changed, this, [this] { ChecksStale(); });
+  connect(wordingAids_, &TWordingAids::GlossaryRefused, this,
+          [this](const QString& message) { ShowBox(message, QStringLiteral("Glossmith"), QMessageBox::Warning); });
   // Load, Save and Refresh are in the window's menu and the file panel's buttons.
   RecoverAction = NewCommand(this, "RecoverAction", {});
   CreateWindowMenu();
@@ -162,6 +167,8 @@ void TMainForm::CreateWindowMenu() {
   edit->addAction(TranslationMemoryAction);
   edit->addSeparator();
   edit->addAction(StayInMenuAction);
+  edit->addSeparator();
+  wordingAids_->AddToMenu(edit);
   QMenu* go = NewSubmenu(menu, "GoMenu");
   for (QAction* action : {NextUntranslatedAction, PreviousUntranslatedAction}) go->addAction(action);
   go->addSeparator();

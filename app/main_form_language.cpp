@@ -16,6 +16,7 @@
 
 #include "main_form.h"
 #include "platform/code_page_labels.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -87,6 +88,7 @@ void TMainForm::RetranslateUi() {
   CommandBar->setWindowTitle(tr("Commands"));
   SetMenuTitle(this, "FileMenu", tr("&File"));
   SetMenuTitle(this, "EditMenu", tr("&Edit"));
+  if (wordingAids_) wordingAids_->Retranslate();
   SetMenuTitle(this, "GoMenu", tr("&Go"));
   SetMenuTitle(this, "ViewMenu", tr("&View"));
   SetMenuTitle(this, "InterfaceLanguageMenu", tr("&Interface language"));

@@ -3,11 +3,13 @@
 #include "definitions/reachable_texts.h"
 #include "exchange/memory_sources.h"
 #include "main_form.h"
+#include "platform/code_page_display.h"
 #include "platform/code_pages.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
 #include "translate_box.h"
 #include "translations/translation_memory.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -16,7 +18,10 @@ void TMainForm::FollowDocumentForSuggestions() {
     // The table's answer, not the one shown: a removal may uncover a later line.
     if (suggestions_) suggestions_->Update(original, document_->GetTranslation(original));
   });
-  connect(document_, &TTranslationDocument::TableReplaced, this, [this] { suggestions_.reset(); });
+  connect(document_, &TTranslationDocument::TableReplaced, this, [this] {
+    suggestions_.reset();
+    if (wordingAids_) wordingAids_->FollowLanguageFile(FileNameText(document_->FileName()));
+  });
 }
 
 const std::vector<std::string>& TMainForm::ReachableTextsOfLoad() {
@@ -58,6 +63,9 @@ TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
   for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
   if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
   AddPreviousFacts(item.Tag->Text, facts);
+  facts.Terms = wordingAids_->TermLines(ToDisplay(item.Tag->Text));
+  facts.Speller = [this] { return wordingAids_->Speller(); };
+  facts.WordsChanged = [this] { ChecksStale(); };
   return facts;
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/code_page_display.h"
 #include "platform/code_page_labels.h"
+#include "spell_underline.h"
 #include "typed_answer.h"
 
 namespace glossmith {
@@ -32,6 +33,10 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textChanged, this, &TTranslateBox::CheckAsTyped);
   LimitTypedLength(edit_);
+  if (facts.Speller) {
+    auto* underline = new TSpellUnderline(edit_, facts.Speller, ToDisplay(prompt));
+    if (facts.WordsChanged) connect(underline, &TSpellUnderline::WordsChanged, this, facts.WordsChanged);
+  }
   edit_->selectAll();
   edit_->setMinimumWidth(300);
   layout->addWidget(edit_);
@@ -127,6 +132,10 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
     QLabel* marked = NewNote(this, tr("Now: %1").arg(facts.MarkedEnglish), "ChangedWordsLabel");
     marked->setTextFormat(Qt::RichText);
     layout->addWidget(marked);
+  }
+  if (!facts.Terms.isEmpty()) {
+    layout->addWidget(NewNote(this, tr("Glossary:"), "GlossaryTitle"));
+    for (const QString& term : facts.Terms) layout->addWidget(NewNote(this, term, "GlossaryTermLabel"));
   }
   if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, tr("Suggestions:"), "SuggestionsTitle"));
   const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));

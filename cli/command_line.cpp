@@ -52,6 +52,13 @@ void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& option
   AddEncoding(app, options);
 }
 
+// The checks lint adds on request: spelling and terminology.
+void AddLintChecks(CLI::App& command, TCommandOptions& options) {
+  command.add_option_function<std::string>("--spell", [&options](const std::string& name) { options.Spell = name; });
+  command.add_option_function<std::string>("--glossary",
+                                           [&options](const std::string& name) { options.Glossary = name; });
+}
+
 void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
   if (command == TCommand::Update) {
     app.add_option("OLD_MENUFILE", options.PreviousMenuFile)->required();
@@ -78,6 +85,7 @@ void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
   if (takesPlugins) AddPlugins(app, options);
   if (printsText) AddEncodingAndJson(app, options);
   if (command == TCommand::Export || command == TCommand::Import) AddExchangeOptions(command, app, options);
+  if (command == TCommand::Lint) AddLintChecks(app, options);
 }
 
 // The program's options and one subcommand per command, bound to request_.

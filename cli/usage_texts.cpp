@@ -69,7 +69,8 @@ const TCommandText kCommandTexts[] = {
      "     \"shortcut\": S, \"visible\": B, \"separator\": B, \"hint\": H, \"items\": [...]}]}],\n"
      "   \"log\": [LINE, ...]}\n"
      "Texts are written byte for byte as \\u00XX escapes where not plain ASCII.\n"},
-    {TCommand::Lint, "lint", "MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]",
+    {TCommand::Lint, "lint",
+     "MENUFILE LANGFILE [--plugin NAME]... [--spell DICT] [--glossary FILE] [--encoding NAME] [--json]",
      "check access keys, shortcuts and more",
      "Builds the thirteen previews as the window does and checks every displayed\n"
      "menu level (includes spliced in, separators and hidden items left out):\n"
@@ -87,8 +88,15 @@ const TCommandText kCommandTexts[] = {
      "                        aside) translated differently\n"
      "  unused-translation    a language file line whose original no preview\n"
      "                        shows, whatever the plugins\n"
+     "  spelling              with --spell DICT (a Hunspell dictionary such as\n"
+     "                        de_DE): a word of a translation it does not know\n"
+     "                        (\"word\" in JSON), once per translation; the\n"
+     "                        browser's name and words kept from the original pass\n"
+     "  terminology           with --glossary FILE (TBX or CSV): an original holds\n"
+     "                        a term (\"term\") its translation does not translate\n"
+     "                        as approved\n"
      "Text checks are reported once per text, at the first level showing it; the\n"
-     "last two check the language file as a whole, once per run, and name no menu.\n"
+     "last four check the language file as a whole, once per run, and name no menu.\n"
      "A language file that does not exist counts as empty: every text is\n"
      "untranslated. A folder, device or pipe is refused.\n"
      "\n"
@@ -105,7 +113,8 @@ const TCommandText kCommandTexts[] = {
      "   \"levels\": N, \"items\": N}\n"
      "\"menu\" is the path of captions from \"Main\" or the context menu's name (for\n"
      "undefined-menu: the definition holding the line; [] for the language file's\n"
-     "checks); \"key\" is present for the two duplicate checks; \"texts\" are sorted\n"
+     "checks); \"key\" is present for the two duplicate checks, \"word\" for\n"
+     "spelling and \"term\" for terminology; \"texts\" are sorted\n"
      "byte-wise; \"levels\" and \"items\" count what was checked, summed over the\n"
      "runs. Texts are written byte for byte as \\u00XX escapes where not plain\n"
      "ASCII. Problems are something to report (exit status 1).\n"},

@@ -401,6 +401,16 @@
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: Das Wörterbuch kennt „%2“ nicht (%3). Korrigieren Sie es oder nehmen Sie es ins Wörterbuch auf.</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 übersetzt den Glossarbegriff „%2“ nicht so, wie das Glossar es vorgibt (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceDialog</name>
@@ -1226,6 +1236,25 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>„%1“ konnte nicht in Ihre Wortliste aufgenommen werden: %2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsModel</name>
     <message>
         <source>has problems</source>
@@ -1337,6 +1366,10 @@
         <source>New and changed</source>
         <translation>Neu und geändert</translation>
     </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>Glossar: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1388,6 +1421,10 @@
         <translation>Jetzt: %1</translation>
     </message>
     <message>
+        <source>Glossary:</source>
+        <translation>Glossar:</translation>
+    </message>
+    <message>
         <source>memory %1, same text: %2</source>
         <translation>Memory %1, gleicher Text: %2</translation>
     </message>
@@ -1413,6 +1450,81 @@
     <message>
         <source>Restored by original</source>
         <translation>Nach Original wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>die Datei ist nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>ein Anführungszeichen steht mitten in einem Feld</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>eine Zeile hat einen Begriff, aber keine Übersetzung</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>das XML ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>die Datei ist kein TBX-Glossar</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>das Glossar gibt keine Übersetzung vor</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>Das Glossar %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>Recht&amp;schreibwörterbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossar...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Glossare (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 </TS>

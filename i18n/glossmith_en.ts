@@ -401,6 +401,16 @@
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 does not translate the glossary term “%2” as the glossary approves (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceDialog</name>
@@ -1226,6 +1236,25 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>No suggestions</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Add to dictionary</translation>
+    </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>“%1” could not be added to your word list: %2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsModel</name>
     <message numerus="yes">
         <source>+ %n hidden under the plugin ticks</source>
@@ -1337,6 +1366,10 @@
         <source>New and changed</source>
         <translation>New and changed</translation>
     </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>Glossary: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1388,6 +1421,10 @@
         <translation>Now: %1</translation>
     </message>
     <message>
+        <source>Glossary:</source>
+        <translation>Glossary:</translation>
+    </message>
+    <message>
         <source>memory %1, same text: %2</source>
         <translation>memory %1, same text: %2</translation>
     </message>
@@ -1413,6 +1450,81 @@
     <message>
         <source>Restored by original</source>
         <translation>Restored by original</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>the file is not UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>a quoted field is never closed</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>a quote stands inside a field</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>a row has a term but no translation</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>the XML is broken</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>the file is no TBX glossary</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>the glossary approves no translation</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>The glossary %1 cannot be used: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>it cannot be read</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>line %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>Spelling &amp;dictionary</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossary...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossary</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Glossaries (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>All files (*.*)</translation>
     </message>
 </context>
 </TS>

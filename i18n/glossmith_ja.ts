@@ -399,6 +399,16 @@
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: 辞書に「%2」がありません (%3)。修正するか、辞書に追加してください。</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 は用語集の用語「%2」を用語集で承認された訳で訳していません (%3)。</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceDialog</name>
@@ -1202,6 +1212,25 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>候補なし</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>辞書に追加</translation>
+    </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>「%1」を単語リストに追加できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>無視</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsModel</name>
     <message>
         <source>has problems</source>
@@ -1312,6 +1341,10 @@
         <source>New and changed</source>
         <translation>新規と変更</translation>
     </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>用語集: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1362,6 +1395,10 @@
         <translation>現在: %1</translation>
     </message>
     <message>
+        <source>Glossary:</source>
+        <translation>用語集:</translation>
+    </message>
+    <message>
         <source>memory %1, same text: %2</source>
         <translation>メモリ %1、同じテキスト: %2</translation>
     </message>
@@ -1387,6 +1424,81 @@
     <message>
         <source>Restored by original</source>
         <translation>原文ごとに復元</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>ファイルが UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>引用符で囲まれたフィールドが閉じられていません</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>フィールドの途中に引用符があります</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>用語だけで訳語のない行があります</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>XML が壊れています</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>ファイルは TBX 用語集ではありません</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>用語集に承認された訳語がありません</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>用語集 %1 は使えません: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>スペル辞書(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>用語集(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>用語集</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>用語集 (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
 </context>
 </TS>

@@ -403,6 +403,16 @@
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
     </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: в словаре нет слова «%2» (%3). Исправьте его или добавьте в словарь.</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 переводит термин глоссария «%2» не так, как утверждено в глоссарии (%3).</translation>
+    </message>
 </context>
 <context>
     <name>ReferenceDialog</name>
@@ -1250,6 +1260,25 @@
     </message>
 </context>
 <context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Нет вариантов</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Добавить в словарь</translation>
+    </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>Не удалось добавить «%1» в ваш список слов: %2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+</context>
+<context>
     <name>glossmith::TTextsModel</name>
     <message>
         <source>has problems</source>
@@ -1362,6 +1391,10 @@
         <source>New and changed</source>
         <translation>Новые и изменённые</translation>
     </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>Глоссарий: %1</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>
@@ -1414,6 +1447,10 @@
         <translation>Теперь: %1</translation>
     </message>
     <message>
+        <source>Glossary:</source>
+        <translation>Глоссарий:</translation>
+    </message>
+    <message>
         <source>memory %1, same text: %2</source>
         <translation>память %1, тот же текст: %2</translation>
     </message>
@@ -1439,6 +1476,81 @@
     <message>
         <source>Restored by original</source>
         <translation>Восстановлено по исходным текстам</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>файл не в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>кавычка стоит внутри поля</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>в строке есть термин, но нет перевода</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>XML повреждён</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>файл не является глоссарием TBX</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>в глоссарии нет ни одного утверждённого перевода</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>Глоссарий %1 нельзя использовать: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>&amp;Словарь орфографии</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Глоссарий...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Глоссарий</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Глоссарии (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
     </message>
 </context>
 </TS>

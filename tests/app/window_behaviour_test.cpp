@@ -136,9 +136,12 @@ void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
     Loaded f;
     ChooseInterfaceLanguage(language);
     f.Show();
-    // The status bar takes the labels' new height once the window is idle,
-    // which on a busy machine (the Windows tests run side by side under
-    // Wine) can come later than Show's wait: texts must fit once it has.
+    // The labels worded anew ask for room through posted layout requests;
+    // measure once the window has laid itself out, as the user sees it. On a
+    // busy machine (the Windows tests run side by side under Wine) the idle
+    // work that fills the status bar can come later still: texts must fit
+    // once it has.
+    QCoreApplication::processEvents();
     QStringList cut = CutTexts(f.Form);
     for (int waited = 0; !cut.isEmpty() && waited < 40; ++waited) {
       QTest::qWait(50);

@@ -38,7 +38,8 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
       {{"show", "--help"},
        "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"},
       {{"lint", "menus.cfg", "--help"},
-       "Usage: glossmith-cli lint MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]\n"},
+       "Usage: glossmith-cli lint MENUFILE LANGFILE [--plugin NAME]... [--spell DICT] [--glossary FILE] "
+       "[--encoding NAME] [--json]\n"},
       {{"suggest", "--help"},
        "Usage: glossmith-cli suggest MENUFILE LANGFILE TEXT [--memory FILE]... [--language TAG] [--encoding NAME] "
        "[--json]\n"},

@@ -179,6 +179,7 @@ void TDetailsPane::ShowFacts() {
   if (!facts_.PreviousEnglish.isEmpty()) {
     lines.append(TTranslateBox::tr("Previously: %1").arg(facts_.PreviousEnglish));
   }
+  if (!facts_.Reference.isEmpty()) lines.append(facts_.Reference);
   if (!facts_.Terms.isEmpty()) lines.append(TTranslateBox::tr("Glossary:"));
   lines.append(facts_.Terms);
   const size_t shown = std::min(facts_.Suggestions.size(), static_cast<size_t>(TTranslateBox::kMaxSuggestions));

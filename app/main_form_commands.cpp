@@ -87,6 +87,7 @@ void TMainForm::CreateCommands() {
   PreviousUntranslatedAction = NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
   FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
   CreateExchangeCommands();
+  CreateSourceCommands();
   CreateReleaseCommands();
   RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
   TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
@@ -155,11 +156,15 @@ void TMainForm::CreateWindowMenu() {
     file->addAction(action);
   }
   file->addSeparator();
+  file->addAction(ReferenceAction);
   file->addAction(RecoverAction);
   QMenu* edit = NewSubmenu(menu, "EditMenu");
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
   for (QAction* action : {TranslateSameTextAction, CarryOverAction, RemoveUnusedAction}) edit->addAction(action);
+  edit->addSeparator();
+  edit->addAction(TranslationLanguageAction);
+  edit->addAction(TranslationMemoryAction);
   edit->addSeparator();
   edit->addAction(StayInMenuAction);
   edit->addSeparator();

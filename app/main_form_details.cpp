@@ -57,7 +57,8 @@ void TMainForm::ShowDetailsOf(const std::string& original, const TPreviewItem* i
 // Every place showing the text, and the item's own shortcut and problems.
 TTextFacts TMainForm::FactsAboutText(const std::string& original, const TPreviewItem* item) {
   TTextFacts facts;
-  facts.Suggestions = SuggestionsFor(original, TTranslateBox::kMaxSuggestions);
+  facts.Suggestions = SuggestionsWithMemoryFor(original, TTranslateBox::kMaxSuggestions);
+  facts.Reference = ReferenceLine(original);
   for (QString& path : PathsOfText(Roots(), original)) facts.Places.append(std::move(path));
   AddPreviousFacts(original, facts);
   facts.Terms = wordingAids_->TermLines(ToDisplay(original));

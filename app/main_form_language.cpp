@@ -84,6 +84,7 @@ void TMainForm::RetranslateUi() {
       {StayInMenuAction, tr("Stay in the menu after an answer")},
   };
   for (const auto& [action, text] : commands) SetCommandText(action, text);
+  RetranslateSourceCommands();
   ExportAction->setToolTip(tr("Write the translation to a PO or XLIFF file."));
   ImportAction->setToolTip(tr("Take translations from a PO or XLIFF file."));
 

@@ -1,11 +1,14 @@
 // Suggestions for the Translate box from the language file's own
 // translations, kept current with the document.
 #include "definitions/reachable_texts.h"
+#include "exchange/memory_sources.h"
 #include "main_form.h"
 #include "platform/code_page_display.h"
+#include "platform/code_pages.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
 #include "translate_box.h"
+#include "translations/translation_memory.h"
 #include "wording_aids.h"
 
 namespace glossmith {
@@ -35,6 +38,22 @@ TSuggestionIndex& TMainForm::Suggestions() {
 
 std::vector<TSuggestion> TMainForm::SuggestionsFor(const std::string& text, size_t max) {
   return Suggestions().Suggest(text, max);
+}
+
+// The file's own suggestions with the memory's; a memory translation the
+// page cannot hold follows, while there is room, to be shown with the reason.
+std::vector<TSuggestion> TMainForm::SuggestionsWithMemoryFor(const std::string& text, size_t max) {
+  std::vector<TSuggestion> own = SuggestionsFor(text, max);
+  TMemoryLibrary* memory = MemoryLibrary();
+  if (!memory) return own;
+  memory->RefreshChanged();
+  std::vector<TSuggestion> unwritable;
+  std::vector<TSuggestion> all =
+      CombineSuggestions(own, memory->Memory().Find(DecodeToUtf8(CodePage(), text), max), CodePage(), max, &unwritable);
+  for (TSuggestion& s : unwritable) {
+    if (all.size() < max) all.push_back(std::move(s));
+  }
+  return all;
 }
 
 TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) { return FactsAboutText(item.Tag->Text, &item); }

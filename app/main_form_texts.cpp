@@ -23,7 +23,8 @@ void TMainForm::CreateTextsPane() {
   TextsModel->setObjectName(QStringLiteral("TextsModel"));
   TextsPane = new TTextsPane(*document_, *TextsModel, this);
   AddPane(TextsPane, 2);
-  TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
+  TextsModel->SetReference([this](const std::string& original) { return ReferenceText(original); });
+  TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsWithMemoryFor(original); });
   TextsPane->SetSpellerSource([this] { return wordingAids_->Speller(); }, [this] { ChecksStale(); });
   TextsPane->SetTermSource(
       [this](const std::string& original) { return wordingAids_->TermLines(ToDisplay(original)); });
@@ -53,6 +54,15 @@ void TMainForm::MarkPlaceOf(const TPreviewItem* item) {
 }
 
 // After the previews show the table: the model reads the items' marks.
-void TMainForm::ShowTextsAnew() { TextsModel->Reset(); }
+void TMainForm::ShowTextsAnew() {
+  TextsModel->Reset();
+  ShowReferenceColumn();
+}
+
+// The Reference column only while there is a reference: empty, it would
+// take the room of the originals and translations.
+void TMainForm::ShowReferenceColumn() {
+  TextsPane->View()->setColumnHidden(TTextsModel::ReferenceColumn, !Reference());
+}
 
 }  // namespace glossmith

@@ -18,6 +18,7 @@ struct TTextFacts {
   std::vector<TSuggestion> Suggestions;  // best first; five are shown at most
   QStringList Places;                    // menu paths showing the text, as a reader sees them
   std::string ShortCut;                  // of the item asked about; empty: none
+  QString Reference;                     // the reference translation's line; empty: none
   QStringList Problems;                  // one sentence each, in the interface language
   // For an access-key clash in the item's menu: the letters of its caption
   // that no other item of that menu takes. Empty: no clash.

@@ -238,6 +238,7 @@ void TTextsPane::ShowSuggestionsFor(const std::string& original) {
 
 void TTextsPane::UseSuggestion(QLineEdit* editor, int number) {
   if (number < 0 || static_cast<size_t>(number) >= suggestions_.size()) return;
+  if (suggestions_[static_cast<size_t>(number)].Unwritable) return;  // shown with the reason, never taken
   editor->setText(ToDisplay(suggestions_[static_cast<size_t>(number)].Translation));
 }
 

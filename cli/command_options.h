@@ -31,6 +31,8 @@ struct TCommandOptions {
   std::string PreviousMenuFile;         // update: OLD_MENUFILE; export: --previous, "" for none
   std::optional<std::string> Spell;     // lint: --spell, the dictionary's name
   std::optional<std::string> Glossary;  // lint: --glossary, a TBX or CSV file
+  std::vector<std::string> Memories;    // suggest: --memory, in the order given
+  std::string Language;                 // export, suggest: --language, the translation's BCP 47 tag; "" when not given
 };
 
 }  // namespace glossmith::cli

@@ -217,12 +217,47 @@
         <source>The command stopped on an unexpected error: %1</source>
         <translation>The command stopped on an unexpected error: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
+        <translation>Line %1 is not %2 text, as the file&apos;s header says.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
     <message>
         <source>System default</source>
         <translation>System default</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryDialog</name>
+    <message>
+        <source>Translation memory</source>
+        <translation>Translation memory</translation>
+    </message>
+    <message>
+        <source>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</source>
+        <translation>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Add...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remove</translation>
+    </message>
+    <message>
+        <source>Add to the translation memory</source>
+        <translation>Add to the translation memory</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</source>
+        <translation>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</translation>
     </message>
 </context>
 <context>
@@ -375,6 +410,25 @@
         <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
         <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
         <translation>%1 does not translate the glossary term “%2” as the glossary approves (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Reference translation</source>
+        <translation>Reference translation</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Language file shown beside the translation:</source>
+        <translation>Language file shown beside the translation:</translation>
+    </message>
+    <message>
+        <source>Its code page:</source>
+        <translation>Its code page:</translation>
     </message>
 </context>
 <context>
@@ -1162,6 +1216,92 @@
         </translation>
     </message>
     <message>
+        <source>not used: it cannot be read (%1)</source>
+        <translation>not used: it cannot be read (%1)</translation>
+    </message>
+    <message>
+        <source>not used: it translates into %1</source>
+        <translation>not used: it translates into %1</translation>
+    </message>
+    <message>
+        <source>not used: it holds %1; choose the language of this translation</source>
+        <translation>not used: it holds %1; choose the language of this translation</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n unit</numerusform>
+            <numerusform>%n units</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped for inline codes</source>
+        <translation>
+            <numerusform>, %n skipped for inline codes</numerusform>
+            <numerusform>, %n skipped for inline codes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language of this translation</source>
+        <translation>Language of this translation</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Language of this translation...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>The language export writes into PO and XLIFF files.</translation>
+    </message>
+    <message>
+        <source>Translation memory...</source>
+        <translation>Translation memory...</translation>
+    </message>
+    <message>
+        <source>Files whose translations the Translate box suggests too.</source>
+        <translation>Files whose translations the Translate box suggests too.</translation>
+    </message>
+    <message>
+        <source>Reference translation...</source>
+        <translation>Reference translation...</translation>
+    </message>
+    <message>
+        <source>Another language file shown beside the translation, read-only.</source>
+        <translation>Another language file shown beside the translation, read-only.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>No language file is loaded.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>This translation is in %1.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Some files of the translation memory are not used:</translation>
+    </message>
+    <message>
+        <source>%1: “%2”</source>
+        <translation>%1: “%2”</translation>
+    </message>
+    <message>
+        <source>The reference translation %1 cannot be read.</source>
+        <translation>The reference translation %1 cannot be read.</translation>
+    </message>
+    <message>
         <source>Debug log</source>
         <translation>Debug log</translation>
     </message>
@@ -1277,6 +1417,10 @@
     <message>
         <source>changed</source>
         <translation>changed</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
     </message>
 </context>
 <context>
@@ -1394,6 +1538,18 @@
     <message>
         <source>Glossary:</source>
         <translation>Glossary:</translation>
+    </message>
+    <message>
+        <source>memory %1, same text: %2</source>
+        <translation>memory %1, same text: %2</translation>
+    </message>
+    <message>
+        <source>memory %1, similar: %2</source>
+        <translation>memory %1, similar: %2</translation>
+    </message>
+    <message>
+        <source>memory %1: U+%2 cannot be written in %3</source>
+        <translation>memory %1: U+%2 cannot be written in %3</translation>
     </message>
     <message>
         <source>Letters of this text still free in its menu: %1</source>

@@ -1,11 +1,13 @@
 #include "menu_pairing.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "flat_interner.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
 #include "translations/same_text.h"
@@ -23,7 +25,9 @@ constexpr int kTwice = -2;
 constexpr size_t kMaxIncluded = 64;
 constexpr size_t kMaxHolders = 1000;
 
-using TViewMap = std::unordered_map<std::string_view, int>;
+// Numbers for the actions of both versions, so that sets of them are
+// arrays, and for a version's definition names.
+using TNameNumbers = TFlatInterner<std::hash<std::string_view>, std::equal_to<>>;
 
 // Captions compare as the translation table matches originals: letter case
 // and outer blanks aside. The hash folds every ASCII letter byte, which
@@ -48,22 +52,16 @@ struct TCaptionEqual {
   bool operator()(std::string_view a, std::string_view b) const { return SameCaption(a, b, CodePage); }
 };
 
-using TCaptionSet = std::unordered_set<std::string_view, TCaptionHash, TCaptionEqual>;
-
-// Numbers for the actions of both versions, so that sets of them are arrays.
-class TActionNumbers {
- public:
-  int NumberOf(std::string_view action) { return numbers_.try_emplace(action, Count()).first->second; }
-  int Count() const { return static_cast<int>(numbers_.size()); }
-
- private:
-  TViewMap numbers_;
-};
+using TCaptionNumbers = TFlatInterner<TCaptionHash, TCaptionEqual>;
+static_assert(TNameNumbers::kAbsent == kNone && TCaptionNumbers::kAbsent == kNone);
 
 // Marks over the action numbers, cleared in one step by moving to the next
-// round.
+// round, and room for walking includes, kept so that a walk allocates nothing.
 class TActionMarks {
  public:
+  std::vector<int> Pending;
+  std::vector<int> Visited;
+
   explicit TActionMarks(int actions) : marks_(static_cast<size_t>(actions), 0) {}
   void NextRound() { ++round_; }
   // True the first time in a round.
@@ -80,15 +78,55 @@ class TActionMarks {
   unsigned round_ = 1;
 };
 
+struct TCaptionEntry {
+  int Entry;
+  int Key;  // its caption's number, shared by both versions
+};
+
+// The distinct captions of a version (byte for byte) in order, with their
+// keys: numbers shared by both versions for captions the language file
+// tells apart, so that whether the other version has one is an array look-up.
+class TCaptions {
+ public:
+  TCaptions(const TMenuTexts& texts, TCaptionNumbers& keys) : texts_(texts), keys_(keys) {}
+
+  // Entries come in order.
+  void Add(int i) {
+    const std::string_view caption = texts_.Entries[static_cast<size_t>(i)].Caption;
+    const int key = keys_.Intern(caption);
+    if (static_cast<size_t>(key) >= firstOfKey_.size()) firstOfKey_.resize(static_cast<size_t>(key) + 1, kNone);
+    int& first = firstOfKey_[static_cast<size_t>(key)];
+    const bool added = first == kNone;
+    if (added) first = i;
+    if (added || (texts_.Entries[static_cast<size_t>(first)].Caption != caption && variants_.insert(caption).second))
+      Entries.push_back({i, key});
+  }
+
+  bool Contains(int key) const {
+    return static_cast<size_t>(key) < firstOfKey_.size() && firstOfKey_[static_cast<size_t>(key)] != kNone;
+  }
+
+  std::vector<TCaptionEntry> Entries;  // each caption's first entry
+
+ private:
+  const TMenuTexts& texts_;
+  TCaptionNumbers& keys_;
+  std::vector<int> firstOfKey_;                    // by key: this version's first entry with it, or kNone
+  std::unordered_set<std::string_view> variants_;  // the rare captions written otherwise than their first
+};
+
 struct TCommand {
   int Action;
   int Entry;  // kTwice when the definition has the action more than once
 };
 
-// The definitions of one version, with the actions of their commands.
+// The definitions of one version, with the actions of their commands. The
+// entries' captions go to `captions` in the same pass: their bytes lie
+// scattered over the menu model, and fetching them once is most of the cost.
 class TVersion {
  public:
-  TVersion(const TMenuTexts& texts, TActionNumbers& numbers) : texts_(texts) {
+  TVersion(const TMenuTexts& texts, TNameNumbers& actions, TCaptions& captions)
+      : texts_(texts), names_(texts.Entries.size() / 8) {
     entryDefinition_.reserve(texts.Entries.size());
     entryAction_.reserve(texts.Entries.size());
     int definition = kNone;
@@ -100,8 +138,9 @@ class TVersion {
         definition = DefinitionNamed(entry.Definition);
         last = entry.Definition;
       }
+      captions.Add(i);
       const bool command = !entry.Submenu && !entry.Action.empty();
-      const int action = command ? numbers.NumberOf(entry.Action) : kNone;
+      const int action = command ? actions.Intern(entry.Action) : kNone;
       entryDefinition_.push_back(definition);
       entryAction_.push_back(action);
       if (command) commands_[static_cast<size_t>(definition)].push_back({action, i});
@@ -127,12 +166,9 @@ class TVersion {
   const TMenuTexts& Texts() const { return texts_; }
   int DefinitionOfEntry(int i) const { return entryDefinition_[static_cast<size_t>(i)]; }
   int ActionOfEntry(int i) const { return entryAction_[static_cast<size_t>(i)]; }
-  int Count() const { return static_cast<int>(names_.size()); }
-  std::string_view Name(int definition) const { return names_[static_cast<size_t>(definition)]; }
-  int Named(std::string_view name) const {
-    const auto at = byName_.find(name);
-    return at == byName_.end() ? kNone : at->second;
-  }
+  int Count() const { return names_.Count(); }
+  std::string_view Name(int definition) const { return names_.Text(definition); }
+  int Named(std::string_view name) const { return names_.Find(name); }
 
   // The entry of `action` among the definition's own commands: kNone, or
   // kTwice when it has more than one.
@@ -155,14 +191,17 @@ class TVersion {
       if (marks.Mark(command.Action)) visit(command.Action);
     }
     if (includes_[static_cast<size_t>(definition)].empty()) return;
-    std::vector<int> pending{definition};
-    std::unordered_set<int> visited{definition};
+    std::vector<int>& pending = marks.Pending;
+    std::vector<int>& visited = marks.Visited;  // a few at most: a list beats a set
+    pending.assign(1, definition);
+    visited.assign(1, definition);
     while (!pending.empty()) {
       const int at = pending.back();
       pending.pop_back();
       for (const int inner : includes_[static_cast<size_t>(at)]) {
         if (visited.size() > kMaxIncluded) return;
-        if (!visited.insert(inner).second) continue;
+        if (std::find(visited.begin(), visited.end(), inner) != visited.end()) continue;
+        visited.push_back(inner);
         pending.push_back(inner);
         visitIncluded(inner);
         for (const TCommand& command : commands_[static_cast<size_t>(inner)]) {
@@ -174,13 +213,12 @@ class TVersion {
 
  private:
   int DefinitionNamed(std::string_view name) {
-    const auto [at, added] = byName_.try_emplace(name, Count());
-    if (added) {
-      names_.push_back(name);
+    const int definition = names_.Intern(name);
+    if (definition == static_cast<int>(commands_.size())) {
       commands_.emplace_back();
       includes_.emplace_back();
     }
-    return at->second;
+    return definition;
   }
 
   // Sorted by action, each action once; kTwice for one the definition repeats.
@@ -199,8 +237,7 @@ class TVersion {
   }
 
   const TMenuTexts& texts_;
-  std::vector<std::string_view> names_;
-  TViewMap byName_;
+  TNameNumbers names_;
   std::vector<std::vector<TCommand>> commands_;  // own commands, by action
   std::vector<std::vector<int>> includes_;
   std::vector<int> anywhere_;  // by action: its entry, kNone or kTwice
@@ -237,8 +274,10 @@ class TDefinitionPairing {
 
  private:
   int PairOne(int d) {
-    std::vector<int> actions;
-    std::vector<int> included;  // previous definitions named as those it includes
+    std::vector<int>& actions = actions_;
+    std::vector<int>& included = included_;
+    actions.clear();
+    included.clear();
     current_.ForEachAction(
         d, marks_, [&](int action) { actions.push_back(action); },
         [&](int inner) { included.push_back(previous_.Named(current_.Name(inner))); });
@@ -247,7 +286,8 @@ class TDefinitionPairing {
     // The usual case, cheaply: the same name with every action, which no
     // other definition can beat.
     if (sameName != kNone && SharedWithMarked(sameName) == actions.size()) return sameName;
-    std::vector<int> touched;
+    std::vector<int>& touched = touched_;
+    touched.clear();
     for (const int action : actions) {
       const std::vector<int>& holders = holders_[static_cast<size_t>(action)];
       if (holders.size() > kMaxHolders) continue;
@@ -288,13 +328,18 @@ class TDefinitionPairing {
   std::vector<std::vector<int>> holders_;    // by action: the previous definitions holding it
   std::vector<std::vector<int>> actionsOf_;  // by previous definition: its actions, included ones too
   std::vector<int> shared_;                  // by previous definition, zero between definitions
+  // Kept between definitions so that pairing one allocates nothing.
+  std::vector<int> actions_;   // the current definition's, included ones too
+  std::vector<int> included_;  // previous definitions named as those it includes
+  std::vector<int> touched_;   // previous definitions sharing an action with it
 };
 
 // The index of the previous entry that entry `i` continues, or kNone.
 class TEntryPairing {
  public:
-  TEntryPairing(const TMenuTexts& previous, const TMenuTexts& current)
-      : previous_(previous, numbers_), current_(current, numbers_) {
+  TEntryPairing(const TMenuTexts& previous, TCaptions& previousCaptions, const TMenuTexts& current,
+                TCaptions& currentCaptions)
+      : previous_(previous, numbers_, previousCaptions), current_(current, numbers_, currentCaptions) {
     previous_.IndexActions(numbers_.Count());
     current_.IndexActions(numbers_.Count());
     paired_ = TDefinitionPairing(previous_, current_, numbers_.Count()).Pair();
@@ -326,7 +371,7 @@ class TEntryPairing {
     return inPaired != kNone ? inPaired : previous_.EntryAnywhere(action);
   }
 
-  TActionNumbers numbers_;
+  TNameNumbers numbers_{1024};
   TVersion previous_;
   TVersion current_;
   std::vector<int> paired_;
@@ -341,30 +386,17 @@ void Count(TMenuPairing& pairing) {
   }
 }
 
-// The distinct captions of a version (byte for byte) in order, with their keys.
-struct TCaptions {
-  TCaptions(const TMenuTexts& texts, int codePage)
-      : Keys(texts.Entries.size(), TCaptionHash(), TCaptionEqual{codePage}) {
-    std::unordered_set<std::string_view> variants;  // the rare captions written otherwise than their first
-    for (int i = 0; i < static_cast<int>(texts.Entries.size()); ++i) {
-      const std::string_view caption = texts.Entries[static_cast<size_t>(i)].Caption;
-      const auto [first, added] = Keys.insert(caption);
-      if (added || (*first != caption && variants.insert(caption).second)) Entries.push_back(i);
-    }
-  }
-
-  std::vector<int> Entries;  // each caption's first entry
-  TCaptionSet Keys;          // as the language file tells originals apart
-};
-
 class TTextPairing {
  public:
   TTextPairing(const TMenuTexts& previous, const TMenuTexts& current, const TTranslationTable& table)
-      : table_(table), codePage_(table.CodePage()), previous_(previous, codePage_), current_(current, codePage_) {
-    const TEntryPairing pairing(previous, current);
+      : table_(table),
+        codePage_(table.CodePage()),
+        keys_(previous.Entries.size() / 2, TCaptionHash(), TCaptionEqual{codePage_}),
+        previous_(previous, keys_),
+        current_(current, keys_) {
+    const TEntryPairing pairing(previous, previous_, current, current_);
     Texts.reserve(current_.Entries.size());
-    for (const int i : current_.Entries)
-      Texts.push_back(PairedText(current.Entries[static_cast<size_t>(i)], i, pairing));
+    for (const TCaptionEntry& at : current_.Entries) Texts.push_back(PairedText(current, at, pairing));
     GoneTexts(previous);
   }
 
@@ -372,12 +404,13 @@ class TTextPairing {
   std::vector<TGoneText> Gone;
 
  private:
-  TPairedText PairedText(const TMenuText& entry, int i, const TEntryPairing& pairing) const {
+  TPairedText PairedText(const TMenuTexts& current, const TCaptionEntry& at, const TEntryPairing& pairing) const {
+    const TMenuText& entry = current.Entries[static_cast<size_t>(at.Entry)];
     TPairedText text{std::string(entry.Caption), TTextChange::New, {}};
-    if (const std::optional<std::string_view> predecessor = pairing.PredecessorOf(i)) {
+    if (const std::optional<std::string_view> predecessor = pairing.PredecessorOf(at.Entry)) {
       text.Change = ChangeOf(text, *predecessor);
       if (*predecessor != entry.Caption) text.Previous = *predecessor;
-    } else if (previous_.Keys.contains(entry.Caption)) {
+    } else if (previous_.Contains(at.Key)) {
       text.Change = TTextChange::Unchanged;  // the same caption as before, whatever runs it now
     }
     return text;
@@ -393,9 +426,9 @@ class TTextPairing {
     for (const TPairedText& text : Texts) {
       if (!text.Previous.empty()) successors.try_emplace(text.Previous, text.Text);
     }
-    for (const int i : previous_.Entries) {
-      const std::string_view caption = previous.Entries[static_cast<size_t>(i)].Caption;
-      if (current_.Keys.contains(caption)) continue;
+    for (const TCaptionEntry& at : previous_.Entries) {
+      if (current_.Contains(at.Key)) continue;
+      const std::string_view caption = previous.Entries[static_cast<size_t>(at.Entry)].Caption;
       const auto successor = successors.find(caption);
       Gone.push_back(
           {std::string(caption), successor == successors.end() ? std::string() : std::string(successor->second)});
@@ -404,6 +437,7 @@ class TTextPairing {
 
   const TTranslationTable& table_;
   int codePage_;
+  TCaptionNumbers keys_;
   TCaptions previous_;
   TCaptions current_;
 };

@@ -1,10 +1,15 @@
 #pragma once
 // Numbers for distinct texts, in the order first met, kept in flat arrays:
 // pairing two releases looks up every entry's caption and action, and
-// node-based hash maps spent most of its time chasing pointers. `Equal`
-// must be an equivalence that `Hash` agrees with.
+// node-based hash maps spent most of its time chasing pointers. The first
+// text of each number is copied into blocks of its own, so that comparing
+// with it reads memory that stays near, not the model the text came from.
+// `Equal` must be an equivalence that `Hash` agrees with.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -27,7 +32,7 @@ class TFlatInterner {
     int& slot = slots_[SlotOf(text, hash)];
     if (slot != kAbsent) return slot;
     slot = Count();
-    keys_.push_back(text);
+    keys_.push_back(Copy(text));
     hashes_.push_back(hash);
     if (2 * keys_.size() > slots_.size()) Grow();
     return Count() - 1;
@@ -36,7 +41,8 @@ class TFlatInterner {
   // kAbsent for a text no equal one of which was interned.
   int Find(std::string_view text) const { return slots_[SlotOf(text, hash_(text))]; }
 
-  // The first text met of those with this number.
+  // A copy of the first text met of those with this number, kept while the
+  // interner lives.
   std::string_view Text(int number) const { return keys_[static_cast<size_t>(number)]; }
   int Count() const { return static_cast<int>(keys_.size()); }
 
@@ -65,6 +71,21 @@ class TFlatInterner {
     return static_cast<size_t>(mixed >> 32) & mask;
   }
 
+  std::string_view Copy(std::string_view text) {
+    if (text.empty()) return std::string_view();
+    if (text.size() > blockLeft_) {
+      const size_t size = std::max(text.size(), kBlockSize);
+      blocks_.push_back(std::make_unique<char[]>(size));
+      next_ = blocks_.back().get();
+      blockLeft_ = size;
+    }
+    std::memcpy(next_, text.data(), text.size());
+    const std::string_view copy(next_, text.size());
+    next_ += text.size();
+    blockLeft_ -= text.size();
+    return copy;
+  }
+
   void Grow() {
     slots_.assign(2 * slots_.size(), kAbsent);
     const size_t mask = slots_.size() - 1;
@@ -75,11 +96,16 @@ class TFlatInterner {
     }
   }
 
+  static constexpr size_t kBlockSize = 64 * 1024;
+
   Hash hash_;
   Equal equal_;
   std::vector<int> slots_;  // power-of-two size; kAbsent or a number
   std::vector<std::string_view> keys_;
-  std::vector<size_t> hashes_;  // by number, so that probing and growing never hash again
+  std::vector<size_t> hashes_;                   // by number, so that probing and growing never hash again
+  std::vector<std::unique_ptr<char[]>> blocks_;  // the copies; never moved
+  char* next_ = nullptr;
+  size_t blockLeft_ = 0;
 };
 
 }  // namespace glossmith

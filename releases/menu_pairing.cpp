@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
@@ -94,24 +95,40 @@ class TCaptions {
   void Add(int i) {
     const std::string_view caption = texts_.Entries[static_cast<size_t>(i)].Caption;
     const int key = keys_.Intern(caption);
-    if (static_cast<size_t>(key) >= firstOfKey_.size()) firstOfKey_.resize(static_cast<size_t>(key) + 1, kNone);
-    int& first = firstOfKey_[static_cast<size_t>(key)];
-    const bool added = first == kNone;
-    if (added) first = i;
-    if (added || (texts_.Entries[static_cast<size_t>(first)].Caption != caption && variants_.insert(caption).second))
+    const bool asKeyed = caption == keys_.Text(key);
+    if (static_cast<size_t>(key) >= firsts_.size()) firsts_.resize(static_cast<size_t>(key) + 1);
+    TFirst& first = firsts_[static_cast<size_t>(key)];
+    if (first.Entry == kNone) {
+      first = {i, asKeyed};
       Entries.push_back({i, key});
+    } else if (WrittenOtherwise(caption, asKeyed, first) && variants_.insert(caption).second) {
+      Entries.push_back({i, key});
+    }
   }
 
   bool Contains(int key) const {
-    return static_cast<size_t>(key) < firstOfKey_.size() && firstOfKey_[static_cast<size_t>(key)] != kNone;
+    return static_cast<size_t>(key) < firsts_.size() && firsts_[static_cast<size_t>(key)].Entry != kNone;
   }
 
   std::vector<TCaptionEntry> Entries;  // each caption's first entry
 
  private:
+  struct TFirst {
+    int Entry = kNone;     // this version's first entry with the key
+    bool AsKeyed = false;  // whether its caption has the very bytes the key was made from
+  };
+
+  // Whether the caption's bytes differ from its key's first in this version.
+  // The bytes the key was made from are near at hand; those of that entry
+  // may lie anywhere in the model, so they are read only when both differ.
+  bool WrittenOtherwise(std::string_view caption, bool asKeyed, const TFirst& first) const {
+    if (asKeyed || first.AsKeyed) return asKeyed != first.AsKeyed;
+    return texts_.Entries[static_cast<size_t>(first.Entry)].Caption != caption;
+  }
+
   const TMenuTexts& texts_;
   TCaptionNumbers& keys_;
-  std::vector<int> firstOfKey_;                    // by key: this version's first entry with it, or kNone
+  std::vector<TFirst> firsts_;                     // by key
   std::unordered_set<std::string_view> variants_;  // the rare captions written otherwise than their first
 };
 
@@ -245,25 +262,55 @@ class TVersion {
   std::vector<int> entryAction_;  // kNone for none
 };
 
+// Lists of numbers by group, all in one array, so that walking them stays
+// in one place of memory.
+class TFlatLists {
+ public:
+  // Lists are added in group order.
+  template <typename Fill>
+  void Add(const Fill& fill) {
+    fill(items_);
+    starts_.push_back(static_cast<int>(items_.size()));
+  }
+
+  std::span<const int> Of(int group) const {
+    const auto start = static_cast<size_t>(starts_[static_cast<size_t>(group)]);
+    const auto end = static_cast<size_t>(starts_[static_cast<size_t>(group) + 1]);
+    return std::span<const int>(items_).subspan(start, end - start);
+  }
+  int Groups() const { return static_cast<int>(starts_.size()) - 1; }
+
+  // For each number below `numbers`, the groups whose lists hold it, in order.
+  TFlatLists Inverted(int numbers) const {
+    TFlatLists inverted;
+    inverted.starts_.assign(static_cast<size_t>(numbers) + 1, 0);
+    for (const int n : items_) ++inverted.starts_[static_cast<size_t>(n) + 1];
+    for (size_t n = 1; n < inverted.starts_.size(); ++n) inverted.starts_[n] += inverted.starts_[n - 1];
+    inverted.items_.resize(items_.size());
+    std::vector<int> next(inverted.starts_.begin(), inverted.starts_.end() - 1);
+    for (int group = 0; group < Groups(); ++group) {
+      for (const int n : Of(group)) inverted.items_[static_cast<size_t>(next[static_cast<size_t>(n)]++)] = group;
+    }
+    return inverted;
+  }
+
+ private:
+  std::vector<int> starts_{0};
+  std::vector<int> items_;
+};
+
 // For each current definition, the previous one it continues, or kNone.
 class TDefinitionPairing {
  public:
   TDefinitionPairing(const TVersion& previous, const TVersion& current, int actions)
-      : previous_(previous),
-        current_(current),
-        marks_(actions),
-        holders_(static_cast<size_t>(actions)),
-        actionsOf_(static_cast<size_t>(previous.Count())),
-        shared_(static_cast<size_t>(previous.Count()), 0) {
+      : previous_(previous), current_(current), marks_(actions), shared_(static_cast<size_t>(previous.Count()), 0) {
     for (int p = 0; p < previous.Count(); ++p) {
-      previous.ForEachAction(
-          p, marks_,
-          [&](int action) {
-            holders_[static_cast<size_t>(action)].push_back(p);
-            actionsOf_[static_cast<size_t>(p)].push_back(action);
-          },
-          [](int) {});
+      actionsOf_.Add([&](std::vector<int>& list) {
+        previous.ForEachAction(
+            p, marks_, [&](int action) { list.push_back(action); }, [](int) {});
+      });
     }
+    holders_ = actionsOf_.Inverted(actions);
   }
 
   std::vector<int> Pair() {
@@ -289,7 +336,7 @@ class TDefinitionPairing {
     std::vector<int>& touched = touched_;
     touched.clear();
     for (const int action : actions) {
-      const std::vector<int>& holders = holders_[static_cast<size_t>(action)];
+      const std::span<const int> holders = holders_.Of(action);
       if (holders.size() > kMaxHolders) continue;
       for (const int p : holders) {
         if (shared_[static_cast<size_t>(p)]++ == 0) touched.push_back(p);
@@ -317,7 +364,7 @@ class TDefinitionPairing {
   // How many actions of previous definition `p` are marked (those of the
   // current definition being paired).
   size_t SharedWithMarked(int p) const {
-    const auto& actions = actionsOf_[static_cast<size_t>(p)];
+    const std::span<const int> actions = actionsOf_.Of(p);
     return static_cast<size_t>(
         std::count_if(actions.begin(), actions.end(), [&](int action) { return marks_.Marked(action); }));
   }
@@ -325,9 +372,9 @@ class TDefinitionPairing {
   const TVersion& previous_;
   const TVersion& current_;
   TActionMarks marks_;
-  std::vector<std::vector<int>> holders_;    // by action: the previous definitions holding it
-  std::vector<std::vector<int>> actionsOf_;  // by previous definition: its actions, included ones too
-  std::vector<int> shared_;                  // by previous definition, zero between definitions
+  TFlatLists actionsOf_;     // by previous definition: its actions, included ones too
+  TFlatLists holders_;       // by action: the previous definitions holding it
+  std::vector<int> shared_;  // by previous definition, zero between definitions
   // Kept between definitions so that pairing one allocates nothing.
   std::vector<int> actions_;   // the current definition's, included ones too
   std::vector<int> included_;  // previous definitions named as those it includes

@@ -20,6 +20,7 @@
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
 #include "document/translation_document.h"
+#include "exchange/memory_sources.h"
 #include "preview/live_update.h"
 #include "preview/menu_images.h"
 #include "preview/navigation.h"
@@ -27,6 +28,7 @@
 #include "preview/preview_hooks.h"
 #include "preview/problem_tips.h"
 #include "preview/shortcut_binder.h"
+#include "translations/reference_translation.h"
 #include "translations/suggestion_index.h"
 
 class QAction;
@@ -56,6 +58,7 @@ class TChecksPane;
 class TTextsModel;
 class TTextsPane;
 class TReleaseChanges;
+class TWordingAids;
 struct TTextFacts;
 
 class TMainForm : public QMainWindow {
@@ -113,6 +116,12 @@ class TMainForm : public QMainWindow {
   // What the Translate box suggests for `text`, best first, from the
   // translations as they stand.
   std::vector<TSuggestion> SuggestionsFor(const std::string& text, size_t max = 5);
+  // The same with the translation memory's (Edit › Translation memory...),
+  // as the Translate box and the Texts editor show them.
+  std::vector<TSuggestion> SuggestionsWithMemoryFor(const std::string& text, size_t max = 5);
+  // The reference translation's text for an original (File › Reference
+  // translation...), as "Russian: “&Открыть...”"; empty without one.
+  QString ReferenceLine(const std::string& original);
   void DebugLog(std::string_view line);
 
   // The About box text: "Glossmith, version X", an empty line, our notice; X as built.
@@ -252,6 +261,30 @@ class TMainForm : public QMainWindow {
   void CreateWindowMenu();
   void FillViewMenu();
   void CreateExchangeCommands();
+  // The translation's language (main_form_sources.cpp).
+  QAction* TranslationLanguageAction = nullptr;
+  void CreateSourceCommands();
+  void RetranslateSourceCommands();
+  void AskTranslationLanguage();
+  // The BCP 47 tag the translator gave the language file, else the one its
+  // name or code page suggests; "" when none.
+  std::string TranslationLanguage() const;
+  // Its translation memory (Edit › Translation memory...): the files kept for
+  // the language file, read once and again when they change; none without.
+  QAction* TranslationMemoryAction = nullptr;
+  std::unique_ptr<TMemoryLibrary> memory_;
+  std::string memoryKey_;  // the file, page and language memory_ was made for
+  TMemoryLibrary* MemoryLibrary();
+  QStringList MemoryFiles() const;
+  void ChooseTranslationMemory();
+  // A second language file shown beside the translation, read-only.
+  QAction* ReferenceAction = nullptr;
+  std::unique_ptr<TReferenceTranslation> reference_;
+  std::string referenceKey_;                     // the setting reference_ was read for
+  std::optional<std::string> referenceReadFor_;  // the language file whose setting was read
+  const TReferenceTranslation* Reference();
+  QString ReferenceText(const std::string& original);
+  void ChooseReference();
   void CreateCodePageChoice();
   // Asks for the translation of the item's text and gives the answer to the document.
   // False when the question was dismissed.
@@ -286,6 +319,8 @@ class TMainForm : public QMainWindow {
   void ConnectDocument();
   // Keeps the suggestions current with every change of the document.
   void FollowDocumentForSuggestions();
+  // The dictionary, the glossary or the personal word list changed: the checks run again once idle.
+  void ChecksStale();
   TSuggestionIndex& Suggestions();
   // The texts the loaded menus can show, in menu order; collected once per load.
   const std::vector<std::string>& ReachableTextsOfLoad();
@@ -348,7 +383,8 @@ class TMainForm : public QMainWindow {
   QTimer* geometryTimer_ = nullptr;  // stores the geometry once a move or resize settles
   QShortcut* saveUnavailable_ = nullptr;
   QMenu* viewMenu_ = nullptr;  // the panes, each shown or hidden  // Ctrl+S while there is nothing to save: says so
-  QPointer<TPreviewItem> lastVisited_;  // where Next/Previous untranslated go on from
+  TWordingAids* wordingAids_ = nullptr;  // the dictionary and glossary of the language file
+  QPointer<TPreviewItem> lastVisited_;   // where Next/Previous untranslated go on from
   TRevealedSubmenuKeys* revealedKeys_ = nullptr;
   QStringListModel* findModel_ = nullptr;
   TFindIndex findIndex_;                       // invalidated by follower_ after every change of the previews

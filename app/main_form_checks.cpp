@@ -7,9 +7,11 @@
 #include "checks/language_file_checks.h"
 #include "checks/problem_sentences.h"
 #include "checks_pane.h"
+#include "document_follower.h"
 #include "main_form.h"
 #include "preview/menu_check_levels.h"
 #include "texts_model.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -40,9 +42,17 @@ void TMainForm::UpdateChecks() {
        CheckLanguageFile(ReachableTextsOfLoad(), document_->Table(), CodePage(), kGivenPlugins)) {
     report.Problems.push_back(std::move(problem));
   }
+  // Spelling and terminology, with the dictionary and glossary chosen.
+  for (TMenuProblem& problem : wordingAids_->Check(ReachableTextsOfLoad(), document_->Table(), CodePage())) {
+    report.Problems.push_back(std::move(problem));
+  }
   // Most answers leave the problems as they were; filling the list again
   // would cost more than finding them.
   if (!SameProblems(report.Problems, problemTips_.Problems())) ShowProblems(std::move(report.Problems));
+}
+
+void TMainForm::ChecksStale() {
+  if (follower_) follower_->ChecksStale();
 }
 
 void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {

@@ -29,6 +29,7 @@
 #include "preview/popups.h"
 #include "preview/preview_item.h"
 #include "window_settings.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -86,6 +87,7 @@ void TMainForm::CreateCommands() {
   PreviousUntranslatedAction = NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
   FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
   CreateExchangeCommands();
+  CreateSourceCommands();
   CreateReleaseCommands();
   RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
   TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
@@ -102,6 +104,10 @@ void TMainForm::CreateCommands() {
   FindEdit->setClearButtonEnabled(true);
   FindEdit->setMaximumWidth(260);
 
+  wordingAids_ = new TWordingAids(this);
+  connect(wordingAids_, &TWordingAids::Changed, this, [this] { ChecksStale(); });
+  connect(wordingAids_, &TWordingAids::GlossaryRefused, this,
+          [this](const QString& message) { ShowBox(message, QStringLiteral("Glossmith"), QMessageBox::Warning); });
   // Load, Save and Refresh are in the window's menu and the file panel's buttons.
   RecoverAction = NewCommand(this, "RecoverAction", {});
   CreateWindowMenu();
@@ -150,13 +156,19 @@ void TMainForm::CreateWindowMenu() {
     file->addAction(action);
   }
   file->addSeparator();
+  file->addAction(ReferenceAction);
   file->addAction(RecoverAction);
   QMenu* edit = NewSubmenu(menu, "EditMenu");
   for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
   edit->addSeparator();
   for (QAction* action : {TranslateSameTextAction, CarryOverAction, RemoveUnusedAction}) edit->addAction(action);
   edit->addSeparator();
+  edit->addAction(TranslationLanguageAction);
+  edit->addAction(TranslationMemoryAction);
+  edit->addSeparator();
   edit->addAction(StayInMenuAction);
+  edit->addSeparator();
+  wordingAids_->AddToMenu(edit);
   QMenu* go = NewSubmenu(menu, "GoMenu");
   for (QAction* action : {NextUntranslatedAction, PreviousUntranslatedAction}) go->addAction(action);
   go->addSeparator();

@@ -78,7 +78,8 @@ void TMainForm::ExportClick() {
   const std::string menuName = FileNameBytes(QFileInfo(loadedMenusFile_).fileName());
   try {
     ThrowIfNotRegular(fileName);
-    SaveFileSafely(fileName, ExchangeFileText(ExchangeFormatOf(fileName, {}), menuName, CodePage(), messages));
+    SaveFileSafely(fileName, ExchangeFileText(ExchangeFormatOf(fileName, {}), menuName, CodePage(), messages,
+                                              TranslationLanguage()));
   } catch (const EFileError& error) {
     ShowBox(FailureMessage(error), QStringLiteral("Glossmith"), QMessageBox::Critical);
     return;

@@ -16,6 +16,7 @@
 
 #include "main_form.h"
 #include "platform/code_page_labels.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -80,12 +81,14 @@ void TMainForm::RetranslateUi() {
       {StayInMenuAction, tr("Stay in the menu after an answer")},
   };
   for (const auto& [action, text] : commands) SetCommandText(action, text);
+  RetranslateSourceCommands();
   ExportAction->setToolTip(tr("Write the translation to a PO or XLIFF file."));
   ImportAction->setToolTip(tr("Take translations from a PO or XLIFF file."));
 
   CommandBar->setWindowTitle(tr("Commands"));
   SetMenuTitle(this, "FileMenu", tr("&File"));
   SetMenuTitle(this, "EditMenu", tr("&Edit"));
+  if (wordingAids_) wordingAids_->Retranslate();
   SetMenuTitle(this, "GoMenu", tr("&Go"));
   SetMenuTitle(this, "ViewMenu", tr("&View"));
   SetMenuTitle(this, "InterfaceLanguageMenu", tr("&Interface language"));

@@ -1,10 +1,15 @@
 // Suggestions for the Translate box from the language file's own
 // translations, kept current with the document.
 #include "definitions/reachable_texts.h"
+#include "exchange/memory_sources.h"
 #include "main_form.h"
+#include "platform/code_page_display.h"
+#include "platform/code_pages.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
 #include "translate_box.h"
+#include "translations/translation_memory.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -13,7 +18,10 @@ void TMainForm::FollowDocumentForSuggestions() {
     // The table's answer, not the one shown: a removal may uncover a later line.
     if (suggestions_) suggestions_->Update(original, document_->GetTranslation(original));
   });
-  connect(document_, &TTranslationDocument::TableReplaced, this, [this] { suggestions_.reset(); });
+  connect(document_, &TTranslationDocument::TableReplaced, this, [this] {
+    suggestions_.reset();
+    if (wordingAids_) wordingAids_->FollowLanguageFile(FileNameText(document_->FileName()));
+  });
 }
 
 const std::vector<std::string>& TMainForm::ReachableTextsOfLoad() {
@@ -32,12 +40,32 @@ std::vector<TSuggestion> TMainForm::SuggestionsFor(const std::string& text, size
   return Suggestions().Suggest(text, max);
 }
 
+// The file's own suggestions with the memory's; a memory translation the
+// page cannot hold follows, while there is room, to be shown with the reason.
+std::vector<TSuggestion> TMainForm::SuggestionsWithMemoryFor(const std::string& text, size_t max) {
+  std::vector<TSuggestion> own = SuggestionsFor(text, max);
+  TMemoryLibrary* memory = MemoryLibrary();
+  if (!memory) return own;
+  memory->RefreshChanged();
+  std::vector<TSuggestion> unwritable;
+  std::vector<TSuggestion> all =
+      CombineSuggestions(own, memory->Memory().Find(DecodeToUtf8(CodePage(), text), max), CodePage(), max, &unwritable);
+  for (TSuggestion& s : unwritable) {
+    if (all.size() < max) all.push_back(std::move(s));
+  }
+  return all;
+}
+
 TTextFacts TMainForm::FactsAbout(const TPreviewItem& item) {
   TTextFacts facts;
-  facts.Suggestions = SuggestionsFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
+  facts.Suggestions = SuggestionsWithMemoryFor(item.Tag->Text, TTranslateBox::kMaxSuggestions);
+  facts.Reference = ReferenceLine(item.Tag->Text);
   for (QString& path : PathsOfText(Roots(), item.Tag->Text)) facts.Places.append(std::move(path));
   if (item.ShortCut()) facts.ShortCut = ShortCutToText(*item.ShortCut());
   AddPreviousFacts(item.Tag->Text, facts);
+  facts.Terms = wordingAids_->TermLines(ToDisplay(item.Tag->Text));
+  facts.Speller = [this] { return wordingAids_->Speller(); };
+  facts.WordsChanged = [this] { ChecksStale(); };
   return facts;
 }
 

@@ -3,11 +3,13 @@
 #include <QTableView>
 
 #include "main_form.h"
+#include "platform/code_page_display.h"
 #include "preview/menu_bar_mark.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "texts_model.h"
 #include "texts_pane.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -20,7 +22,11 @@ void TMainForm::CreateTextsPane() {
       this);
   TextsPane = new TTextsPane(*document_, *TextsModel, this);
   AddPane(TextsPane, 2);
-  TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsFor(original); });
+  TextsModel->SetReference([this](const std::string& original) { return ReferenceText(original); });
+  TextsPane->SetSuggestionSource([this](const std::string& original) { return SuggestionsWithMemoryFor(original); });
+  TextsPane->SetSpellerSource([this] { return wordingAids_->Speller(); }, [this] { ChecksStale(); });
+  TextsPane->SetTermSource(
+      [this](const std::string& original) { return wordingAids_->TermLines(ToDisplay(original)); });
   // Selecting a row says where the text lives; opening it is Ctrl+J's job.
   connect(TextsPane, &TTextsPane::PlaceChosen, this, [this](const QString& path, TPreviewItem* item) {
     if (!path.isEmpty()) statusBar()->showMessage(path);

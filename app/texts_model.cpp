@@ -430,6 +430,8 @@ QVariant TTextsModel::Display(const TRow& row, int column) const {
       return row.Places;
     case ShortCutColumn:
       return row.ShortCut ? QString::fromStdString(ShortCutToText(*row.ShortCut)) : QString();
+    case ReferenceColumn:
+      return reference_ ? reference_(Original(row)) : QString();
     default:
       return {};
   }
@@ -464,11 +466,17 @@ QString TTextsModel::PlacesTip(const TRow& row) const {
   return lines.join(QLatin1Char('\n'));
 }
 
+void TTextsModel::SetReference(std::function<QString(const std::string& original)> reference) {
+  reference_ = std::move(reference);
+  if (rowCount() > 0) emit dataChanged(index(0, ReferenceColumn), index(rowCount() - 1, ReferenceColumn));
+}
+
 QVariant TTextsModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
     return QAbstractTableModel::headerData(section, orientation, role);
   static const char* const titles[ColumnCount] = {QT_TR_NOOP("Original"), QT_TR_NOOP("Translation"),
-                                                  QT_TR_NOOP("State"), QT_TR_NOOP("Places"), QT_TR_NOOP("Shortcut")};
+                                                  QT_TR_NOOP("State"),    QT_TR_NOOP("Places"),
+                                                  QT_TR_NOOP("Shortcut"), QT_TR_NOOP("Reference")};
   if (section < 0 || section >= ColumnCount) return {};
   return tr(titles[section]);
 }

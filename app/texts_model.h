@@ -49,7 +49,15 @@ enum class TTextsFilter { All, Untranslated, WithProblems, Unused, NewAndChanged
 class TTextsModel : public QAbstractTableModel {
   Q_OBJECT
  public:
-  enum TColumn { OriginalColumn, TranslationColumn, StateColumn, PlacesColumn, ShortCutColumn, ColumnCount };
+  enum TColumn {
+    OriginalColumn,
+    TranslationColumn,
+    StateColumn,
+    PlacesColumn,
+    ShortCutColumn,
+    ReferenceColumn,  // the reference translation's, read-only; empty without one
+    ColumnCount
+  };
 
   TTextsModel(TTranslationDocument& document, std::function<TTextSources()> sources, QObject* parent = nullptr);
 
@@ -68,6 +76,8 @@ class TTextsModel : public QAbstractTableModel {
   // The texts the checks found problems with (their Texts), as the window
   // shows them; they stay marked until the next call.
   void SetProblems(const std::vector<TMenuProblem>& problems);
+  // What the Reference column shows for an original; none: no reference.
+  void SetReference(std::function<QString(const std::string& original)> reference);
   // What changed since the menu file compared with; nullptr: nothing known.
   // Its new and changed texts get their own marks while untranslated, and
   // unused lines the text that replaced them.
@@ -149,6 +159,7 @@ class TTextsModel : public QAbstractTableModel {
   // Originals answered under another spelling since the table was replaced:
   // their items still show what they showed.
   std::unordered_set<std::string> otherSpellingAnswered_;
+  std::function<QString(const std::string&)> reference_;
   TTextChange ChangeOf(const TRow& row) const;
   QString StateColumnText(const TRow& row) const;
   QIcon untranslatedIcon_, translatedIcon_, sameIcon_, problemIcon_, newIcon_, changedIcon_;

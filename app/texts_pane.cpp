@@ -14,6 +14,7 @@
 
 #include "document/translation_document.h"
 #include "platform/code_page_display.h"
+#include "spell_underline.h"
 #include "texts_model.h"
 #include "translate_box.h"
 #include "typed_answer.h"
@@ -43,11 +44,19 @@ class TTranslationEditDelegate : public QStyledItemDelegate {
     auto* edit = static_cast<QLineEdit*>(editor);
     edit->setText(index.data(Qt::EditRole).toString());
     LimitTypedLength(edit);  // after the caption is in: a longer one stays
+    if (Speller && !edit->findChild<TSpellUnderline*>()) {
+      const std::string original = static_cast<const TTextsModel*>(index.model())->OriginalAt(index.row());
+      auto* underline = new TSpellUnderline(edit, Speller, ToDisplay(original));
+      if (WordsChanged) connect(underline, &TSpellUnderline::WordsChanged, this, WordsChanged);
+    }
     edit->selectAll();
   }
   void setModelData(QWidget*, QAbstractItemModel*, const QModelIndex&) const override {}
 
   void Close(QWidget* editor) { emit closeEditor(editor, NoHint); }
+
+  std::function<TSpeller*()> Speller;  // misspelled words underlined when it gives a dictionary
+  std::function<void()> WordsChanged;
 
  signals:
   void Submitted(QLineEdit* editor, bool sameAsOriginal);
@@ -184,6 +193,11 @@ void TTextsPane::CreateContextMenu() {
           [this](const QPoint& at) { contextMenu_->popup(view_->viewport()->mapToGlobal(at)); });
 }
 
+void TTextsPane::SetSpellerSource(std::function<TSpeller*()> speller, std::function<void()> wordsChanged) {
+  delegate_->Speller = std::move(speller);
+  delegate_->WordsChanged = std::move(wordsChanged);
+}
+
 QLineEdit* TTextsPane::Editor() const { return view_->findChild<QLineEdit*>(QStringLiteral("TranslationEditor")); }
 
 bool TTextsPane::EditCurrent() {
@@ -204,6 +218,9 @@ void TTextsPane::ShowSuggestionsFor(const std::string& original) {
     suggestions_.resize(TTranslateBox::kMaxSuggestions);
   }
   QStringList lines;
+  if (const QStringList terms = termSource_ ? termSource_(original) : QStringList(); !terms.isEmpty()) {
+    lines.append(tr("Glossary: %1").arg(terms.join(QStringLiteral("; "))));
+  }
   for (size_t i = 0; i < suggestions_.size(); ++i) lines.append(SuggestionLine(i, suggestions_[i]));
   suggestionLabel_->setText(lines.join(QLatin1Char('\n')));
   suggestionLabel_->setVisible(!lines.isEmpty());
@@ -211,6 +228,7 @@ void TTextsPane::ShowSuggestionsFor(const std::string& original) {
 
 void TTextsPane::UseSuggestion(QLineEdit* editor, int number) {
   if (number < 0 || static_cast<size_t>(number) >= suggestions_.size()) return;
+  if (suggestions_[static_cast<size_t>(number)].Unwritable) return;  // shown with the reason, never taken
   editor->setText(ToDisplay(suggestions_[static_cast<size_t>(number)].Translation));
 }
 

@@ -8,6 +8,7 @@
 // original"; Esc cancels. Ctrl+Enter on a row, or a double click, asks for
 // the item in its menu. The pane knows no window: it hands its requests out
 // as signals.
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ class QModelIndex;
 class QTableView;
 
 namespace glossmith {
+
+class TSpeller;
 
 class TTranslationDocument;
 class TTextsModel;
@@ -52,6 +55,12 @@ class TTextsPane : public QWidget {
     suggestionSource_ = std::move(source);
   }
   QLabel* Suggestions() const { return suggestionLabel_; }
+  // The dictionary the editor underlines misspelled words from (none: it
+  // underlines nothing), and whom to tell of a word added or ignored.
+  void SetSpellerSource(std::function<TSpeller*()> speller, std::function<void()> wordsChanged);
+  // The glossary terms of an original with their approved translations,
+  // shown beside the editor's suggestions.
+  void SetTermSource(std::function<QStringList(const std::string&)> source) { termSource_ = std::move(source); }
 
  signals:
   // The current row is now that of `path` (its first place; empty when no
@@ -95,6 +104,7 @@ class TTextsPane : public QWidget {
   std::string currentOriginal_;  // kept over a reset of the rows
   std::function<std::vector<TSuggestion>(const std::string&)> suggestionSource_;
   std::vector<TSuggestion> suggestions_;  // the open editor's
+  std::function<QStringList(const std::string&)> termSource_;
   QLabel* suggestionLabel_ = nullptr;
 };
 

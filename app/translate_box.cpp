@@ -1,6 +1,8 @@
 #include "translate_box.h"
 
 #include <QDialogButtonBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,6 +13,8 @@
 #include <algorithm>
 
 #include "platform/code_page_display.h"
+#include "platform/code_page_labels.h"
+#include "spell_underline.h"
 #include "typed_answer.h"
 
 namespace glossmith {
@@ -29,6 +33,10 @@ TTranslateBox::TTranslateBox(QWidget* parent, const std::string& prompt, const s
   edit_->installEventFilter(this);
   connect(edit_, &QLineEdit::textChanged, this, &TTranslateBox::CheckAsTyped);
   LimitTypedLength(edit_);
+  if (facts.Speller) {
+    auto* underline = new TSpellUnderline(edit_, facts.Speller, ToDisplay(prompt));
+    if (facts.WordsChanged) connect(underline, &TSpellUnderline::WordsChanged, this, facts.WordsChanged);
+  }
   edit_->selectAll();
   edit_->setMinimumWidth(300);
   layout->addWidget(edit_);
@@ -71,16 +79,35 @@ QString PlacesText(const QStringList& places) {
   return TTranslateBox::tr("%1  + %n more place(s)", nullptr, static_cast<int>(more)).arg(places.first());
 }
 
+QString MemoryName(const TSuggestion& suggestion) {
+  return QFileInfo(QFile::decodeName(QByteArray::fromStdString(suggestion.Memory))).fileName();
+}
+
 QString SourceText(const TSuggestion& suggestion) {
   const QString from = ToDisplay(suggestion.From);
   if (suggestion.Kind == TSuggestionKind::SameText) return TTranslateBox::tr("same text: %1").arg(from);
+  if (suggestion.Kind == TSuggestionKind::Memory) {
+    return suggestion.Exact ? TTranslateBox::tr("memory %1, same text: %2").arg(MemoryName(suggestion), from)
+                            : TTranslateBox::tr("memory %1, similar: %2").arg(MemoryName(suggestion), from);
+  }
   if (suggestion.Kind == TSuggestionKind::Previous) return TTranslateBox::tr("previous: %1").arg(from);
   return TTranslateBox::tr("similar: %1").arg(from);
+}
+
+// A memory's translation the code page cannot hold: shown, never offered.
+QString UnwritableLine(const TSuggestion& suggestion) {
+  return QStringLiteral("      %1   (%2)")
+      .arg(QString::fromStdString(suggestion.Utf8),
+           TTranslateBox::tr("memory %1: U+%2 cannot be written in %3")
+               .arg(MemoryName(suggestion))
+               .arg(static_cast<uint>(suggestion.Unwritable), 4, 16, QLatin1Char('0'))
+               .arg(CodePageLabel(DisplayCodePage())));
 }
 
 }  // namespace
 
 QString SuggestionLine(size_t number, const TSuggestion& suggestion) {
+  if (suggestion.Unwritable) return UnwritableLine(suggestion);
   return QStringLiteral("%1   %2   (%3)")
       .arg(QKeySequence(Qt::ALT | (Qt::Key_1 + static_cast<int>(number))).toString(QKeySequence::NativeText),
            ToDisplay(suggestion.Translation), SourceText(suggestion));
@@ -99,11 +126,16 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
   if (!facts.ShortCut.empty()) {
     layout->addWidget(NewNote(this, tr("Shortcut: %1").arg(QString::fromStdString(facts.ShortCut)), "ShortCutLabel"));
   }
+  if (!facts.Reference.isEmpty()) layout->addWidget(NewNote(this, facts.Reference, "ReferenceLabel"));
   if (!facts.PreviousEnglish.isEmpty()) {
     layout->addWidget(NewNote(this, tr("Previously: %1").arg(facts.PreviousEnglish), "PreviousEnglishLabel"));
     QLabel* marked = NewNote(this, tr("Now: %1").arg(facts.MarkedEnglish), "ChangedWordsLabel");
     marked->setTextFormat(Qt::RichText);
     layout->addWidget(marked);
+  }
+  if (!facts.Terms.isEmpty()) {
+    layout->addWidget(NewNote(this, tr("Glossary:"), "GlossaryTitle"));
+    for (const QString& term : facts.Terms) layout->addWidget(NewNote(this, term, "GlossaryTermLabel"));
   }
   if (!facts.Suggestions.empty()) layout->addWidget(NewNote(this, tr("Suggestions:"), "SuggestionsTitle"));
   const size_t shown = std::min(facts.Suggestions.size(), static_cast<size_t>(kMaxSuggestions));
@@ -116,6 +148,7 @@ void TTranslateBox::AddFacts(QVBoxLayout* layout, const TTextFacts& facts) {
 
 bool TTranslateBox::UseSuggestion(int number) {
   if (number < 0 || static_cast<size_t>(number) >= suggestions_.size()) return false;
+  if (suggestions_[static_cast<size_t>(number)].Unwritable) return false;
   edit_->setText(ToDisplay(suggestions_[static_cast<size_t>(number)].Translation));
   edit_->setFocus();
   refusal_->hide();

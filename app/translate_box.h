@@ -11,6 +11,7 @@
 // typed is refused: the box stays open and says why.
 #include <QDialog>
 #include <QStringList>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,20 @@ class QKeyEvent;
 
 namespace glossmith {
 
+class TSpeller;
+
 // What the box tells about the text besides the original itself.
 struct TTextFacts {
   std::vector<TSuggestion> Suggestions;  // best first; the box shows five at most
   QStringList Places;                    // menu paths showing the text, as displayed
   std::string ShortCut;                  // of the item asked about; empty: none
+  QString Reference;                     // the reference translation's line; empty: none
   // A changed text: its previous English, and the new one with the changed
   // words marked (rich text); empty otherwise.
   QString PreviousEnglish, MarkedEnglish;
+  QStringList Terms;                   // glossary terms of the original with their approved translations
+  std::function<TSpeller*()> Speller;  // the dictionary, if any: misspelled words are underlined
+  std::function<void()> WordsChanged;  // a word was added to the dictionary or ignored
 };
 
 class TTranslateBox : public QDialog {

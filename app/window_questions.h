@@ -39,6 +39,14 @@ struct TWindowQuestions {
   // Shows the language file's lines that Remove unused translations would
   // remove, as displayed: true removes them.
   std::function<bool(const QStringList& lines)> AskRemoveLines;
+  // The language of the translation, offered as `offered`; none: cancelled.
+  std::function<std::optional<QString>(const QString& offered)> AskLanguage;
+  // The translation memory's files, shown with what each gave (`notes`, one
+  // a file); none: cancelled.
+  std::function<std::optional<QStringList>(const QStringList& files, const QStringList& notes)> ChooseMemoryFiles;
+  // The reference translation and its code page (an empty name: none);
+  // none: cancelled.
+  std::function<std::optional<std::pair<QString, int>>(const QString& file, int codePage)> ChooseReference;
   // Reading the file stopped at a NUL byte in `line`: true writes the lines
   // read alone, dropping `bytes` bytes (default no).
   std::function<bool(const QString& fileName, int line, qulonglong bytes)> AskSaveDespiteNul;

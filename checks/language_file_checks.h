@@ -18,6 +18,12 @@ inline constexpr std::string_view kInconsistentTranslation = "inconsistent-trans
 // A line whose original is no text reachable from the thirteen previews,
 // whatever the plugins; Texts holds that original.
 inline constexpr std::string_view kUnusedTranslation = "unused-translation";
+// A word of a translation its dictionary does not know (spelling_check.h);
+// Texts holds the original, Key the word.
+inline constexpr std::string_view kSpelling = "spelling";
+// A glossary term of an original that its translation does not translate as
+// approved (terminology_check.h); Texts holds the original, Key the term.
+inline constexpr std::string_view kTerminology = "terminology";
 
 // Both checks over `table`, whose originals are in code page `codePage`, and
 // the texts `menus` can show. Each problem carries `plugins` and holds its

@@ -100,6 +100,14 @@ constexpr TTemplateEntry kTemplates[] = {
                         "version of the menus needs it.",
                         "%1 the original, %2 its translation")},
     {TPhraseId::OtherCheck, QT_TRANSLATE_NOOP3("ProblemSentence", "%1: %2", "a check's name, then the menu texts")},
+    {TPhraseId::Misspelled,
+     QT_TRANSLATE_NOOP3("ProblemSentence",
+                        "%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.",
+                        "%1 the translation, %2 one of its words, %3 the original")},
+    {TPhraseId::TermNotApproved,
+     QT_TRANSLATE_NOOP3("ProblemSentence",
+                        "%1 does not translate the glossary term “%2” as the glossary approves (%3).",
+                        "%1 the translation, %2 a term of the original, %3 the original")},
 };
 
 TPhrase Text(std::string text) { return {TPhraseId::Text, std::move(text), {}, -1}; }
@@ -232,6 +240,10 @@ class TSentenceMaker {
     if (check == kInconsistentTranslation) return Phrase(TPhraseId::InconsistentTranslation, {AllSeen(), Originals()});
     if (check == kUnusedTranslation) {
       return Phrase(TPhraseId::UnusedTranslation, {Quoted(FirstText()), Seen(FirstText())});
+    }
+    if (check == kSpelling || check == kTerminology) {
+      return Phrase(check == kSpelling ? TPhraseId::Misspelled : TPhraseId::TermNotApproved,
+                    {Seen(FirstText()), Text(Utf8(problem_.Key)), Text(Utf8(FirstText()))});
     }
     return Phrase(TPhraseId::OtherCheck, {Text(std::string(check)), Originals()});
   }

@@ -42,6 +42,8 @@ enum class TPhraseId {
   InconsistentTranslation,
   UnusedTranslation,
   OtherCheck,
+  Misspelled,
+  TermNotApproved,
 };
 
 // A template filled with its arguments: %1, %2, ... are Arguments in order,

@@ -42,6 +42,7 @@ void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& option
     app.add_option("--format", options.Format)->required();
     app.add_option("-o", options.Output);
     app.add_option("--previous", options.PreviousMenuFile);
+    app.add_option("--language", options.Language);
   } else {
     app.add_option("FILE", options.ExchangeFile)->required();
     app.add_flag("--dry-run", options.DryRun);
@@ -49,6 +50,13 @@ void AddExchangeOptions(TCommand command, CLI::App& app, TCommandOptions& option
     app.add_flag("--remove-empty", options.RemoveEmpty);
   }
   AddEncoding(app, options);
+}
+
+// The checks lint adds on request: spelling and terminology.
+void AddLintChecks(CLI::App& command, TCommandOptions& options) {
+  command.add_option_function<std::string>("--spell", [&options](const std::string& name) { options.Spell = name; });
+  command.add_option_function<std::string>("--glossary",
+                                           [&options](const std::string& name) { options.Glossary = name; });
 }
 
 void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
@@ -65,11 +73,19 @@ void AddArguments(TCommand command, CLI::App& app, TCommandOptions& options) {
   const bool printsText = command == TCommand::Check || command == TCommand::Suggest || takesPlugins;
   if (takesMenuFile) AddMenuFile(app, options);
   if (takesLanguageFile) AddLanguageFile(app, options, command != TCommand::Show);
-  if (command == TCommand::Suggest) app.add_option("TEXT", options.Text)->required();
+  if (command == TCommand::Suggest) {
+    app.add_option("TEXT", options.Text)->required();
+    app.add_option("--memory", options.Memories)
+        ->expected(1)
+        ->allow_extra_args(false)
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    app.add_option("--language", options.Language);
+  }
   if (command == TCommand::Normalize) app.add_flag("--truncate-at-nul", options.TruncateAtNul);
   if (takesPlugins) AddPlugins(app, options);
   if (printsText) AddEncodingAndJson(app, options);
   if (command == TCommand::Export || command == TCommand::Import) AddExchangeOptions(command, app, options);
+  if (command == TCommand::Lint) AddLintChecks(app, options);
 }
 
 // The program's options and one subcommand per command, bound to request_.

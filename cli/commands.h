@@ -17,6 +17,9 @@ int LintPreviews(const TCommandOptions& options);  // likewise
 int SuggestTranslations(const TCommandOptions& options);
 
 int ExportTranslations(const TCommandOptions& options);  // XLIFF only in the build with Qt
+// --language as a BCP 47 tag in its usual letter case, "" when not given;
+// throws EUsageError for a text that is no tag.
+std::string LanguageOption(const TCommandOptions& options);
 int ImportTranslations(const TCommandOptions& options);  // likewise
 int CompareMenuFiles(const TCommandOptions& options);    // update
 

@@ -27,36 +27,16 @@ std::string FaultText(const EExchangeFormatError& error) {
       return "not UTF-8 text";
     case TExchangeFault::UnsupportedCharset:
       return "charset " + error.Detail + " is not supported; convert the file to UTF-8 (msgconv -t UTF-8)";
+    case TExchangeFault::NotInCharset:
+      return "not " + error.Detail + " text, as the header says";
     case TExchangeFault::BadXml:
       return "not well-formed XML: " + error.Detail;
     case TExchangeFault::NotXliff:
       return "not XLIFF 1.2: " + error.Detail;
+    case TExchangeFault::InlineElement:
+      return "the inline element <" + error.Detail + "> is not supported: menu texts are plain text";
   }
   return "cannot be read";
-}
-
-// The character and its code: "Я (U+042F)".
-std::string CharacterText(char32_t c) {
-  std::string utf8;
-  if (c < 0x80) {
-    utf8 += static_cast<char>(c);
-  } else if (c < 0x800) {
-    utf8 += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
-  } else if (c < 0x10000) {
-    utf8 += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
-             static_cast<char>(0x80 | (c & 0x3F))};
-  } else {
-    utf8 += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
-             static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
-  }
-  char code[16];
-  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
-  return utf8 + " (" + code + ")";
-}
-
-std::string PageName(int codePage) {
-  const TCodePageInfo* info = FindCodePage(codePage);
-  return info ? info->Label : std::to_string(codePage);
 }
 
 std::string WhyRefused(const TImportRefusal& refusal, int codePage) {
@@ -83,14 +63,45 @@ std::string WhyRefused(const TImportRefusal& refusal, int codePage) {
 
 }  // namespace
 
+std::string CharacterText(char32_t c) {
+  std::string utf8;
+  if (c < 0x80) {
+    utf8 += static_cast<char>(c);
+  } else if (c < 0x800) {
+    utf8 += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+  } else if (c < 0x10000) {
+    utf8 += {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+             static_cast<char>(0x80 | (c & 0x3F))};
+  } else {
+    utf8 += {static_cast<char>(0xF0 | (c >> 18)), static_cast<char>(0x80 | ((c >> 12) & 0x3F)),
+             static_cast<char>(0x80 | ((c >> 6) & 0x3F)), static_cast<char>(0x80 | (c & 0x3F))};
+  }
+  char code[16];
+  std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+  return utf8 + " (" + code + ")";
+}
+
+std::string PageName(int codePage) {
+  const TCodePageInfo* info = FindCodePage(codePage);
+  return info ? info->Label : std::to_string(codePage);
+}
+
 TExchangeFormat ExchangeFormatNamed(const std::string& name) {
   if (name == "po") return TExchangeFormat::Po;
   if (name == "xliff") return TExchangeFormat::Xliff;
-  throw EUsageError("glossmith-cli: unknown format '" + name + "'; accepted: po, xliff");
+  if (name == "xliff2") return TExchangeFormat::Xliff2;
+  throw EUsageError("glossmith-cli: unknown format '" + name + "'; accepted: po, xliff, xliff2");
 }
 
 std::string FormatErrorText(const std::string& fileName, const EExchangeFormatError& error) {
   return fileName + ":" + std::to_string(error.Line) + ": " + FaultText(error);
+}
+
+std::string SkippedText(const std::string& fileName, const TSkippedUnit& unit) {
+  const char* why = unit.Reason == TSkipReason::Header            ? "the PO header, not a message"
+                    : unit.Reason == TSkipReason::NotTranslatable ? "marked translate=\"no\""
+                                                                  : "a unit without source";
+  return fileName + ":" + std::to_string(unit.Line) + ": skipped: " + why;
 }
 
 std::string RefusalText(const std::string& fileName, const TImportRefusal& refusal, int codePage) {

@@ -12,8 +12,18 @@
 #include "exchange/exchange_export.h"
 #include "exchange/exchange_files.h"
 #include "platform/safe_save.h"
+#include "translations/language_tag.h"
 
 namespace glossmith::cli {
+
+std::string LanguageOption(const TCommandOptions& options) {
+  if (options.Language.empty()) return std::string();
+  const std::optional<std::string> tag = NormalLanguageTag(options.Language);
+  if (!tag) {
+    throw EUsageError("glossmith-cli: '" + options.Language + "' is not a BCP 47 language tag (such as uk, pt-BR)");
+  }
+  return *tag;
+}
 
 int ExportTranslations(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile, options.LanguageFile, options.PreviousMenuFile});
@@ -28,7 +38,7 @@ int ExportTranslations(const TCommandOptions& options) {
     MarkChangedMessages(messages, PairWithPrevious(options.PreviousMenuFile, files), files.Table, codePage);
   }
   const std::string menuName = std::filesystem::path(options.MenuFile).filename().string();
-  const std::string text = ExchangeFileText(format, menuName, codePage, messages);
+  const std::string text = ExchangeFileText(format, menuName, codePage, messages, LanguageOption(options));
   if (options.Output.empty()) {
     WriteToStdout(text);
   } else {

@@ -18,10 +18,10 @@ namespace glossmith::cli {
 
 namespace {
 
-std::vector<TExchangeMessage> ReadMessages(const std::string& fileName) {
+std::vector<TExchangeMessage> ReadMessages(const std::string& fileName, std::vector<TSkippedUnit>& skipped) {
   const std::string bytes = ReadFileBytes(fileName);
   try {
-    return ReadExchangeFile(fileName, bytes);
+    return ReadExchangeFile(fileName, bytes, &skipped);
   } catch (const EExchangeFormatError& error) {
     throw EFileError(FormatErrorText(fileName, error));
   }
@@ -61,7 +61,8 @@ int ImportTranslations(const TCommandOptions& options) {
   RequireFile(options.MenuFile);
   RequireFile(options.ExchangeFile);
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
-  const std::vector<TExchangeMessage> messages = ReadMessages(options.ExchangeFile);
+  std::vector<TSkippedUnit> skipped;
+  const std::vector<TExchangeMessage> messages = ReadMessages(options.ExchangeFile, skipped);
   TVPMenu menus;
   TPluginEngine engine;
   LoadMenuFile(options.MenuFile, menus, engine);
@@ -74,6 +75,7 @@ int ImportTranslations(const TCommandOptions& options) {
   if (!plan.Refusals.empty()) Refuse(options, plan, codePage);
   std::string out = ChangesText(options.ExchangeFile, table, plan, codePage);
   if (options.DryRun) {
+    for (const TSkippedUnit& unit : skipped) out += SkippedText(options.ExchangeFile, unit) + "\n";
     WriteToStdout(out + Lines(plan.Changes.size()) + " would change; nothing written (--dry-run)\n");
     return kExitDone;
   }

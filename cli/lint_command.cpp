@@ -11,8 +11,10 @@
 #include "cli/exit_status.h"
 #include "cli/input_files.h"
 #include "cli/json_bytes.h"
+#include "cli/lint_requested_checks.h"
 #include "cli/offscreen_previews.h"
 #include "cli/standard_output.h"
+#include "definitions/reachable_texts.h"
 #include "preview/menu_check_levels.h"
 
 namespace glossmith::cli {
@@ -25,6 +27,8 @@ std::string ProblemJson(const TMenuProblem& problem) {
   if (problem.Check == kDuplicateAccessKey || problem.Check == kDuplicateShortcut) {
     out += ", \"key\": " + JsonBytes(problem.Key);
   }
+  if (problem.Check == kSpelling) out += ", \"word\": " + JsonBytes(problem.Key);
+  if (problem.Check == kTerminology) out += ", \"term\": " + JsonBytes(problem.Key);
   return out + ", \"texts\": " + JsonBytesArray(problem.Texts) + ", \"plugins\": " + JsonBytes(problem.Plugins) + "}";
 }
 
@@ -45,13 +49,18 @@ std::string ReportText(const TCheckReport& report, const TTranslationTable& tabl
   return out;
 }
 
-TCheckReport LintFiles(const TCommandOptions& options, TOffscreenPreviews& previews, int codePage) {
+TCheckReport LintFiles(const TCommandOptions& options, TOffscreenPreviews& previews, int codePage,
+                       TRequestedChecks& requested) {
   const bool given = !options.Plugins.empty();
   TCheckReport report = given ? CheckPreviews(previews.Roots(), previews.Menus, codePage, kGivenPlugins)
                               : CheckAllOffAndAllOn(previews.Roots(), previews.Menus, previews.Engine, codePage);
   // The language file's checks do not depend on plugins: found once, under the first run's label.
   for (TMenuProblem& problem :
        CheckLanguageFile(previews.Menus, previews.Table, codePage, given ? kGivenPlugins : kAllPluginsOff)) {
+    report.Problems.push_back(std::move(problem));
+  }
+  for (TMenuProblem& problem : requested.Check(ReachableTexts(previews.Menus), previews.Table, codePage,
+                                               given ? kGivenPlugins : kAllPluginsOff)) {
     report.Problems.push_back(std::move(problem));
   }
   return report;
@@ -63,10 +72,11 @@ int LintPreviews(const TCommandOptions& options) {
   RefuseNotRegularFiles({options.MenuFile, options.LanguageFile});
   RequireFile(options.MenuFile);  // a missing language file counts as empty, as for check
   const int codePage = OutputCodePage(options.Encoding, options.LanguageFile);
+  TRequestedChecks requested(options);
   const TOffscreenApplication application;
   // The report names the previews' texts: it is written while they stand.
   TOffscreenPreviews previews(options.MenuFile, options.LanguageFile, options.Plugins, codePage);
-  const TCheckReport report = LintFiles(options, previews, codePage);
+  const TCheckReport report = LintFiles(options, previews, codePage, requested);
   WriteToStdout(options.Json ? ReportJson(report) : ReportText(report, previews.Table, codePage));
   return report.Problems.empty() ? kExitDone : kExitReported;
 }

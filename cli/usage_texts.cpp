@@ -69,7 +69,8 @@ const TCommandText kCommandTexts[] = {
      "     \"shortcut\": S, \"visible\": B, \"separator\": B, \"hint\": H, \"items\": [...]}]}],\n"
      "   \"log\": [LINE, ...]}\n"
      "Texts are written byte for byte as \\u00XX escapes where not plain ASCII.\n"},
-    {TCommand::Lint, "lint", "MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]",
+    {TCommand::Lint, "lint",
+     "MENUFILE LANGFILE [--plugin NAME]... [--spell DICT] [--glossary FILE] [--encoding NAME] [--json]",
      "check access keys, shortcuts and more",
      "Builds the thirteen previews as the window does and checks every displayed\n"
      "menu level (includes spliced in, separators and hidden items left out):\n"
@@ -87,8 +88,15 @@ const TCommandText kCommandTexts[] = {
      "                        aside) translated differently\n"
      "  unused-translation    a language file line whose original no preview\n"
      "                        shows, whatever the plugins\n"
+     "  spelling              with --spell DICT (a Hunspell dictionary such as\n"
+     "                        de_DE): a word of a translation it does not know\n"
+     "                        (\"word\" in JSON), once per translation; the\n"
+     "                        browser's name and words kept from the original pass\n"
+     "  terminology           with --glossary FILE (TBX or CSV): an original holds\n"
+     "                        a term (\"term\") its translation does not translate\n"
+     "                        as approved\n"
      "Text checks are reported once per text, at the first level showing it; the\n"
-     "last two check the language file as a whole, once per run, and name no menu.\n"
+     "last four check the language file as a whole, once per run, and name no menu.\n"
      "A language file that does not exist counts as empty: every text is\n"
      "untranslated. A folder, device or pipe is refused.\n"
      "\n"
@@ -105,11 +113,13 @@ const TCommandText kCommandTexts[] = {
      "   \"levels\": N, \"items\": N}\n"
      "\"menu\" is the path of captions from \"Main\" or the context menu's name (for\n"
      "undefined-menu: the definition holding the line; [] for the language file's\n"
-     "checks); \"key\" is present for the two duplicate checks; \"texts\" are sorted\n"
+     "checks); \"key\" is present for the two duplicate checks, \"word\" for\n"
+     "spelling and \"term\" for terminology; \"texts\" are sorted\n"
      "byte-wise; \"levels\" and \"items\" count what was checked, summed over the\n"
      "runs. Texts are written byte for byte as \\u00XX escapes where not plain\n"
      "ASCII. Problems are something to report (exit status 1).\n"},
-    {TCommand::Suggest, "suggest", "MENUFILE LANGFILE TEXT [--encoding NAME] [--json]",
+    {TCommand::Suggest, "suggest",
+     "MENUFILE LANGFILE TEXT [--memory FILE]... [--language TAG] [--encoding NAME] [--json]",
      "suggest translations for a text",
      "Prints up to five translations for TEXT from the language file's own\n"
      "lines, best first, as the Translate box offers them: first those of the\n"
@@ -127,22 +137,42 @@ const TCommandText kCommandTexts[] = {
      "     \"kind\": \"same-text\"|\"similar\", \"score\": N}, ...]}\n"
      "texts byte for byte as \\u00XX escapes where not plain ASCII. \"score\" is\n"
      "100 for the same text; how similar texts score may change, their order and\n"
-     "kind hold. No suggestion is no error (exit status 0).\n"},
+     "kind hold. No suggestion is no error (exit status 0).\n"
+     "\n"
+     "--memory FILE (repeatable) adds a translation memory: a TMX file (.tmx), a PO\n"
+     "or XLIFF file, or another language file (read in the files' code page unless\n"
+     "UTF-8 by its bytes). Its same texts come after the language file's own, its\n"
+     "similar texts rank by score with the file's; each has \"kind\": \"memory\",\n"
+     "\"memory\": FILE, \"exact\" and \"utf8\" (the text as the memory holds it).\n"
+     "A memory's language must be the translation's: --language TAG, by default\n"
+     "the one the language file's name or page suggests (uk.cfg: uk); one in\n"
+     "another is not used, and says so. TMX units with inline codes are skipped and\n"
+     "counted. With --memory the JSON also has \"language\", \"unwritable\" (memory\n"
+     "translations the code page cannot hold, each with \"unwritable\": U+XXXX) and\n"
+     "\"memories\": [{\"file\", \"language\", \"units\", \"skipped\", \"problem\":\n"
+     "null|\"unreadable\"|\"language-mismatch\"|\"language-unknown\", \"detail\"}].\n"
+     "XLIFF and TMX need the build with Qt.\n"},
     {TCommand::Export, "export",
-     "MENUFILE LANGFILE --format po|xliff [-o FILE] [--previous OLD_MENUFILE] [--encoding NAME]",
+     "MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--previous OLD_MENUFILE] [--encoding NAME]\n"
+     "[--language TAG]",
      "write the texts for translation tools",
-     "Writes a gettext PO file or an XLIFF 1.2 file (UTF-8) to FILE, or to stdout:\n"
-     "one message per text that check counts, in menu order, texts the language\n"
-     "file takes for one (letter case and outer blanks ignored) in one message\n"
-     "spelt as the menus first show it. msgid is the original with its access key,\n"
-     "msgstr the translation (empty when untranslated). The menu paths, the\n"
-     "shortcut and \"same as original\" are #. comments, the menu file's lines #:\n"
+     "Writes a gettext PO file, an XLIFF 1.2 or an XLIFF 2.0 file (UTF-8) to FILE,\n"
+     "or to stdout: one message per text that check counts, in menu order, texts the\n"
+     "language file takes for one (letter case and outer blanks ignored) in one\n"
+     "message spelt as the menus first show it. msgid is the original with its\n"
+     "access key, msgstr the translation (empty when untranslated). The menu paths,\n"
+     "the shortcut and \"same as original\" are #. comments, the menu file's lines #:\n"
      "references. Language file lines that no menu uses follow as obsolete #~\n"
-     "entries (PO only). XLIFF: one <trans-unit> per message, its id derived\n"
-     "from the original, <target state=\"translated\"> when translated, the paths\n"
-     "and shortcuts as <note>s. The language file's bytes are read in the code\n"
-     "page that --encoding names, by default guessed as check does; the Language\n"
-     "header is written only for a page made for one language (shift_jis: ja).\n"
+     "entries (PO only). XLIFF: one <trans-unit> per message, its id derived from\n"
+     "the original, <target state=\"translated\"> when translated, the paths and\n"
+     "shortcuts as <note>s. XLIFF 2.0: one <unit> per message, its <segment>\n"
+     "state=\"translated\", or state=\"initial\" with its target for a fuzzy one (2.0\n"
+     "has no state for review). The language file's bytes are read in the code page\n"
+     "that --encoding names, by default guessed as check does; the Language header\n"
+     "is written only for a page made for one language (shift_jis: ja).\n"
+     "--language TAG names the translation's language (a BCP 47 tag: uk, pt-BR),\n"
+     "written as the PO Language header (pt_BR), XLIFF target-language and XLIFF\n"
+     "2.0 trgLang, whatever the code page says.\n"
      "A missing language file counts as empty. XLIFF needs the build with Qt.\n"
      "With --previous, the texts that changed since OLD_MENUFILE (see update)\n"
      "are written as msgmerge --previous writes them: the previous original as\n"
@@ -151,8 +181,8 @@ const TCommandText kCommandTexts[] = {
      "previous original as a <note from=\"previous\">.\n"},
     {TCommand::Import, "import", "MENUFILE LANGFILE FILE [--encoding NAME] [--dry-run] [--fuzzy] [--remove-empty]",
      "take translations from a PO or XLIFF file",
-     "Reads FILE (PO for .po and .pot, XLIFF for .xlf and .xliff, else by its\n"
-     "content) and stores every translation that differs from the language\n"
+     "Reads FILE (PO for .po and .pot, XLIFF 1.2 or 2.0 for .xlf and .xliff, else\n"
+     "by its content) and stores every translation that differs from the language\n"
      "file's: a new original is added at the end, an existing line is replaced\n"
      "where it stands. A translation equal to its original is stored as \"same as\n"
      "original\". An empty translation leaves the line as it is; with\n"
@@ -167,7 +197,13 @@ const TCommandText kCommandTexts[] = {
      "The file is saved as Save writes it, and only when something changed; a\n"
      "missing language file is made. Prints each change (FILE:LINE: add, change\n"
      "or remove) and the number of lines changed. --dry-run prints the changes\n"
-     "and writes nothing. A file that cannot be read as PO or XLIFF is reported\n"
+     "and writes nothing, and lists the XLIFF units that are no messages and were\n"
+     "skipped: a converter's PO header unit, translate=\"no\" units (lconvert's\n"
+     "obsolete messages), units without source. XLIFF approved=\"yes\" and the\n"
+     "states final, signed-off and translated count as translated, needs-* as\n"
+     "fuzzy; a CAT tool's <mrk mtype=\"seg\"> segments are joined; elements of\n"
+     "other namespaces are ignored; any other inline element (<g>, <x/>, <ph>,\n"
+     "...) refuses the file, named with its line. A file that cannot be read as PO or XLIFF is reported\n"
      "with its line (exit status 1), as are refused translations.\n"},
     {TCommand::Update, "update", "OLD_MENUFILE NEW_MENUFILE LANGFILE [--encoding NAME] [--json]",
      "what changed between two menu files",

@@ -32,10 +32,11 @@ if(NOT WIN32)
   set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${GLOSSMITH_PACKAGE_MAINTAINER}")
   set(CPACK_DEBIAN_PACKAGE_SECTION devel)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-  # Qt's and RE2's shared libraries, as dpkg-shlibdeps finds them in the programs.
+  # Qt's, RE2's and Hunspell's shared libraries, as dpkg-shlibdeps finds them in the programs.
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
   # A native Wayland session needs Qt's Wayland plugin; X11 and XWayland do not.
-  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland")
+  # Spelling reads the dictionaries of Debian's hunspell-* packages.
+  set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-wayland, hunspell-dictionary")
   # Directories the package creates are root's, 0755, whatever the umask.
   set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
       OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)

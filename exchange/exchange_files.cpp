@@ -1,6 +1,7 @@
 #include "exchange_files.h"
 
 #include "glossmith_version.h"
+#include "translations/language_tag.h"
 
 namespace glossmith {
 
@@ -51,19 +52,24 @@ std::string LanguageOfCodePage(int codePage) {
   }
 }
 
-TPoHeader ExportPoHeader(const std::string& menuName, int codePage) {
+TPoHeader ExportPoHeader(const std::string& menuName, int codePage, const std::string& language) {
   TPoHeader header = {{"Project-Id-Version", menuName},
                       {"MIME-Version", "1.0"},
                       {"Content-Type", "text/plain; charset=UTF-8"},
                       {"Content-Transfer-Encoding", "8bit"}};
-  const std::string language = LanguageOfCodePage(codePage);
-  if (!language.empty()) header.emplace_back("Language", language);
+  const std::string written = language.empty() ? LanguageOfCodePage(codePage) : PoLanguage(language);
+  if (!written.empty()) header.emplace_back("Language", written);
   header.emplace_back("X-Generator", "Glossmith " + std::string(kGlossmithVersion));
   return header;
 }
 
-TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage) {
-  return {menuName, LanguageOfCodePage(codePage), std::string(kGlossmithVersion)};
+TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage, const std::string& language) {
+  // XLIFF takes BCP 47 tags: "zh-CN", not gettext's "zh_CN".
+  std::string tag = language.empty() ? LanguageOfCodePage(codePage) : language;
+  for (char& c : tag) {
+    if (c == '_') c = '-';
+  }
+  return {menuName, tag, std::string(kGlossmithVersion)};
 }
 
 }  // namespace glossmith

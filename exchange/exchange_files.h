@@ -10,35 +10,45 @@
 
 #include "exchange_message.h"
 #include "po_file.h"
+#include "xliff2_file.h"
 #include "xliff_file.h"
 
 namespace glossmith {
 
-enum class TExchangeFormat { Po, Xliff };
+enum class TExchangeFormat { Po, Xliff, Xliff2 };
 
 // By the file's extension (.po, .pot; .xlf, .xliff), else by its first bytes
-// (XML starts with '<').
+// (XML starts with '<'). Xliff stands for both versions: the reader tells
+// them apart.
 TExchangeFormat ExchangeFormatOf(const std::string& fileName, std::string_view bytes);
 
 // The language code the page is written for beyond doubt ("ja" for
 // Shift_JIS), "" when it serves several (windows-1252, UTF-8, ...).
 std::string LanguageOfCodePage(int codePage);
 
-// `menuName` is the menu file's name without its folder.
-TPoHeader ExportPoHeader(const std::string& menuName, int codePage);
-TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage);
+// `menuName` is the menu file's name without its folder; `language` the
+// translation's BCP 47 tag, "" when not named (then the code page's own
+// language, if it has one beyond doubt).
+TPoHeader ExportPoHeader(const std::string& menuName, int codePage, const std::string& language = std::string());
+TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage, const std::string& language = std::string());
 
 // Inline, so that each program links the XLIFF code it has: a build without
 // Qt has its own stand-in that refuses XLIFF.
 inline std::string ExchangeFileText(TExchangeFormat format, const std::string& menuName, int codePage,
-                                    const std::vector<TExchangeMessage>& messages) {
-  if (format == TExchangeFormat::Po) return WritePoFile(ExportPoHeader(menuName, codePage), menuName, messages);
-  return WriteXliffFile(ExportXliffHeader(menuName, codePage), messages);
+                                    const std::vector<TExchangeMessage>& messages,
+                                    const std::string& language = std::string()) {
+  if (format == TExchangeFormat::Po) {
+    return WritePoFile(ExportPoHeader(menuName, codePage, language), menuName, messages);
+  }
+  const TXliffHeader header = ExportXliffHeader(menuName, codePage, language);
+  return format == TExchangeFormat::Xliff2 ? WriteXliff2File(header, messages) : WriteXliffFile(header, messages);
 }
 
-// Throws EExchangeFormatError with the line at fault.
-inline std::vector<TExchangeMessage> ReadExchangeFile(const std::string& fileName, std::string_view bytes) {
-  return ExchangeFormatOf(fileName, bytes) == TExchangeFormat::Po ? ReadPoFile(bytes) : ReadXliffFile(bytes);
+// Throws EExchangeFormatError with the line at fault. Units that are no
+// messages (an XLIFF file's header unit, ...) go to `skipped`.
+inline std::vector<TExchangeMessage> ReadExchangeFile(const std::string& fileName, std::string_view bytes,
+                                                      std::vector<TSkippedUnit>* skipped = nullptr) {
+  return ExchangeFormatOf(fileName, bytes) == TExchangeFormat::Po ? ReadPoFile(bytes) : ReadXliffFile(bytes, skipped);
 }
 
 }  // namespace glossmith

@@ -34,8 +34,23 @@ enum class TExchangeFault {
   PluralForms,         // msgid_plural: menus have no plural forms
   NotUtf8,             // bytes that are not UTF-8
   UnsupportedCharset,  // Detail: the charset the header names
+  NotInCharset,        // Detail: the charset the header names, which these bytes are not
   BadXml,              // Detail: what the XML reader says
   NotXliff,            // Detail: what is missing or unexpected
+  InlineElement,       // Detail: the element's name (<g>, <x/>, ...): menu texts are plain text
+};
+
+// A unit an exchange file holds that is no message to import: readers skip
+// it and say where, for a caller that lists them.
+enum class TSkipReason {
+  Header,           // the PO header a converter wrote as a unit
+  NotTranslatable,  // translate="no" (lconvert writes obsolete messages so)
+  NoSource,         // a unit without a source text
+};
+
+struct TSkippedUnit {
+  int Line = 0;  // from 1
+  TSkipReason Reason = TSkipReason::NoSource;
 };
 
 class EExchangeFormatError : public std::runtime_error {

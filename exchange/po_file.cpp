@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/charsets.h"
 #include "platform/code_pages.h"
 #include "platform/line_cursor.h"
 
@@ -185,12 +186,41 @@ std::string HeaderCharset(std::string_view header) {
   return std::string(header.substr(start, end == std::string::npos ? std::string::npos : end - start));
 }
 
+bool IsUtf8Charset(std::string_view charset) {
+  const std::string lower = LowerAscii(charset);
+  return charset.empty() || lower == "utf-8" || lower == "utf8" || lower == "charset" || lower == "ascii" ||
+         lower == "us-ascii";
+}
+
+int LineAt(std::string_view bytes, size_t offset) {
+  const std::string_view before = bytes.substr(0, offset);
+  return 1 + static_cast<int>(std::count(before.begin(), before.end(), '\n'));
+}
+
+// Where the header entry names its charset, in the file's own bytes: the
+// names are ASCII in every page a PO file is written in. npos for none.
+size_t RawCharsetAt(std::string_view bytes) {
+  const size_t first = bytes.find("msgid");
+  const size_t second = first == std::string_view::npos ? first : bytes.find("\nmsgid", first);
+  const std::string lower = LowerAscii(bytes.substr(0, second));
+  const size_t at = lower.find("charset=");
+  return at == std::string::npos ? std::string_view::npos : at + 8;
+}
+
+std::string RawCharset(std::string_view bytes, size_t at) {
+  const size_t end = bytes.find_first_of(" \t;\\\"\r\n", at);
+  return std::string(bytes.substr(at, end == std::string_view::npos ? end : end - at));
+}
+
 enum class TField { None, Context, Id, Str };
 
 // Collects entries line by line: comments, keywords with their strings and
 // the strings continuing them.
 class TPoReading {
  public:
+  // `converted`: the bytes were converted from the header's charset to UTF-8.
+  explicit TPoReading(bool converted) : converted_(converted) {}
+
   void ReadLine(std::string_view line, int number) {
     if (!IsUtf8(line)) throw EExchangeFormatError(TExchangeFault::NotUtf8, number);
     line = SkipBlanks(line);
@@ -285,14 +315,11 @@ class TPoReading {
 
   void CheckHeader() const {
     const std::string charset = HeaderCharset(str_);
-    const std::string lower = LowerAscii(charset);
-    if (charset.empty() || lower == "utf-8" || lower == "utf8" || lower == "charset" || lower == "ascii" ||
-        lower == "us-ascii") {
-      return;
-    }
+    if (converted_ || IsUtf8Charset(charset)) return;
     throw EExchangeFormatError(TExchangeFault::UnsupportedCharset, idLine_, charset);
   }
 
+  bool converted_;
   std::vector<TExchangeMessage> messages_;
   TField field_ = TField::None;
   std::string id_, str_;
@@ -300,6 +327,15 @@ class TPoReading {
   bool fuzzy_ = false;
   bool obsolete_ = false;
 };
+
+std::vector<TExchangeMessage> ReadUtf8Po(std::string_view bytes, bool converted) {
+  TPoReading reading(converted);
+  TLineCursor lines(bytes);
+  std::string_view line;
+  int number = 0;
+  while (lines.Next(line)) reading.ReadLine(line, ++number);
+  return reading.Finish(number);
+}
 
 }  // namespace
 
@@ -320,12 +356,17 @@ std::vector<TExchangeMessage> ReadPoFile(std::string_view bytes) {
     throw EExchangeFormatError(TExchangeFault::NotUtf8,
                                1 + static_cast<int>(std::count(before.begin(), before.end(), '\n')));
   }
-  TPoReading reading;
-  TLineCursor lines(bytes);
-  std::string_view line;
-  int number = 0;
-  while (lines.Next(line)) reading.ReadLine(line, ++number);
-  return reading.Finish(number);
+  const size_t charsetAt = RawCharsetAt(bytes);
+  const std::string charset = charsetAt == std::string_view::npos ? std::string() : RawCharset(bytes, charsetAt);
+  if (IsUtf8Charset(charset)) return ReadUtf8Po(bytes, false);
+  // Another tool's charset, converted by the system's converters; every
+  // page here keeps the line breaks where they were.
+  const std::optional<int> page = CodePageOfCharset(charset);
+  if (!page) throw EExchangeFormatError(TExchangeFault::UnsupportedCharset, LineAt(bytes, charsetAt), charset);
+  size_t bad = 0;
+  const std::optional<std::string> utf8 = CharsetToUtf8(*page, bytes, &bad);
+  if (!utf8) throw EExchangeFormatError(TExchangeFault::NotInCharset, LineAt(bytes, bad), charset);
+  return ReadUtf8Po(*utf8, true);
 }
 
 }  // namespace glossmith

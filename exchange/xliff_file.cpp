@@ -2,11 +2,14 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <cstdint>
+#include <optional>
 #include <unordered_set>
+
+#include "xliff_reading.h"
+#include "xliff_writing.h"
 
 namespace glossmith {
 
@@ -14,35 +17,12 @@ namespace {
 
 constexpr char kNamespace[] = "urn:oasis:names:tc:xliff:document:1.2";
 
+using xliff::Utf8;
+
 QString Q(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
-
-// XML 1.0 holds TAB, LF, CR and everything from U+0020 up, less U+FFFE,
-// U+FFFF and the surrogates; no reference can stand for the rest.
-bool XmlCanHold(char32_t c) {
-  return c == 0x9 || c == 0xA || c == 0xD || (c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) ||
-         (c >= 0x10000 && c <= 0x10FFFF);
-}
-
-QString Checked(const std::string& text) {
-  const QString q = Q(text);
-  for (const char32_t c : q.toUcs4()) {
-    if (!XmlCanHold(c)) throw EUnwritableTextError(text, c);
-  }
-  return q;
-}
-
-// Readers turn a raw CR (and CR LF) in text into LF, so a CR is written as a
-// reference. Attribute values need nothing here: the writer already writes
-// their TAB, LF and CR as references.
-void WriteText(QXmlStreamWriter& xml, const std::string& text) {
-  const QStringList parts = Checked(text).split(u'\r');
-  for (qsizetype i = 0; i < parts.size(); ++i) {
-    if (i > 0) xml.writeEntityReference(QStringLiteral("#xD"));
-    if (!parts[i].isEmpty()) xml.writeCharacters(parts[i]);
-  }
-}
+using xliff::Checked;
+using xliff::WriteText;
 
 void WriteTextElement(QXmlStreamWriter& xml, const QString& name, const std::string& text) {
   xml.writeStartElement(name);
@@ -78,52 +58,76 @@ void WriteUnit(QXmlStreamWriter& xml, const std::string& id, const TExchangeMess
 
 // ---------------------------------------------------------------- reading
 
-int LineOf(const QXmlStreamReader& xml) { return static_cast<int>(xml.lineNumber()); }
+using xliff::Fail;
+using xliff::LineOf;
 
-[[noreturn]] void Fail(const QXmlStreamReader& xml) {
-  throw EExchangeFormatError(TExchangeFault::BadXml, LineOf(xml), Utf8(xml.errorString()));
+// <mrk mtype="seg">: a CAT tool's segment, joined into the unit's text.
+bool IsSegmentMark(const QXmlStreamReader& xml) {
+  return xml.name() == u"mrk" && xml.attributes().value(QStringLiteral("mtype")) == u"seg";
 }
 
-// Text only: inline markup (<g>, <x/>, ...) has no place in a menu text.
-std::string ElementText(QXmlStreamReader& xml) {
-  const QString text = xml.readElementText(QXmlStreamReader::ErrorOnUnexpectedElement);
-  if (xml.hasError()) Fail(xml);
-  return Utf8(text);
-}
+std::string ElementText(QXmlStreamReader& xml) { return xliff::ReadPlainText(xml, IsSegmentMark); }
 
 bool NeedsReview(const QStringView state) {
   return !state.isEmpty() && state != u"translated" && state != u"final" && state != u"signed-off";
 }
 
-TExchangeMessage ReadUnit(QXmlStreamReader& xml) {
+std::optional<TSkipReason> SkipReason(const QXmlStreamAttributes& unit) {
+  if (unit.value(QStringLiteral("restype")) == u"x-gettext-domain-header") return TSkipReason::Header;
+  if (unit.value(QStringLiteral("translate")) == u"no") return TSkipReason::NotTranslatable;
+  return std::nullopt;
+}
+
+// The unit's message, none for a unit that is no message (said in `skipped`).
+std::optional<TExchangeMessage> ReadUnit(QXmlStreamReader& xml, std::vector<TSkippedUnit>* skipped) {
   TExchangeMessage message;
   message.Line = LineOf(xml);
-  bool hasSource = false;
+  const QXmlStreamAttributes attributes = xml.attributes();
+  const bool approved = attributes.value(QStringLiteral("approved")) == u"yes";
+  std::optional<std::string> source, segmentedSource;
   while (xml.readNextStartElement()) {
-    if (xml.name() == u"source") {
-      message.Original = ElementText(xml);
-      hasSource = true;
+    if (xliff::IsForeign(xml)) {
+      xml.skipCurrentElement();
+    } else if (xml.name() == u"source") {
+      source = ElementText(xml);
+    } else if (xml.name() == u"seg-source") {
+      segmentedSource = ElementText(xml);
     } else if (xml.name() == u"target") {
-      message.Fuzzy = NeedsReview(xml.attributes().value(QStringLiteral("state")));
+      message.Fuzzy = !approved && NeedsReview(xml.attributes().value(QStringLiteral("state")));
       message.Translation = ElementText(xml);
     } else {
-      xml.skipCurrentElement();
+      xml.skipCurrentElement();  // notes, context groups, <alt-trans>
     }
   }
   if (xml.hasError()) Fail(xml);
-  if (!hasSource) throw EExchangeFormatError(TExchangeFault::NotXliff, message.Line, "trans-unit without source");
+  std::optional<TSkipReason> skip = SkipReason(attributes);
+  if (!skip && !source && !segmentedSource) skip = TSkipReason::NoSource;
+  if (skip) {
+    if (skipped) skipped->push_back({message.Line, *skip});
+    return std::nullopt;
+  }
+  message.Original = source ? *source : *segmentedSource;
+  message.Fuzzy = message.Fuzzy && !message.Translation.empty();  // an empty target is no translation to review
   return message;
 }
 
 // Every trans-unit below the current element, in document order.
-void ReadUnits(QXmlStreamReader& xml, std::vector<TExchangeMessage>& messages) {
+void ReadUnits(QXmlStreamReader& xml, std::vector<TExchangeMessage>& messages, std::vector<TSkippedUnit>* skipped) {
   while (xml.readNextStartElement()) {
-    if (xml.name() == u"trans-unit") {
-      messages.push_back(ReadUnit(xml));
+    if (xliff::IsForeign(xml)) {
+      xml.skipCurrentElement();
+    } else if (xml.name() == u"trans-unit") {
+      std::optional<TExchangeMessage> message = ReadUnit(xml, skipped);
+      if (message) messages.push_back(std::move(*message));
     } else {
-      ReadUnits(xml, messages);
+      ReadUnits(xml, messages, skipped);
     }
   }
+}
+
+bool IsXliff2(const QXmlStreamReader& xml) {
+  return xml.attributes().value(QStringLiteral("version")).startsWith(u'2') ||
+         xml.namespaceUri() == u"urn:oasis:names:tc:xliff:document:2.0";
 }
 
 }  // namespace
@@ -165,17 +169,13 @@ std::string WriteXliffFile(const TXliffHeader& header, const std::vector<TExchan
   std::unordered_set<std::string> ids;
   for (const TExchangeMessage& message : messages) {
     if (message.Obsolete) continue;
-    // Distinct originals practically never share a hash; should two, the
-    // later one is told apart by a suffix.
-    std::string id = XliffId(message.Original);
-    for (int n = 2; !ids.insert(id).second; ++n) id = XliffId(message.Original) + "-" + std::to_string(n);
-    WriteUnit(xml, id, message);
+    WriteUnit(xml, xliff::UniqueId(message.Original, ids), message);
   }
   xml.writeEndDocument();
   return bytes.toStdString();
 }
 
-std::vector<TExchangeMessage> ReadXliffFile(std::string_view bytes) {
+std::vector<TExchangeMessage> ReadXliffFile(std::string_view bytes, std::vector<TSkippedUnit>* skipped) {
   QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
   std::vector<TExchangeMessage> messages;
   if (!xml.readNextStartElement()) {
@@ -183,7 +183,11 @@ std::vector<TExchangeMessage> ReadXliffFile(std::string_view bytes) {
     throw EExchangeFormatError(TExchangeFault::NotXliff, LineOf(xml), "no xliff element");
   }
   if (xml.name() != u"xliff") throw EExchangeFormatError(TExchangeFault::NotXliff, LineOf(xml), "no xliff element");
-  ReadUnits(xml, messages);
+  if (IsXliff2(xml)) {
+    xliff::ReadXliff2Units(xml, messages, skipped);
+  } else {
+    ReadUnits(xml, messages, skipped);
+  }
   if (xml.hasError()) Fail(xml);
   // The rest of the document must be well-formed too.
   while (!xml.atEnd()) xml.readNext();

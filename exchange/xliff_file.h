@@ -23,9 +23,15 @@ struct TXliffHeader {
 std::string WriteXliffFile(const TXliffHeader& header, const std::vector<TExchangeMessage>& messages);
 
 // The trans-units of every <file>, each with the line where it starts; a
-// unit whose target state asks for review is fuzzy. Throws
-// EExchangeFormatError with the line at fault.
-std::vector<TExchangeMessage> ReadXliffFile(std::string_view bytes);
+// unit whose target state asks for review (needs-*, new) is fuzzy unless it
+// is approved="yes". A CAT tool's <mrk mtype="seg"> segments of a target or
+// <seg-source> are joined; elements of other namespaces are ignored; any
+// other inline element is refused by name (TExchangeFault::InlineElement).
+// Header units, translate="no" units and units without source are left out
+// and listed in `skipped`. An XLIFF 2.0 file (version="2.0") is read as
+// ReadXliff2Units says (xliff2_file.h). Throws EExchangeFormatError with the
+// line at fault.
+std::vector<TExchangeMessage> ReadXliffFile(std::string_view bytes, std::vector<TSkippedUnit>* skipped = nullptr);
 
 // "m" and 16 hex digits of a hash of the UTF-8 original.
 std::string XliffId(std::string_view original);

@@ -217,12 +217,47 @@
         <source>The command stopped on an unexpected error: %1</source>
         <translation>Der Befehl wurde wegen eines unerwarteten Fehlers abgebrochen: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
+        <translation>Zeile %1 ist kein %2-Text, wie der Kopf der Datei angibt.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Zeile %1 enthält das Inline-Element &lt;%2&gt;; Menütexte sind reiner Text.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
     <message>
         <source>System default</source>
         <translation>Systemstandard</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryDialog</name>
+    <message>
+        <source>Translation memory</source>
+        <translation>Translation Memory</translation>
+    </message>
+    <message>
+        <source>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</source>
+        <translation>Vorschläge kommen auch aus diesen Dateien (TMX, PO, XLIFF oder andere Sprachdateien):</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Add to the translation memory</source>
+        <translation>Zum Translation Memory hinzufügen</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</source>
+        <translation>Translation Memorys (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;Alle Dateien (*)</translation>
     </message>
 </context>
 <context>
@@ -365,6 +400,35 @@
         <source>%1: %2</source>
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: Das Wörterbuch kennt „%2“ nicht (%3). Korrigieren Sie es oder nehmen Sie es ins Wörterbuch auf.</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 übersetzt den Glossarbegriff „%2“ nicht so, wie das Glossar es vorgibt (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Reference translation</source>
+        <translation>Referenzübersetzung</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Language file shown beside the translation:</source>
+        <translation>Sprachdatei neben der Übersetzung:</translation>
+    </message>
+    <message>
+        <source>Its code page:</source>
+        <translation>Ihre Codepage:</translation>
     </message>
 </context>
 <context>
@@ -1084,6 +1148,111 @@
             <numerusform>%n geänderte Texte mit ihrer bisherigen Übersetzung gefüllt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not used: it cannot be read (%1)</source>
+        <translation>nicht verwendet: nicht lesbar (%1)</translation>
+    </message>
+    <message>
+        <source>not used: it translates into %1</source>
+        <translation>nicht verwendet: übersetzt in %1</translation>
+    </message>
+    <message>
+        <source>not used: it holds %1; choose the language of this translation</source>
+        <translation>nicht verwendet: enthält %1; wählen Sie die Sprache dieser Übersetzung</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n Einheit</numerusform>
+            <numerusform>%n Einheiten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 in %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped for inline codes</source>
+        <translation>
+            <numerusform>, %n wegen Inline-Codes übersprungen</numerusform>
+            <numerusform>, %n wegen Inline-Codes übersprungen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language of this translation</source>
+        <translation>Sprache dieser Übersetzung</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>Die Sprache, in die diese Datei übersetzt, als BCP-47-Kennung (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Sprache dieser Übersetzung...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>Die Sprache, die der Export in PO- und XLIFF-Dateien schreibt.</translation>
+    </message>
+    <message>
+        <source>Translation memory...</source>
+        <translation>Translation Memory...</translation>
+    </message>
+    <message>
+        <source>Files whose translations the Translate box suggests too.</source>
+        <translation>Dateien, deren Übersetzungen das Übersetzungsfeld ebenfalls vorschlägt.</translation>
+    </message>
+    <message>
+        <source>Reference translation...</source>
+        <translation>Referenzübersetzung...</translation>
+    </message>
+    <message>
+        <source>Another language file shown beside the translation, read-only.</source>
+        <translation>Eine weitere Sprachdatei, schreibgeschützt neben der Übersetzung angezeigt.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>Es ist keine Sprachdatei geladen.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>„%1“ ist keine BCP-47-Sprachkennung; eine Kennung wie uk, pt-BR oder zh-Hant benennt eine Sprache.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>Diese Übersetzung ist in %1.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Einige Dateien des Translation Memorys werden nicht verwendet:</translation>
+    </message>
+    <message>
+        <source>%1: “%2”</source>
+        <translation>%1: „%2“</translation>
+    </message>
+    <message>
+        <source>The reference translation %1 cannot be read.</source>
+        <translation>Die Referenzübersetzung %1 kann nicht gelesen werden.</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Keine Vorschläge</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Zum Wörterbuch hinzufügen</translation>
+    </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>„%1“ konnte nicht in Ihre Wortliste aufgenommen werden: %2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1150,6 +1319,10 @@
         <source>changed</source>
         <translation>geändert</translation>
     </message>
+    <message>
+        <source>Reference</source>
+        <translation>Referenz</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsPane</name>
@@ -1192,6 +1365,10 @@
     <message>
         <source>New and changed</source>
         <translation>Neu und geändert</translation>
+    </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>Glossar: %1</translation>
     </message>
 </context>
 <context>
@@ -1243,6 +1420,22 @@
         <source>Now: %1</source>
         <translation>Jetzt: %1</translation>
     </message>
+    <message>
+        <source>Glossary:</source>
+        <translation>Glossar:</translation>
+    </message>
+    <message>
+        <source>memory %1, same text: %2</source>
+        <translation>Memory %1, gleicher Text: %2</translation>
+    </message>
+    <message>
+        <source>memory %1, similar: %2</source>
+        <translation>Memory %1, ähnlich: %2</translation>
+    </message>
+    <message>
+        <source>memory %1: U+%2 cannot be written in %3</source>
+        <translation>Memory %1: U+%2 kann in %3 nicht geschrieben werden</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslationDocument</name>
@@ -1257,6 +1450,81 @@
     <message>
         <source>Restored by original</source>
         <translation>Nach Original wiederhergestellt</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>die Datei ist nicht in UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>ein Feld in Anführungszeichen wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>ein Anführungszeichen steht mitten in einem Feld</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>eine Zeile hat einen Begriff, aber keine Übersetzung</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>das XML ist fehlerhaft</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>die Datei ist kein TBX-Glossar</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>das Glossar gibt keine Übersetzung vor</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>Das Glossar %1 kann nicht verwendet werden: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>es kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>Recht&amp;schreibwörterbuch</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossar...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keines</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Glossare (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Alle Dateien (*.*)</translation>
     </message>
 </context>
 </TS>

@@ -216,12 +216,47 @@
         <source>The command stopped on an unexpected error: %1</source>
         <translation>予期しないエラーのため、コマンドを中止しました: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
+        <translation>%1 行目は、ファイルのヘッダーが示す %2 のテキストではありません。</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>%1 行目にインライン要素 &lt;%2&gt; があります。メニューのテキストはプレーンテキストです。</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
     <message>
         <source>System default</source>
         <translation>システムの既定</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryDialog</name>
+    <message>
+        <source>Translation memory</source>
+        <translation>翻訳メモリ</translation>
+    </message>
+    <message>
+        <source>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</source>
+        <translation>これらのファイル（TMX、PO、XLIFF、他の言語ファイル）からも候補を出します:</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>追加...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Add to the translation memory</source>
+        <translation>翻訳メモリに追加</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</source>
+        <translation>翻訳メモリ (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;すべてのファイル (*)</translation>
     </message>
 </context>
 <context>
@@ -363,6 +398,35 @@
         <source>%1: %2</source>
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: 辞書に「%2」がありません (%3)。修正するか、辞書に追加してください。</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 は用語集の用語「%2」を用語集で承認された訳で訳していません (%3)。</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Reference translation</source>
+        <translation>参照訳</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Language file shown beside the translation:</source>
+        <translation>翻訳の横に表示する言語ファイル:</translation>
+    </message>
+    <message>
+        <source>Its code page:</source>
+        <translation>そのコードページ:</translation>
     </message>
 </context>
 <context>
@@ -1062,6 +1126,109 @@
             <numerusform>変更された %n 件のテキストに以前の訳を入れました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not used: it cannot be read (%1)</source>
+        <translation>未使用: 読み込めません (%1)</translation>
+    </message>
+    <message>
+        <source>not used: it translates into %1</source>
+        <translation>未使用: 翻訳先が %1 です</translation>
+    </message>
+    <message>
+        <source>not used: it holds %1; choose the language of this translation</source>
+        <translation>未使用: %1 を含みます。この翻訳の言語を選んでください</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n 件</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped for inline codes</source>
+        <translation>
+            <numerusform>、インラインコードのため %n 件をスキップ</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language of this translation</source>
+        <translation>この翻訳の言語</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>このファイルの翻訳先の言語（BCP 47 タグ。例: uk, pt-BR, zh-Hant）:</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>この翻訳の言語...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>エクスポートが PO と XLIFF ファイルに書き込む言語です。</translation>
+    </message>
+    <message>
+        <source>Translation memory...</source>
+        <translation>翻訳メモリ...</translation>
+    </message>
+    <message>
+        <source>Files whose translations the Translate box suggests too.</source>
+        <translation>翻訳ボックスがその訳も候補に出すファイルです。</translation>
+    </message>
+    <message>
+        <source>Reference translation...</source>
+        <translation>参照訳...</translation>
+    </message>
+    <message>
+        <source>Another language file shown beside the translation, read-only.</source>
+        <translation>翻訳の横に読み取り専用で表示する別の言語ファイルです。</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>言語ファイルが読み込まれていません。</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>「%1」は BCP 47 の言語タグではありません。言語は uk、pt-BR、zh-Hant のようなタグで示します。</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>この翻訳の言語は %1 です。</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>翻訳メモリの一部のファイルは使われません:</translation>
+    </message>
+    <message>
+        <source>%1: “%2”</source>
+        <translation>%1:「%2」</translation>
+    </message>
+    <message>
+        <source>The reference translation %1 cannot be read.</source>
+        <translation>参照訳 %1 を読み込めません。</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>候補なし</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>辞書に追加</translation>
+    </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>「%1」を単語リストに追加できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>無視</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1127,6 +1294,10 @@
         <source>changed</source>
         <translation>変更</translation>
     </message>
+    <message>
+        <source>Reference</source>
+        <translation>参照</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsPane</name>
@@ -1169,6 +1340,10 @@
     <message>
         <source>New and changed</source>
         <translation>新規と変更</translation>
+    </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>用語集: %1</translation>
     </message>
 </context>
 <context>
@@ -1219,6 +1394,22 @@
         <source>Now: %1</source>
         <translation>現在: %1</translation>
     </message>
+    <message>
+        <source>Glossary:</source>
+        <translation>用語集:</translation>
+    </message>
+    <message>
+        <source>memory %1, same text: %2</source>
+        <translation>メモリ %1、同じテキスト: %2</translation>
+    </message>
+    <message>
+        <source>memory %1, similar: %2</source>
+        <translation>メモリ %1、類似: %2</translation>
+    </message>
+    <message>
+        <source>memory %1: U+%2 cannot be written in %3</source>
+        <translation>メモリ %1: U+%2 は %3 で書けません</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslationDocument</name>
@@ -1233,6 +1424,81 @@
     <message>
         <source>Restored by original</source>
         <translation>原文ごとに復元</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>ファイルが UTF-8 ではありません</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>引用符で囲まれたフィールドが閉じられていません</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>フィールドの途中に引用符があります</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>用語だけで訳語のない行があります</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>XML が壊れています</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>ファイルは TBX 用語集ではありません</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>用語集に承認された訳語がありません</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>用語集 %1 は使えません: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>読み込めません</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>%1 行目: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>スペル辞書(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>用語集(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>用語集</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>用語集 (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>すべてのファイル (*.*)</translation>
     </message>
 </context>
 </TS>

@@ -218,12 +218,47 @@
         <source>The command stopped on an unexpected error: %1</source>
         <translation>Команда прервана из-за непредвиденной ошибки: %1</translation>
     </message>
+    <message>
+        <source>Line %1 is not %2 text, as the file&apos;s header says.</source>
+        <translation>Строка %1 — не текст в %2, как указано в заголовке файла.</translation>
+    </message>
+    <message>
+        <source>Line %1 holds the inline element &lt;%2&gt;; menu texts are plain text.</source>
+        <translation>Строка %1 содержит встроенный элемент &lt;%2&gt;; тексты меню — простой текст.</translation>
+    </message>
 </context>
 <context>
     <name>InterfaceLanguage</name>
     <message>
         <source>System default</source>
         <translation>Как в системе</translation>
+    </message>
+</context>
+<context>
+    <name>MemoryDialog</name>
+    <message>
+        <source>Translation memory</source>
+        <translation>Память переводов</translation>
+    </message>
+    <message>
+        <source>Suggestions also come from these files (TMX, PO, XLIFF or other language files):</source>
+        <translation>Варианты берутся также из этих файлов (TMX, PO, XLIFF или другие языковые файлы):</translation>
+    </message>
+    <message>
+        <source>Add...</source>
+        <translation>Добавить...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>Add to the translation memory</source>
+        <translation>Добавить в память переводов</translation>
+    </message>
+    <message>
+        <source>Translation memories (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;All files (*)</source>
+        <translation>Память переводов (*.tmx *.po *.xlf *.xliff *.cfg *.lng);;Все файлы (*)</translation>
     </message>
 </context>
 <context>
@@ -367,6 +402,35 @@
         <source>%1: %2</source>
         <comment>a check&apos;s name, then the menu texts</comment>
         <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: the dictionary does not know “%2” (%3). Correct it, or add it to the dictionary.</source>
+        <comment>%1 the translation, %2 one of its words, %3 the original</comment>
+        <translation>%1: в словаре нет слова «%2» (%3). Исправьте его или добавьте в словарь.</translation>
+    </message>
+    <message>
+        <source>%1 does not translate the glossary term “%2” as the glossary approves (%3).</source>
+        <comment>%1 the translation, %2 a term of the original, %3 the original</comment>
+        <translation>%1 переводит термин глоссария «%2» не так, как утверждено в глоссарии (%3).</translation>
+    </message>
+</context>
+<context>
+    <name>ReferenceDialog</name>
+    <message>
+        <source>Reference translation</source>
+        <translation>Эталонный перевод</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Language file shown beside the translation:</source>
+        <translation>Языковой файл рядом с переводом:</translation>
+    </message>
+    <message>
+        <source>Its code page:</source>
+        <translation>Его кодовая страница:</translation>
     </message>
 </context>
 <context>
@@ -1106,6 +1170,113 @@
             <numerusform>%n изменённых текстов заполнены прежним переводом.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>not used: it cannot be read (%1)</source>
+        <translation>не используется: не читается (%1)</translation>
+    </message>
+    <message>
+        <source>not used: it translates into %1</source>
+        <translation>не используется: перевод на %1</translation>
+    </message>
+    <message>
+        <source>not used: it holds %1; choose the language of this translation</source>
+        <translation>не используется: содержит %1; выберите язык этого перевода</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unit(s)</source>
+        <translation>
+            <numerusform>%n единица</numerusform>
+            <numerusform>%n единицы</numerusform>
+            <numerusform>%n единиц</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 in %2</source>
+        <translation>%1 на %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>, %n skipped for inline codes</source>
+        <translation>
+            <numerusform>, %n пропущена из-за встроенных кодов</numerusform>
+            <numerusform>, %n пропущены из-за встроенных кодов</numerusform>
+            <numerusform>, %n пропущено из-за встроенных кодов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Language of this translation</source>
+        <translation>Язык этого перевода</translation>
+    </message>
+    <message>
+        <source>The language this file translates into, as a BCP 47 tag (uk, pt-BR, zh-Hant):</source>
+        <translation>Язык, на который переводит этот файл, в виде тега BCP 47 (uk, pt-BR, zh-Hant):</translation>
+    </message>
+    <message>
+        <source>Language of this translation...</source>
+        <translation>Язык этого перевода...</translation>
+    </message>
+    <message>
+        <source>The language export writes into PO and XLIFF files.</source>
+        <translation>Язык, который экспорт записывает в файлы PO и XLIFF.</translation>
+    </message>
+    <message>
+        <source>Translation memory...</source>
+        <translation>Память переводов...</translation>
+    </message>
+    <message>
+        <source>Files whose translations the Translate box suggests too.</source>
+        <translation>Файлы, переводы из которых тоже предлагает окно перевода.</translation>
+    </message>
+    <message>
+        <source>Reference translation...</source>
+        <translation>Эталонный перевод...</translation>
+    </message>
+    <message>
+        <source>Another language file shown beside the translation, read-only.</source>
+        <translation>Другой языковой файл, показанный рядом с переводом только для чтения.</translation>
+    </message>
+    <message>
+        <source>No language file is loaded.</source>
+        <translation>Языковой файл не загружен.</translation>
+    </message>
+    <message>
+        <source>“%1” is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.</source>
+        <translation>«%1» — не тег языка BCP 47; язык обозначает тег вида uk, pt-BR или zh-Hant.</translation>
+    </message>
+    <message>
+        <source>This translation is in %1.</source>
+        <translation>Этот перевод — на %1.</translation>
+    </message>
+    <message>
+        <source>Some files of the translation memory are not used:</source>
+        <translation>Некоторые файлы памяти переводов не используются:</translation>
+    </message>
+    <message>
+        <source>%1: “%2”</source>
+        <translation>%1: «%2»</translation>
+    </message>
+    <message>
+        <source>The reference translation %1 cannot be read.</source>
+        <translation>Эталонный перевод %1 не удаётся прочитать.</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TSpellUnderline</name>
+    <message>
+        <source>No suggestions</source>
+        <translation>Нет вариантов</translation>
+    </message>
+    <message>
+        <source>Add to dictionary</source>
+        <translation>Добавить в словарь</translation>
+    </message>
+    <message>
+        <source>“%1” could not be added to your word list: %2</source>
+        <translation>Не удалось добавить «%1» в ваш список слов: %2</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsModel</name>
@@ -1173,6 +1344,10 @@
         <source>changed</source>
         <translation>изменён</translation>
     </message>
+    <message>
+        <source>Reference</source>
+        <translation>Эталон</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTextsPane</name>
@@ -1215,6 +1390,10 @@
     <message>
         <source>New and changed</source>
         <translation>Новые и изменённые</translation>
+    </message>
+    <message>
+        <source>Glossary: %1</source>
+        <translation>Глоссарий: %1</translation>
     </message>
 </context>
 <context>
@@ -1267,6 +1446,22 @@
         <source>Now: %1</source>
         <translation>Теперь: %1</translation>
     </message>
+    <message>
+        <source>Glossary:</source>
+        <translation>Глоссарий:</translation>
+    </message>
+    <message>
+        <source>memory %1, same text: %2</source>
+        <translation>память %1, тот же текст: %2</translation>
+    </message>
+    <message>
+        <source>memory %1, similar: %2</source>
+        <translation>память %1, похожий: %2</translation>
+    </message>
+    <message>
+        <source>memory %1: U+%2 cannot be written in %3</source>
+        <translation>память %1: U+%2 нельзя записать в %3</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslationDocument</name>
@@ -1281,6 +1476,81 @@
     <message>
         <source>Restored by original</source>
         <translation>Восстановлено по исходным текстам</translation>
+    </message>
+</context>
+<context>
+    <name>glossmith::TWordingAids</name>
+    <message>
+        <source>the file is not UTF-8</source>
+        <translation>файл не в кодировке UTF-8</translation>
+    </message>
+    <message>
+        <source>a quoted field is never closed</source>
+        <translation>поле в кавычках не закрыто</translation>
+    </message>
+    <message>
+        <source>a quote stands inside a field</source>
+        <translation>кавычка стоит внутри поля</translation>
+    </message>
+    <message>
+        <source>a row has a term but no translation</source>
+        <translation>в строке есть термин, но нет перевода</translation>
+    </message>
+    <message>
+        <source>the XML is broken</source>
+        <translation>XML повреждён</translation>
+    </message>
+    <message>
+        <source>the file is no TBX glossary</source>
+        <translation>файл не является глоссарием TBX</translation>
+    </message>
+    <message>
+        <source>the glossary approves no translation</source>
+        <translation>в глоссарии нет ни одного утверждённого перевода</translation>
+    </message>
+    <message>
+        <source>The glossary %1 cannot be used: %2</source>
+        <translation>Глоссарий %1 нельзя использовать: %2</translation>
+    </message>
+    <message>
+        <source>it cannot be read</source>
+        <translation>его не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 → %2</source>
+        <translation>%1 → %2</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>Spelling &amp;dictionary</source>
+        <translation>&amp;Словарь орфографии</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Глоссарий...</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Глоссарий</translation>
+    </message>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Глоссарии (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>All files (*.*)</source>
+        <translation>Все файлы (*.*)</translation>
     </message>
 </context>
 </TS>

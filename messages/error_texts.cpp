@@ -137,6 +137,15 @@ QString ExchangeFaultText(const EExchangeFormatError& error) {
     case TExchangeFault::UnsupportedCharset:
       return QCoreApplication::translate("ErrorTexts", "The file is in %1. Convert it to UTF-8 first.")
           .arg(QString::fromStdString(error.Detail));
+    case TExchangeFault::NotInCharset:
+      return QCoreApplication::translate("ErrorTexts", "Line %1 is not %2 text, as the file's header says.")
+          .arg(error.Line)
+          .arg(QString::fromStdString(error.Detail));
+    case TExchangeFault::InlineElement:
+      return QCoreApplication::translate("ErrorTexts",
+                                         "Line %1 holds the inline element <%2>; menu texts are plain text.")
+          .arg(error.Line)
+          .arg(QString::fromStdString(error.Detail));
     default:
       return QCoreApplication::translate("ErrorTexts", "Line %1 is not valid PO or XLIFF.").arg(error.Line);
   }

@@ -65,7 +65,15 @@ struct TIconvPair {
   }
 };
 
-std::string IconvName(int codePage) { return codePage == 65001 ? "UTF-8" : "CP" + std::to_string(codePage); }
+// iconv's names of the pages Windows numbers: ISO 8859 (28591..28606) and KOI8
+// (20866, 21866) go by their own names, the rest as CPnnnn.
+std::string IconvName(int codePage) {
+  if (codePage == 65001) return "UTF-8";
+  if (codePage == 20866) return "KOI8-R";
+  if (codePage == 21866) return "KOI8-U";
+  if (codePage > 28590 && codePage <= 28606) return "ISO-8859-" + std::to_string(codePage - 28590);
+  return "CP" + std::to_string(codePage);
+}
 
 std::mutex& ConverterLock() {
   static std::mutex lock;

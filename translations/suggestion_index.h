@@ -15,7 +15,8 @@
 
 namespace glossmith {
 
-enum class TSuggestionKind { SameText, Similar, Previous };  // Previous: a changed text's former translation
+// Previous: a changed text's former translation; Memory: a translation memory's.
+enum class TSuggestionKind { SameText, Similar, Previous, Memory };
 
 struct TSuggestion {
   std::string Translation;  // bytes in the language file's code page
@@ -25,6 +26,14 @@ struct TSuggestion {
   // the longer text (short words such as "in" or "to" do not count). The
   // value may be weighed otherwise later; the order is what holds.
   int Score = 0;
+  // Kind Memory (translation_memory.h): the memory's file, whether it is the
+  // same text, the translation as the memory holds it (UTF-8), and the first
+  // character the code page cannot hold, if any: such a suggestion is shown
+  // with the reason, never put into the box.
+  std::string Memory = std::string();
+  bool Exact = false;
+  std::string Utf8 = std::string();
+  char32_t Unwritable = 0;
 };
 
 // Similar texts score at least this.

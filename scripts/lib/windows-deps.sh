@@ -68,6 +68,47 @@ PC
   echo "$prefix"
 )
 
+# Hunspell for Windows: the library's source files from Debian's source
+# package, built static (HUNSPELL_STATIC) by cmake/hunspell, under its
+# MPL-1.1 terms; prints the prefix. Cached apart from RE2 and GoogleTest, so
+# neither is rebuilt for it.
+windows_hunspell() (
+  set -e
+  local key prefix work
+  key="hunspell-$(cache_key "$(installed_version libhunspell-dev)")"
+  key="$key-mingw-posix-$(cache_key "$(installed_version g++-mingw-w64-x86-64-posix)")-$(toolchain_key)"
+  key="$key-$(sha256sum "$root/cmake/hunspell/CMakeLists.txt" | cut -c1-8)"
+  prefix="$glossmith_cache/$key"
+  if [ -f "$prefix/.done" ]; then
+    echo "$prefix"
+    return
+  fi
+  work="$prefix.work"
+  rm -rf "$work" "$prefix"
+  mkdir -p "$work"
+  echo "== Hunspell $(installed_version libhunspell-dev) for Windows: cross-building Debian's source package" >&2
+  fetch_debian_source "$work" "hunspell=$(source_version libhunspell-dev)" "$work/hunspell" >&2
+  cmake -S "$root/cmake/hunspell" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DHUNSPELL_SOURCE_DIR="$work/hunspell" >/dev/null
+  cmake --build "$work/build" -j"$(nproc)" >/dev/null
+  cmake --install "$work/build" >/dev/null
+  mkdir -p "$prefix/lib/pkgconfig"
+  cat >"$prefix/lib/pkgconfig/hunspell.pc" <<PC
+prefix=$prefix
+includedir=\${prefix}/include
+libdir=\${prefix}/lib
+
+Name: hunspell
+Description: Hunspell spelling library, cross-built for Windows
+Version: $(installed_version libhunspell-dev)
+Cflags: -I\${includedir}/hunspell -DHUNSPELL_STATIC
+Libs: -L\${libdir} -lhunspell-1.7
+PC
+  touch "$prefix/.done"
+  rm -rf "$work"
+  echo "$prefix"
+)
+
 # Qt for Windows (scripts/build-qt-windows); prints the prefix.
 windows_qt() {
   "$root/scripts/build-qt-windows"
@@ -78,7 +119,7 @@ windows_qt() {
 configure_windows_build() {
   local build="$1" libraries qt
   shift
-  libraries="$(windows_libraries)"
+  libraries="$(windows_libraries);$(windows_hunspell)"
   qt="$(windows_qt)"
   # A build folder made with other libraries (or other flags, which name
   # other prefixes) starts afresh: CMake keeps what it found and the flags
@@ -96,5 +137,5 @@ configure_windows_build() {
 }
 
 windows_packages=(g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 mingw-w64-tools
-  googletest libre2-dev dpkg-dev unicode-data perl python3 python3-six ninja-build
+  googletest libre2-dev libhunspell-dev dpkg-dev unicode-data perl python3 python3-six ninja-build
   qt6-base-dev qt6-base-dev-tools)

@@ -136,7 +136,17 @@ void WindowBehaviourTest::everyTextFitsAndTheWindowFitsTheScreen() {
     Loaded f;
     ChooseInterfaceLanguage(language);
     f.Show();
-    const QStringList cut = CutTexts(f.Form);
+    // The labels worded anew ask for room through posted layout requests;
+    // measure once the window has laid itself out, as the user sees it. On a
+    // busy machine (the Windows tests run side by side under Wine) the idle
+    // work that fills the status bar can come later still: texts must fit
+    // once it has.
+    QCoreApplication::processEvents();
+    QStringList cut = CutTexts(f.Form);
+    for (int waited = 0; !cut.isEmpty() && waited < 40; ++waited) {
+      QTest::qWait(50);
+      cut = CutTexts(f.Form);
+    }
     ChooseInterfaceLanguage(QStringLiteral("en"));
     QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     QVERIFY(f.Form.width() >= 620 && f.Form.height() >= 330);

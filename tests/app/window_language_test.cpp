@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "app/interface_language.h"
+#include "checks/spell_dictionaries.h"
 #include "tests/support/loaded_window.h"
 
 using namespace glossmith;
@@ -137,6 +138,10 @@ void WindowLanguageTest::everyOwnTextIsInTheLanguage() {
   // The names of the languages in the language menu are their own.
   QStringList same = kSameEverywhere;
   for (const TInterfaceLanguage& shipped : ShippedLanguages()) same << shipped.NativeName;
+  // Dictionaries go by their file names (de_DE) in every language.
+  for (const TDictionaryFiles& dictionary : FindDictionaries(DictionaryFolders())) {
+    same << QString::fromStdString(dictionary.Name);
+  }
   for (const auto& [where, text] : english) {
     if (text.isEmpty() || same.contains(text)) continue;
     const auto now = translated.find(where);

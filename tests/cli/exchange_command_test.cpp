@@ -346,7 +346,7 @@ TEST_F(ExchangeCommands, TheLanguageHeaderOnlyWhenThePageSaysItForSure) {
     std::string po, xliff;
   } cases[] = {
       {"shift_jis", "\"Language: ja\\n\"", "target-language=\"ja\""},
-      {"gbk", "\"Language: zh_CN\\n\"", "target-language=\"zh_CN\""},
+      {"gbk", "\"Language: zh_CN\\n\"", "target-language=\"zh-CN\""},
       {"windows-1251", "", ""},
       {"utf-8", "", ""},
   };
@@ -362,6 +362,31 @@ TEST_F(ExchangeCommands, TheLanguageHeaderOnlyWhenThePageSaysItForSure) {
     EXPECT_NE(xliff.find("<file original=\"menus.cfg\" source-language=\"en\""), std::string::npos);
 #endif
   }
+}
+
+// --language names the translation's language, whatever the code page.
+TEST_F(ExchangeCommands, LanguageOptionIsWrittenInEachFormat) {
+  WriteBytes(menuFile_, "Main {\nOpen\n}\n");
+  WriteBytes(languageFile_, "Open=x\n");
+  const struct {
+    const char* format;
+    const char* written;
+  } cases[] = {
+      {"po", "\"Language: pt_BR\\n\""},
+#ifdef GLOSSMITH_XLIFF
+      {"xliff", "target-language=\"pt-BR\""},
+      {"xliff2", "trgLang=\"pt-BR\""},
+#endif
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.format);
+    const auto run = RunCli({"export", menuFile_, languageFile_, "--format", c.format, "--language", "pt_br"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.out.find(c.written), std::string::npos) << run.out;
+  }
+  const auto run = RunCli({"export", menuFile_, languageFile_, "--format", "po", "--language", "Ukrainian!"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_EQ(run.err, "glossmith-cli: 'Ukrainian!' is not a BCP 47 language tag (such as uk, pt-BR)\n");
 }
 
 #ifdef GLOSSMITH_XLIFF
@@ -438,11 +463,8 @@ TEST_F(ExchangeCommands, BrokenFilesAreReportedWithTheirLine) {
       {"markup.xlf",
        "<xliff version=\"1.2\"><file><body>\n<trans-unit id=\"a\">\n<source>Op<g id=\"1\">en</g></source>\n"
        "</trans-unit></body></file></xliff>\n",
-       "markup.xlf:3: not well-formed XML: Expected character data.\n"},
+       "markup.xlf:3: the inline element <g> is not supported: menu texts are plain text\n"},
       {"html.xlf", "<html/>\n", "html.xlf:1: not XLIFF 1.2: no xliff element\n"},
-      {"sourceless.xliff",
-       "<xliff>\n<file><body><trans-unit id=\"a\"><target>x</target></trans-unit></body></file></xliff>",
-       "sourceless.xliff:2: not XLIFF 1.2: trans-unit without source\n"},
 #endif
   };
   for (const auto& c : cases) {
@@ -474,6 +496,78 @@ TEST_F(ExchangeCommands, XliffRefusesATextXmlCannotHold) {
   EXPECT_NE(ReadBytes(sandbox_.Path("e.po")).find("msgid \"Op\\001en\""), std::string::npos);
 }
 #endif
+
+#ifdef GLOSSMITH_XLIFF
+// Units that are no messages are skipped, and --dry-run says where.
+TEST_F(ExchangeCommands, DryRunListsSkippedUnits) {
+  WriteBytes(menuFile_, "Main {\nOpen\n}\n");
+  WriteBytes(languageFile_, "");
+  const std::string file =
+      "<xliff version=\"1.1\"><file><body>\n"
+      "<trans-unit id=\"1\" restype=\"x-gettext-domain-header\"><source>Project-Id-Version: m\n</source>"
+      "</trans-unit>\n<trans-unit id=\"2\"><target>x</target></trans-unit>\n"
+      "<trans-unit id=\"3\" translate=\"no\"><source>Old</source><target>Alt</target></trans-unit>\n"
+      "<trans-unit id=\"4\"><source>Open</source><target>Auf</target></trans-unit>\n</body></file></xliff>\n";
+  const auto run = Import({}, "tool.xlf", file, {"--dry-run"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  const std::string at = sandbox_.Path("tool.xlf:");
+  EXPECT_EQ(run.out, at + "6: add Open=Auf\n" + at + "2: skipped: the PO header, not a message\n" + at +
+                         "4: skipped: a unit without source\n" + at + "5: skipped: marked translate=\"no\"\n" +
+                         "1 line would change; nothing written (--dry-run)\n");
+}
+
+// XLIFF 2.0 exports read back as they were written.
+TEST_F(ExchangeCommands, Xliff2ExportImportsWithNoChange) {
+  for (const TFixture& fixture : Fixtures()) {
+    SCOPED_TRACE(fixture.what);
+    WriteBytes(menuFile_, fixture.menus);
+    WriteBytes(languageFile_, fixture.language);
+    const std::string exported = Export(fixture, "xliff2");
+    EXPECT_NE(exported.find("version=\"2.0\""), std::string::npos);
+    const auto run = Import(fixture, "back.xlf", exported);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "0 lines changed in " + languageFile_ + "\n");
+  }
+}
+#endif
+
+// A PO file in Latin-1 or KOI8-R, as older tools write them, is converted
+// from its header's charset; one in a charset no converter knows is refused.
+TEST_F(ExchangeCommands, ImportsPoInOtherCharsets) {
+  WriteBytes(menuFile_, "Main {\nOpen\n}\n");
+  const struct {
+    const char* charset;
+    std::string translation;
+    cli::Args encoding;
+    std::string line;
+  } cases[] = {
+      {"ISO-8859-1",
+       "\xD6"
+       "ffnen",
+       {},
+       "Open=\xD6"
+       "ffnen\r\n"},
+      {"KOI8-R",
+       "\xEF\xD4\xCB\xD2\xD9\xD4\xD8",
+       {"--encoding", "windows-1251"},
+       "Open=\xCE\xF2\xEA\xF0\xFB\xF2\xFC\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.charset);
+    fs::remove(languageFile_);
+    TFixture fixture;
+    fixture.encoding = c.encoding;
+    const auto run = Import(fixture, "old.po",
+                            std::string("msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=") + c.charset +
+                                "\\n\"\n\nmsgid \"Open\"\nmsgstr \"" + c.translation + "\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(languageFile_), c.line);
+  }
+  const auto run = Import({}, "odd.po", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=EBCDIC-US\\n\"\n");
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_EQ(run.err, sandbox_.Path("odd.po") +
+                         ":2: charset EBCDIC-US is not supported; convert the file to UTF-8 (msgconv -t UTF-8)\n");
+}
 
 // What the options change, and a language file that is not there yet.
 TEST_F(ExchangeCommands, ImportOptions) {

@@ -38,10 +38,13 @@ TEST(Help, EveryHelpExplainsTheExitCodes) {
       {{"show", "--help"},
        "Usage: glossmith-cli show MENUFILE [LANGFILE] [--plugin NAME]... [--encoding NAME] [--json]\n"},
       {{"lint", "menus.cfg", "--help"},
-       "Usage: glossmith-cli lint MENUFILE LANGFILE [--plugin NAME]... [--encoding NAME] [--json]\n"},
-      {{"suggest", "--help"}, "Usage: glossmith-cli suggest MENUFILE LANGFILE TEXT [--encoding NAME] [--json]\n"},
+       "Usage: glossmith-cli lint MENUFILE LANGFILE [--plugin NAME]... [--spell DICT] [--glossary FILE] "
+       "[--encoding NAME] [--json]\n"},
+      {{"suggest", "--help"},
+       "Usage: glossmith-cli suggest MENUFILE LANGFILE TEXT [--memory FILE]... [--language TAG] [--encoding NAME] "
+       "[--json]\n"},
       {{"export", "--help"},
-       "Usage: glossmith-cli export MENUFILE LANGFILE --format po|xliff [-o FILE] [--previous OLD_MENUFILE] "
+       "Usage: glossmith-cli export MENUFILE LANGFILE --format po|xliff|xliff2 [-o FILE] [--previous OLD_MENUFILE] "
        "[--encoding NAME]\n"},
       {{"update", "--help"},
        "Usage: glossmith-cli update OLD_MENUFILE NEW_MENUFILE LANGFILE [--encoding NAME] [--json]\n"},

@@ -140,8 +140,13 @@ TEST(PoFile, BrokenFilesAreRefusedAtTheLineAtFault) {
       {"an escape making no UTF-8", "msgid \"A\"\nmsgstr \"\"\n\nmsgid \"B\"\nmsgstr \"\\x8F\"\n",
        TExchangeFault::NotUtf8, 4},
       {"a NUL", "msgid \"A\"\nmsgstr \"a\"\n\nx\0y"s, TExchangeFault::NotUtf8, 4},
-      {"another charset", "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n",
-       TExchangeFault::UnsupportedCharset, 1},
+      {"a charset the system has no converter for",
+       "msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=EBCDIC-US\\n\"\n",
+       TExchangeFault::UnsupportedCharset, 3},
+      // A lead byte without its trail byte: no page's converter takes it.
+      {"bytes the charset does not define",
+       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=Shift_JIS\\n\"\n\nmsgid \"A\"\nmsgstr \"\x81\x7F\"\n",
+       TExchangeFault::NotInCharset, 5},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -152,6 +157,40 @@ TEST(PoFile, BrokenFilesAreRefusedAtTheLineAtFault) {
       EXPECT_EQ(error.Fault, c.fault);
       EXPECT_EQ(error.Line, c.line);
     }
+  }
+}
+
+// A header charset other than UTF-8 is converted through the system's
+// converters, lines kept: msgctxt, previous texts, and a Shift_JIS trail byte
+// that is a backslash to a byte-wise reader.
+TEST(PoFile, ReadsOtherCharsetsConverted) {
+  const struct {
+    const char* charset;
+    std::string original, translation;  // in the charset's bytes
+    std::string utf8;                   // the translation as UTF-8
+  } cases[] = {
+      {"ISO-8859-1", "Open",
+       "\xD6"
+       "ffnen",
+       "\xC3\x96"
+       "ffnen"},
+      {"iso8859-15", "Euro", "\xA4 \xE9", "\xE2\x82\xAC \xC3\xA9"},
+      {"windows-1251", "Open", "\xCE\xF2\xEA\xF0\xFB\xF2\xFC",
+       "\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C"},
+      {"KOI8-R", "Open", "\xEF\xD4\xCB\xD2\xD9\xD4\xD8", "\xD0\x9E\xD1\x82\xD0\xBA\xD1\x80\xD1\x8B\xD1\x82\xD1\x8C"},
+      {"Shift_JIS", "Table", "\x95\x5C", "\xE8\xA1\xA8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.charset);
+    const std::string text = std::string("msgid \"\"\nmsgstr \"\"\n\"Content-Type: text/plain; charset=") + c.charset +
+                             "\\n\"\n\n#, fuzzy\n#| msgid \"Old " + c.translation + "\"\nmsgctxt \"" + c.translation +
+                             "\"\nmsgid \"" + c.original + "\"\nmsgstr \"" + c.translation + "\"\n";
+    const std::vector<TExchangeMessage> read = ReadPoFile(text);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0].Original, c.original);
+    EXPECT_EQ(read[0].Translation, c.utf8);
+    EXPECT_TRUE(read[0].Fuzzy);
+    EXPECT_EQ(read[0].Line, 8);
   }
 }
 

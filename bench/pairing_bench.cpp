@@ -1,6 +1,10 @@
 // Pairing a menu file of 100,000 preview items with its previous release
 // (what a load does when the language file was saved with that release)
-// against reading both files, which the load does anyway.
+// against reading both files, which the load does anyway. The generated
+// commands draw their actions from 1,600 (noun.verb), so each action is held
+// by some fifty definitions, far more than in a real menu file: that makes
+// pairing definitions harder, not easier, than a real file of this size
+// (actions numbered to grow with the file gave much the same ratio).
 #include <memory>
 #include <string>
 

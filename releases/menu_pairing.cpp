@@ -1,11 +1,14 @@
 #include "menu_pairing.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
+#include "flat_interner.h"
 #include "platform/name_compare.h"
 #include "platform/text.h"
 #include "translations/same_text.h"
@@ -23,7 +26,9 @@ constexpr int kTwice = -2;
 constexpr size_t kMaxIncluded = 64;
 constexpr size_t kMaxHolders = 1000;
 
-using TViewMap = std::unordered_map<std::string_view, int>;
+// Numbers for the actions of both versions, so that sets of them are
+// arrays, and for a version's definition names.
+using TNameNumbers = TFlatInterner<std::hash<std::string_view>, std::equal_to<>>;
 
 // Captions compare as the translation table matches originals: letter case
 // and outer blanks aside. The hash folds every ASCII letter byte, which
@@ -48,22 +53,16 @@ struct TCaptionEqual {
   bool operator()(std::string_view a, std::string_view b) const { return SameCaption(a, b, CodePage); }
 };
 
-using TCaptionSet = std::unordered_set<std::string_view, TCaptionHash, TCaptionEqual>;
-
-// Numbers for the actions of both versions, so that sets of them are arrays.
-class TActionNumbers {
- public:
-  int NumberOf(std::string_view action) { return numbers_.try_emplace(action, Count()).first->second; }
-  int Count() const { return static_cast<int>(numbers_.size()); }
-
- private:
-  TViewMap numbers_;
-};
+using TCaptionNumbers = TFlatInterner<TCaptionHash, TCaptionEqual>;
+static_assert(TNameNumbers::kAbsent == kNone && TCaptionNumbers::kAbsent == kNone);
 
 // Marks over the action numbers, cleared in one step by moving to the next
-// round.
+// round, and room for walking includes, kept so that a walk allocates nothing.
 class TActionMarks {
  public:
+  std::vector<int> Pending;
+  std::vector<int> Visited;
+
   explicit TActionMarks(int actions) : marks_(static_cast<size_t>(actions), 0) {}
   void NextRound() { ++round_; }
   // True the first time in a round.
@@ -80,15 +79,71 @@ class TActionMarks {
   unsigned round_ = 1;
 };
 
+struct TCaptionEntry {
+  int Entry;
+  int Key;  // its caption's number, shared by both versions
+};
+
+// The distinct captions of a version (byte for byte) in order, with their
+// keys: numbers shared by both versions for captions the language file
+// tells apart, so that whether the other version has one is an array look-up.
+class TCaptions {
+ public:
+  TCaptions(const TMenuTexts& texts, TCaptionNumbers& keys) : texts_(texts), keys_(keys) {}
+
+  // Entries come in order.
+  void Add(int i) {
+    const std::string_view caption = texts_.Entries[static_cast<size_t>(i)].Caption;
+    const int key = keys_.Intern(caption);
+    const bool asKeyed = caption == keys_.Text(key);
+    if (static_cast<size_t>(key) >= firsts_.size()) firsts_.resize(static_cast<size_t>(key) + 1);
+    TFirst& first = firsts_[static_cast<size_t>(key)];
+    if (first.Entry == kNone) {
+      first = {i, asKeyed};
+      Entries.push_back({i, key});
+    } else if (WrittenOtherwise(caption, asKeyed, first) && variants_.insert(caption).second) {
+      Entries.push_back({i, key});
+    }
+  }
+
+  bool Contains(int key) const {
+    return static_cast<size_t>(key) < firsts_.size() && firsts_[static_cast<size_t>(key)].Entry != kNone;
+  }
+
+  std::vector<TCaptionEntry> Entries;  // each caption's first entry
+
+ private:
+  struct TFirst {
+    int Entry = kNone;     // this version's first entry with the key
+    bool AsKeyed = false;  // whether its caption has the very bytes the key was made from
+  };
+
+  // Whether the caption's bytes differ from its key's first in this version.
+  // The bytes the key was made from are near at hand; those of that entry
+  // may lie anywhere in the model, so they are read only when both differ.
+  bool WrittenOtherwise(std::string_view caption, bool asKeyed, const TFirst& first) const {
+    if (asKeyed || first.AsKeyed) return asKeyed != first.AsKeyed;
+    return texts_.Entries[static_cast<size_t>(first.Entry)].Caption != caption;
+  }
+
+  const TMenuTexts& texts_;
+  TCaptionNumbers& keys_;
+  std::vector<TFirst> firsts_;                     // by key
+  std::unordered_set<std::string_view> variants_;  // the rare captions written otherwise than their first
+};
+
 struct TCommand {
   int Action;
   int Entry;  // kTwice when the definition has the action more than once
 };
 
-// The definitions of one version, with the actions of their commands.
+// The definitions of one version, with the actions of their commands. The
+// entries' captions go to `captions` in the same pass: their bytes lie
+// scattered over the menu model, and fetching them once is most of the cost.
 class TVersion {
  public:
-  TVersion(const TMenuTexts& texts, TActionNumbers& numbers) : texts_(texts) {
+  TVersion(const TMenuTexts& texts, TNameNumbers& actions, TCaptions& captions)
+      : texts_(texts), names_(texts.Entries.size() / 8) {
     entryDefinition_.reserve(texts.Entries.size());
     entryAction_.reserve(texts.Entries.size());
     int definition = kNone;
@@ -100,8 +155,9 @@ class TVersion {
         definition = DefinitionNamed(entry.Definition);
         last = entry.Definition;
       }
+      captions.Add(i);
       const bool command = !entry.Submenu && !entry.Action.empty();
-      const int action = command ? numbers.NumberOf(entry.Action) : kNone;
+      const int action = command ? actions.Intern(entry.Action) : kNone;
       entryDefinition_.push_back(definition);
       entryAction_.push_back(action);
       if (command) commands_[static_cast<size_t>(definition)].push_back({action, i});
@@ -127,12 +183,9 @@ class TVersion {
   const TMenuTexts& Texts() const { return texts_; }
   int DefinitionOfEntry(int i) const { return entryDefinition_[static_cast<size_t>(i)]; }
   int ActionOfEntry(int i) const { return entryAction_[static_cast<size_t>(i)]; }
-  int Count() const { return static_cast<int>(names_.size()); }
-  std::string_view Name(int definition) const { return names_[static_cast<size_t>(definition)]; }
-  int Named(std::string_view name) const {
-    const auto at = byName_.find(name);
-    return at == byName_.end() ? kNone : at->second;
-  }
+  int Count() const { return names_.Count(); }
+  std::string_view Name(int definition) const { return names_.Text(definition); }
+  int Named(std::string_view name) const { return names_.Find(name); }
 
   // The entry of `action` among the definition's own commands: kNone, or
   // kTwice when it has more than one.
@@ -155,14 +208,17 @@ class TVersion {
       if (marks.Mark(command.Action)) visit(command.Action);
     }
     if (includes_[static_cast<size_t>(definition)].empty()) return;
-    std::vector<int> pending{definition};
-    std::unordered_set<int> visited{definition};
+    std::vector<int>& pending = marks.Pending;
+    std::vector<int>& visited = marks.Visited;  // a few at most: a list beats a set
+    pending.assign(1, definition);
+    visited.assign(1, definition);
     while (!pending.empty()) {
       const int at = pending.back();
       pending.pop_back();
       for (const int inner : includes_[static_cast<size_t>(at)]) {
         if (visited.size() > kMaxIncluded) return;
-        if (!visited.insert(inner).second) continue;
+        if (std::find(visited.begin(), visited.end(), inner) != visited.end()) continue;
+        visited.push_back(inner);
         pending.push_back(inner);
         visitIncluded(inner);
         for (const TCommand& command : commands_[static_cast<size_t>(inner)]) {
@@ -174,13 +230,12 @@ class TVersion {
 
  private:
   int DefinitionNamed(std::string_view name) {
-    const auto [at, added] = byName_.try_emplace(name, Count());
-    if (added) {
-      names_.push_back(name);
+    const int definition = names_.Intern(name);
+    if (definition == static_cast<int>(commands_.size())) {
       commands_.emplace_back();
       includes_.emplace_back();
     }
-    return at->second;
+    return definition;
   }
 
   // Sorted by action, each action once; kTwice for one the definition repeats.
@@ -199,8 +254,7 @@ class TVersion {
   }
 
   const TMenuTexts& texts_;
-  std::vector<std::string_view> names_;
-  TViewMap byName_;
+  TNameNumbers names_;
   std::vector<std::vector<TCommand>> commands_;  // own commands, by action
   std::vector<std::vector<int>> includes_;
   std::vector<int> anywhere_;  // by action: its entry, kNone or kTwice
@@ -208,25 +262,55 @@ class TVersion {
   std::vector<int> entryAction_;  // kNone for none
 };
 
+// Lists of numbers by group, all in one array, so that walking them stays
+// in one place of memory.
+class TFlatLists {
+ public:
+  // Lists are added in group order.
+  template <typename Fill>
+  void Add(const Fill& fill) {
+    fill(items_);
+    starts_.push_back(static_cast<int>(items_.size()));
+  }
+
+  std::span<const int> Of(int group) const {
+    const auto start = static_cast<size_t>(starts_[static_cast<size_t>(group)]);
+    const auto end = static_cast<size_t>(starts_[static_cast<size_t>(group) + 1]);
+    return std::span<const int>(items_).subspan(start, end - start);
+  }
+  int Groups() const { return static_cast<int>(starts_.size()) - 1; }
+
+  // For each number below `numbers`, the groups whose lists hold it, in order.
+  TFlatLists Inverted(int numbers) const {
+    TFlatLists inverted;
+    inverted.starts_.assign(static_cast<size_t>(numbers) + 1, 0);
+    for (const int n : items_) ++inverted.starts_[static_cast<size_t>(n) + 1];
+    for (size_t n = 1; n < inverted.starts_.size(); ++n) inverted.starts_[n] += inverted.starts_[n - 1];
+    inverted.items_.resize(items_.size());
+    std::vector<int> next(inverted.starts_.begin(), inverted.starts_.end() - 1);
+    for (int group = 0; group < Groups(); ++group) {
+      for (const int n : Of(group)) inverted.items_[static_cast<size_t>(next[static_cast<size_t>(n)]++)] = group;
+    }
+    return inverted;
+  }
+
+ private:
+  std::vector<int> starts_{0};
+  std::vector<int> items_;
+};
+
 // For each current definition, the previous one it continues, or kNone.
 class TDefinitionPairing {
  public:
   TDefinitionPairing(const TVersion& previous, const TVersion& current, int actions)
-      : previous_(previous),
-        current_(current),
-        marks_(actions),
-        holders_(static_cast<size_t>(actions)),
-        actionsOf_(static_cast<size_t>(previous.Count())),
-        shared_(static_cast<size_t>(previous.Count()), 0) {
+      : previous_(previous), current_(current), marks_(actions), shared_(static_cast<size_t>(previous.Count()), 0) {
     for (int p = 0; p < previous.Count(); ++p) {
-      previous.ForEachAction(
-          p, marks_,
-          [&](int action) {
-            holders_[static_cast<size_t>(action)].push_back(p);
-            actionsOf_[static_cast<size_t>(p)].push_back(action);
-          },
-          [](int) {});
+      actionsOf_.Add([&](std::vector<int>& list) {
+        previous.ForEachAction(
+            p, marks_, [&](int action) { list.push_back(action); }, [](int) {});
+      });
     }
+    holders_ = actionsOf_.Inverted(actions);
   }
 
   std::vector<int> Pair() {
@@ -237,8 +321,10 @@ class TDefinitionPairing {
 
  private:
   int PairOne(int d) {
-    std::vector<int> actions;
-    std::vector<int> included;  // previous definitions named as those it includes
+    std::vector<int>& actions = actions_;
+    std::vector<int>& included = included_;
+    actions.clear();
+    included.clear();
     current_.ForEachAction(
         d, marks_, [&](int action) { actions.push_back(action); },
         [&](int inner) { included.push_back(previous_.Named(current_.Name(inner))); });
@@ -247,9 +333,10 @@ class TDefinitionPairing {
     // The usual case, cheaply: the same name with every action, which no
     // other definition can beat.
     if (sameName != kNone && SharedWithMarked(sameName) == actions.size()) return sameName;
-    std::vector<int> touched;
+    std::vector<int>& touched = touched_;
+    touched.clear();
     for (const int action : actions) {
-      const std::vector<int>& holders = holders_[static_cast<size_t>(action)];
+      const std::span<const int> holders = holders_.Of(action);
       if (holders.size() > kMaxHolders) continue;
       for (const int p : holders) {
         if (shared_[static_cast<size_t>(p)]++ == 0) touched.push_back(p);
@@ -277,7 +364,7 @@ class TDefinitionPairing {
   // How many actions of previous definition `p` are marked (those of the
   // current definition being paired).
   size_t SharedWithMarked(int p) const {
-    const auto& actions = actionsOf_[static_cast<size_t>(p)];
+    const std::span<const int> actions = actionsOf_.Of(p);
     return static_cast<size_t>(
         std::count_if(actions.begin(), actions.end(), [&](int action) { return marks_.Marked(action); }));
   }
@@ -285,16 +372,21 @@ class TDefinitionPairing {
   const TVersion& previous_;
   const TVersion& current_;
   TActionMarks marks_;
-  std::vector<std::vector<int>> holders_;    // by action: the previous definitions holding it
-  std::vector<std::vector<int>> actionsOf_;  // by previous definition: its actions, included ones too
-  std::vector<int> shared_;                  // by previous definition, zero between definitions
+  TFlatLists actionsOf_;     // by previous definition: its actions, included ones too
+  TFlatLists holders_;       // by action: the previous definitions holding it
+  std::vector<int> shared_;  // by previous definition, zero between definitions
+  // Kept between definitions so that pairing one allocates nothing.
+  std::vector<int> actions_;   // the current definition's, included ones too
+  std::vector<int> included_;  // previous definitions named as those it includes
+  std::vector<int> touched_;   // previous definitions sharing an action with it
 };
 
 // The index of the previous entry that entry `i` continues, or kNone.
 class TEntryPairing {
  public:
-  TEntryPairing(const TMenuTexts& previous, const TMenuTexts& current)
-      : previous_(previous, numbers_), current_(current, numbers_) {
+  TEntryPairing(const TMenuTexts& previous, TCaptions& previousCaptions, const TMenuTexts& current,
+                TCaptions& currentCaptions)
+      : previous_(previous, numbers_, previousCaptions), current_(current, numbers_, currentCaptions) {
     previous_.IndexActions(numbers_.Count());
     current_.IndexActions(numbers_.Count());
     paired_ = TDefinitionPairing(previous_, current_, numbers_.Count()).Pair();
@@ -326,7 +418,7 @@ class TEntryPairing {
     return inPaired != kNone ? inPaired : previous_.EntryAnywhere(action);
   }
 
-  TActionNumbers numbers_;
+  TNameNumbers numbers_{1024};
   TVersion previous_;
   TVersion current_;
   std::vector<int> paired_;
@@ -341,30 +433,17 @@ void Count(TMenuPairing& pairing) {
   }
 }
 
-// The distinct captions of a version (byte for byte) in order, with their keys.
-struct TCaptions {
-  TCaptions(const TMenuTexts& texts, int codePage)
-      : Keys(texts.Entries.size(), TCaptionHash(), TCaptionEqual{codePage}) {
-    std::unordered_set<std::string_view> variants;  // the rare captions written otherwise than their first
-    for (int i = 0; i < static_cast<int>(texts.Entries.size()); ++i) {
-      const std::string_view caption = texts.Entries[static_cast<size_t>(i)].Caption;
-      const auto [first, added] = Keys.insert(caption);
-      if (added || (*first != caption && variants.insert(caption).second)) Entries.push_back(i);
-    }
-  }
-
-  std::vector<int> Entries;  // each caption's first entry
-  TCaptionSet Keys;          // as the language file tells originals apart
-};
-
 class TTextPairing {
  public:
   TTextPairing(const TMenuTexts& previous, const TMenuTexts& current, const TTranslationTable& table)
-      : table_(table), codePage_(table.CodePage()), previous_(previous, codePage_), current_(current, codePage_) {
-    const TEntryPairing pairing(previous, current);
+      : table_(table),
+        codePage_(table.CodePage()),
+        keys_(previous.Entries.size() / 2, TCaptionHash(), TCaptionEqual{codePage_}),
+        previous_(previous, keys_),
+        current_(current, keys_) {
+    const TEntryPairing pairing(previous, previous_, current, current_);
     Texts.reserve(current_.Entries.size());
-    for (const int i : current_.Entries)
-      Texts.push_back(PairedText(current.Entries[static_cast<size_t>(i)], i, pairing));
+    for (const TCaptionEntry& at : current_.Entries) Texts.push_back(PairedText(current, at, pairing));
     GoneTexts(previous);
   }
 
@@ -372,12 +451,13 @@ class TTextPairing {
   std::vector<TGoneText> Gone;
 
  private:
-  TPairedText PairedText(const TMenuText& entry, int i, const TEntryPairing& pairing) const {
+  TPairedText PairedText(const TMenuTexts& current, const TCaptionEntry& at, const TEntryPairing& pairing) const {
+    const TMenuText& entry = current.Entries[static_cast<size_t>(at.Entry)];
     TPairedText text{std::string(entry.Caption), TTextChange::New, {}};
-    if (const std::optional<std::string_view> predecessor = pairing.PredecessorOf(i)) {
+    if (const std::optional<std::string_view> predecessor = pairing.PredecessorOf(at.Entry)) {
       text.Change = ChangeOf(text, *predecessor);
       if (*predecessor != entry.Caption) text.Previous = *predecessor;
-    } else if (previous_.Keys.contains(entry.Caption)) {
+    } else if (previous_.Contains(at.Key)) {
       text.Change = TTextChange::Unchanged;  // the same caption as before, whatever runs it now
     }
     return text;
@@ -393,9 +473,9 @@ class TTextPairing {
     for (const TPairedText& text : Texts) {
       if (!text.Previous.empty()) successors.try_emplace(text.Previous, text.Text);
     }
-    for (const int i : previous_.Entries) {
-      const std::string_view caption = previous.Entries[static_cast<size_t>(i)].Caption;
-      if (current_.Keys.contains(caption)) continue;
+    for (const TCaptionEntry& at : previous_.Entries) {
+      if (current_.Contains(at.Key)) continue;
+      const std::string_view caption = previous.Entries[static_cast<size_t>(at.Entry)].Caption;
       const auto successor = successors.find(caption);
       Gone.push_back(
           {std::string(caption), successor == successors.end() ? std::string() : std::string(successor->second)});
@@ -404,6 +484,7 @@ class TTextPairing {
 
   const TTranslationTable& table_;
   int codePage_;
+  TCaptionNumbers keys_;
   TCaptions previous_;
   TCaptions current_;
 };

@@ -122,6 +122,23 @@ TEST_P(MenuPairing, PairsAsAReaderWould) {
 INSTANTIATE_TEST_SUITE_P(Table, MenuPairing, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<PairingCase>& param) { return param.param.name; });
 
+// Each way a caption is written is a text of its own, once, whichever
+// version first wrote that caption and however it wrote it.
+TEST(MenuPairingTexts, EachWritingOfACaptionOnce) {
+  TTranslationTable table;
+  const TMenuPairing pairing =
+      PairMenuTexts(TRead("Main {\nprint = a.print\n}\n").Texts,
+                    TRead("Main {\nPrint = b.one\nprint = b.two\nPRINT = b.three\nPrint = b.four\n"
+                          "print = b.five\nPRINT = b.six\n}\n")
+                        .Texts,
+                    table);
+  std::vector<std::string> texts;
+  for (const TPairedText& text : pairing.Texts) texts.push_back(text.Text);
+  EXPECT_EQ(texts, (std::vector<std::string>{"Print", "print", "PRINT"}));
+  EXPECT_EQ(pairing.Unchanged, 3);
+  EXPECT_TRUE(pairing.Gone.empty());
+}
+
 // A definition that includes another is not that other one's successor,
 // however many of its actions come from it.
 // A definition that keeps under half of its actions is another menu, and its

@@ -56,7 +56,7 @@ TTextsModel::TTextsModel(TTranslationDocument& document, std::function<TTextSour
   changedIcon_ = StyleIcon(QStyle::SP_BrowserReload);
   connect(&document_, &TTranslationDocument::TranslationChanged, this, &TTextsModel::TranslationChanged);
   connect(&document_, &TTranslationDocument::TableReplaced, this, &TTextsModel::TableReplaced);
-  Fill(false);
+  Fill();
 }
 
 void TTextsModel::SetConditionsIgnored(bool ignored) {
@@ -116,29 +116,28 @@ void TTextsModel::SetTextFilter(const QString& text) {
 
 void TTextsModel::Reset() {
   beginResetModel();
-  Fill(true);
+  Fill();
   endResetModel();
 }
 
-// The window shows a new table in the previews after this, so the items'
-// marks cannot tell the states yet: the table does.
 void TTextsModel::TableReplaced() {
-  beginResetModel();
-  Fill(false);
-  endResetModel();
-  otherSpellingAnswered_.clear();
+  ForgetStates();
+  Reset();
 }
 
-void TTextsModel::Fill(bool marksCurrent) {
+void TTextsModel::Fill() {
   texts_.clear();
   unused_.clear();
   rowOfText_.clear();
   const TTextSources sources = sources_ ? sources_() : TTextSources{};
   if (sources.Menus && sources.Roots.MainMenu && sources.Roots.Popups) {
-    if (entryTextsStale_ || !entryTexts_.MadeFrom(*sources.Menus)) entryTexts_.Build(*sources.Menus);
+    if (entryTextsStale_ || !entryTexts_.MadeFrom(*sources.Menus)) {
+      entryTexts_.Build(*sources.Menus);
+      ForgetStates();  // the numbers name other texts now
+    }
     entryTextsStale_ = false;
     conditionsIgnored_ ? FillFromDefinitions(sources) : FillReachable(sources);
-    SettleStates(marksCurrent);
+    SettleStates();
     if (filter_ == TTextsFilter::Unused) FillUnused(sources);
   }
   Select();
@@ -171,7 +170,7 @@ void TTextsModel::FillReachable(const TTextSources& sources) {
   });
   rowOfText_.assign(places.size(), -1);
   for (const auto& [text, item] : firsts) {
-    TRow& row = texts_[static_cast<size_t>(AddRow(text, *item))];
+    TRow& row = texts_[static_cast<size_t>(AddRow(text))];
     row.Places = places[static_cast<size_t>(text)];
     if (const TPreviewItem* withKey = keyed[static_cast<size_t>(text)]) row.ShortCut = withKey->ShortCut();
   }
@@ -186,18 +185,9 @@ void TTextsModel::FillFromDefinitions(const TTextSources& sources) {
       if (!item.Tag || item.ShowsAsSeparator()) return;
       const int found = RowOfText(item.Tag->Text);
       if (found < 0) return;
-      TRow& row = texts_[static_cast<size_t>(found)];
-      if (row.Places == 0) row.State = ShownState(item);
       CountPlace(found, item);
     });
   });
-}
-
-int TTextsModel::AddRow(int text, const TPreviewItem& item) {
-  const size_t before = texts_.size();
-  const int row = AddRow(text);
-  if (texts_.size() > before) texts_.back().State = ShownState(item);
-  return row;
 }
 
 void TTextsModel::CountPlace(int row, const TPreviewItem& item) {
@@ -206,23 +196,26 @@ void TTextsModel::CountPlace(int row, const TPreviewItem& item) {
   if (!text.ShortCut) text.ShortCut = item.ShortCut();
 }
 
-// What the items show is what the table says, kept so by the window after
-// every change, with three exceptions the table settles: an item marked
-// untranslated may show a removal that uncovered a later line; an answer
-// given to another spelling of an original leaves the items of this one as
-// they were; and a text no item shows has no mark at all.
-void TTextsModel::SettleStates(bool marksCurrent) {
-  for (TRow& row : texts_) {
-    if (!marksCurrent || row.Places == 0 || row.State == TTextState::Untranslated ||
-        otherSpellingAnswered_.contains(Original(row))) {
-      row.State = StateOf(Original(row));
-    }
-  }
+// The states come from the table by the rule the previews follow: a text
+// without a translation is untranslated, one translated as itself the same
+// as its original. Each text is looked up once for a table and page: a fill
+// after a plugin tick or a refresh of the previews looks nothing up again.
+void TTextsModel::SettleStates() {
+  if (statesPage_ != document_.CodePage()) ForgetStates();
+  for (TRow& row : texts_) row.State = StateOfText(row.Text);
 }
 
-TTextState TTextsModel::ShownState(const TPreviewItem& item) {
-  if (MarksUntranslated(item.StatusIcon())) return TTextState::Untranslated;
-  return item.Caption() == item.Tag->Text ? TTextState::SameAsOriginal : TTextState::Translated;
+void TTextsModel::ForgetStates() {
+  stateOfText_.clear();
+  statesPage_ = document_.CodePage();
+}
+
+TTextState TTextsModel::StateOfText(int text) {
+  const size_t at = static_cast<size_t>(text);
+  if (at >= stateOfText_.size()) stateOfText_.resize(std::max<size_t>(at + 1, entryTexts_.Count()), 0);
+  unsigned char& known = stateOfText_[at];
+  if (known == 0) known = static_cast<unsigned char>(static_cast<int>(StateOf(entryTexts_.Text(text))) + 1);
+  return static_cast<TTextState>(known - 1);
 }
 
 void TTextsModel::FillUnused(const TTextSources& sources) {
@@ -231,7 +224,7 @@ void TTextsModel::FillUnused(const TTextSources& sources) {
   for (const int line : UnusedTranslationLines(table, ReachableTexts(*sources.Menus))) {
     TRow row;
     row.Text = entryTexts_.Intern(OriginalOfLine(table, line));
-    row.State = StateOf(Original(row));
+    row.State = StateOfText(row.Text);
     row.Problem = true;  // an unused line is a problem of its own
     unused_.push_back(std::move(row));
   }
@@ -286,22 +279,29 @@ void TTextsModel::Select() {
   }
 }
 
-// The table's rule decides which rows an answer touches: every original it
-// takes for the same one (letter case, blanks at the ends).
+// The table's rule decides which texts an answer touches: every original it
+// takes for the same one (letter case, blanks at the ends). Only their
+// states are looked up again, and only their rows follow.
 void TTextsModel::TranslationChanged(const std::string& original) {
   const std::string_view changed = TrimView(original);
   const int page = document_.CodePage();
-  const auto update = [&](std::deque<TRow>& rows, bool shown) {
-    for (size_t i = 0; i < rows.size(); ++i) {
-      TRow& row = rows[i];
-      if (!SameName(TrimView(Original(row)), changed, page)) continue;
-      row.State = StateOf(Original(row));
-      if (Original(row) != original) otherSpellingAnswered_.insert(Original(row));
-      if (shown) Follow(static_cast<int>(i));
-    }
-  };
-  update(texts_, filter_ != TTextsFilter::Unused);
-  update(unused_, filter_ == TTextsFilter::Unused);
+  const bool unusedShown = filter_ == TTextsFilter::Unused;
+  for (size_t text = 0; text < stateOfText_.size(); ++text) {
+    if (stateOfText_[text] == 0) continue;
+    const int number = static_cast<int>(text);
+    if (!SameName(TrimView(entryTexts_.Text(number)), changed, page)) continue;
+    stateOfText_[text] = 0;
+    const int row = text < rowOfText_.size() ? rowOfText_[text] : -1;
+    if (row < 0) continue;
+    texts_[static_cast<size_t>(row)].State = StateOfText(number);
+    if (!unusedShown) Follow(row);
+  }
+  for (size_t i = 0; i < unused_.size(); ++i) {
+    TRow& row = unused_[i];
+    if (!SameName(TrimView(Original(row)), changed, page)) continue;
+    row.State = StateOfText(row.Text);
+    if (unusedShown) Follow(static_cast<int>(i));
+  }
 }
 
 void TTextsModel::Follow(int base) {

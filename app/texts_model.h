@@ -114,20 +114,20 @@ class TTextsModel : public QAbstractTableModel {
   };
 
   void TableReplaced();
-  // `marksCurrent`: the previews show the table as it stands.
-  void Fill(bool marksCurrent);
+  void Fill();
   void FillReachable(const TTextSources& sources);
   void FillFromDefinitions(const TTextSources& sources);
   void FillUnused(const TTextSources& sources);
   int AddRow(std::string_view original);
   int AddRow(int text);
-  int AddRow(int text, const TPreviewItem& item);
   // The row of the text spelled so byte for byte, or -1.
   int RowOfText(std::string_view original) const;
   void CountPlace(int row, const TPreviewItem& item);
-  void SettleStates(bool marksCurrent);
-  static TTextState ShownState(const TPreviewItem& item);
+  void SettleStates();
+  // The table's state of text number `text`, looked up once per table and page.
+  TTextState StateOfText(int text);
   TTextState StateOf(const std::string& original) const;
+  void ForgetStates();
   const std::string& Original(const TRow& row) const { return entryTexts_.Text(row.Text); }
   bool Passes(int base) const;
   bool MatchesText(const TRow& row) const;
@@ -156,9 +156,11 @@ class TTextsModel : public QAbstractTableModel {
   std::vector<int> scratchPlaces_;
   std::vector<const TPreviewItem*> scratchKeyed_;
   std::vector<std::pair<int, const TPreviewItem*>> scratchFirsts_;
-  // Originals answered under another spelling since the table was replaced:
-  // their items still show what they showed.
-  std::unordered_set<std::string> otherSpellingAnswered_;
+  // By text number: its state in the table plus one, 0 while not looked up.
+  // Good for the table until it is replaced and for one code page; an
+  // answer updates the texts it touches.
+  std::vector<unsigned char> stateOfText_;
+  int statesPage_ = 0;
   std::function<QString(const std::string&)> reference_;
   TTextChange ChangeOf(const TRow& row) const;
   QString StateColumnText(const TRow& row) const;

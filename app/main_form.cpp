@@ -160,6 +160,8 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   questions_.AskRemoveLines = [this](const QStringList& lines) { return AskRemoveLinesBox(this, lines); };
   CreateJournalQuestions();
   document_ = new TTranslationDocument(this);
+  document_->SetCodePage(DisplayCodePage());  // a window opened beside another shows its page until a load
+  displayPage_.emplace([this] { return document_->CodePage(); });
   follower_ = new TDocumentFollower(
       *document_, findIndex_, {[this] { ShowProgress(); }, [this] { ShowTextsAnew(); }, [this] { UpdateChecks(); }},
       this);

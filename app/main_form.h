@@ -21,6 +21,7 @@
 #include "definitions/plugin_engine.h"
 #include "document/translation_document.h"
 #include "exchange/memory_sources.h"
+#include "platform/code_page_display.h"
 #include "preview/live_update.h"
 #include "preview/menu_images.h"
 #include "preview/navigation.h"
@@ -201,6 +202,8 @@ class TMainForm : public QMainWindow {
   std::unique_ptr<TVPMenu> menus_;
   // The translator's work: the table, its file, the history, the journal.
   TTranslationDocument* document_;
+  // Everything on screen shows the document's code page, read from it.
+  std::optional<TDisplayPageOwner> displayPage_;
   // Schedules the counts, the checks, the texts list and the find index
   // after every change of the document and of the previews.
   TDocumentFollower* follower_ = nullptr;

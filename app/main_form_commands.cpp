@@ -244,12 +244,12 @@ void TMainForm::CreateCodePageChoice() {
   CodePageLabel->setBuddy(CodePageCombo);
   AddBesideLanguageFile(CodePageLabel, CodePageCombo);
   for (const TCodePageInfo& page : KnownCodePages()) CodePageCombo->addItem(QString(), page.Number);
-  CodePageCombo->setCurrentIndex(CodePageCombo->findData(DisplayCodePage()));
+  CodePageCombo->setCurrentIndex(CodePageCombo->findData(CodePage()));
   AddBesideLanguageFile(CodePageLabel, CodePageCombo);
   connect(CodePageCombo, &QComboBox::currentIndexChanged, this, &TMainForm::CodePageComboChange);
 }
 
-int TMainForm::CodePage() const { return DisplayCodePage(); }
+int TMainForm::CodePage() const { return document_->CodePage(); }
 
 namespace {
 const QString kCodePages = QStringLiteral("codepages");
@@ -294,7 +294,6 @@ void TMainForm::RememberCodePage(const std::string& languageFile) {
 
 void TMainForm::SetCodePage(int number) {
   if (!FindCodePage(number)) return;
-  SetDisplayCodePage(number);
   document_->SetCodePage(number);
   suggestions_.reset();  // its originals compare by the page's rules
   const QSignalBlocker quiet(CodePageCombo);

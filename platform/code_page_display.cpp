@@ -1,6 +1,7 @@
 #include "code_page_display.h"
 
 #include <QCoreApplication>
+#include <vector>
 
 #include "code_page_labels.h"
 #include "platform/code_pages.h"
@@ -10,19 +11,27 @@ namespace glossmith {
 
 namespace {
 
-int& DisplayPage() {
-  static int page = DefaultCodePageFor("");
-  return page;
+// The owners alive, latest last: one going leaves the others in place,
+// whatever the order they go in.
+std::vector<const TDisplayPageOwner*>& Owners() {
+  static std::vector<const TDisplayPageOwner*> owners;
+  return owners;
 }
 
 TTypedBytes Refused(QString why) { return {std::string(), std::move(why)}; }
 
 }  // namespace
 
-void SetDisplayCodePage(int number) { DisplayPage() = number; }
-int DisplayCodePage() { return DisplayPage(); }
+TDisplayPageOwner::TDisplayPageOwner(std::function<int()> page) : page_(std::move(page)) { Owners().push_back(this); }
 
-QString ToDisplay(std::string_view bytes) { return ToDisplay(bytes, DisplayPage()); }
+TDisplayPageOwner::~TDisplayPageOwner() { std::erase(Owners(), this); }
+
+int DisplayCodePage() {
+  static const int fallback = DefaultCodePageFor("");
+  return Owners().empty() ? fallback : Owners().back()->Page();
+}
+
+QString ToDisplay(std::string_view bytes) { return ToDisplay(bytes, DisplayCodePage()); }
 
 QString ToDisplay(std::string_view bytes, int page) {
   QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);

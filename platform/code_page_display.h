@@ -4,14 +4,29 @@
 // types is stored back in a page's bytes. Showing never changes the bytes: a
 // byte the page leaves undefined shows as U+FFFD and stays as it is.
 #include <QString>
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace glossmith {
 
-// The page every preview, list and pane shows text in; a Windows code page
-// number from KnownCodePages(). Until set: DefaultCodePageFor("").
-void SetDisplayCodePage(int number);
+// The page every preview, list and pane shows text in: that of the document
+// shown, asked of its owner each time rather than copied, so the two never
+// differ. While an owner lives it is asked (the latest when several do);
+// without one: DefaultCodePageFor("").
+class TDisplayPageOwner {
+ public:
+  explicit TDisplayPageOwner(std::function<int()> page);
+  ~TDisplayPageOwner();
+  TDisplayPageOwner(const TDisplayPageOwner&) = delete;
+  TDisplayPageOwner& operator=(const TDisplayPageOwner&) = delete;
+  int Page() const { return page_(); }
+
+ private:
+  std::function<int()> page_;
+};
+
+// A Windows code page number from KnownCodePages().
 int DisplayCodePage();
 
 QString ToDisplay(std::string_view bytes);  // through the display page

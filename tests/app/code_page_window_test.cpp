@@ -16,9 +16,8 @@
 
 #include "app/debug_memo.h"
 #include "app/translate_box.h"
-#include "platform/code_page_display.h"
 #include "platform/code_pages.h"
-#include "tests/support/window_fixture.h"
+#include "tests/support/loaded_window.h"
 
 using namespace glossmith;
 
@@ -46,10 +45,9 @@ void TypeIntoNextBox(const QString& typed, QString* refusal) {
   });
 }
 
-struct Cyrillic : WindowFixture {
-  Cyrillic() {
-    Write("menus.cfg", kMenus);
-    Write("language.cfg", "&File=" + kFile1251 + "\r\n");
+// The language file in Windows-1251, loaded through the page guessed for it (Western).
+struct Cyrillic : LoadedWindow {
+  explicit Cyrillic(TWindowStart start = {}) : LoadedWindow(kMenus, "&File=" + kFile1251 + "\r\n", start) {
     Form.Questions().AskTranslation = [this](const std::string& prompt, const std::string& caption) {
       return AskTranslationBox(&Form, prompt, caption);
     };
@@ -62,7 +60,6 @@ struct Cyrillic : WindowFixture {
 class CodePageWindowTest : public QObject {
   Q_OBJECT
  private slots:
-  void init() { SetDisplayCodePage(kWesternCodePage); }
   void typedCyrillicIsStoredAsItsBytes();
   void switchingThePageReshowsEverythingAndKeepsTheTable();
   void refusedAnswersKeepTheBoxOpen_data();
@@ -84,14 +81,13 @@ void CodePageWindowTest::typedCyrillicIsStoredAsItsBytes() {
   QCOMPARE(f.Read("language.cfg"), "&File=" + kFile1251 + "\r\n&New window=" + kNewWindow1251 + "\r\n");
 
   // Started again without --encoding: the page chosen for the file is remembered.
-  SetDisplayCodePage(kWesternCodePage);
+  f.Form.SetCodePage(kWesternCodePage);
   f.Form.OpenAtStart({QStringLiteral("menus.cfg"), QStringLiteral("language.cfg")}, std::nullopt);
   QCOMPARE(Part<QMenuBar>(f.Form, "TestMainMenu")->actions()[0]->text(), QStringLiteral("&Файл"));
 }
 
 void CodePageWindowTest::switchingThePageReshowsEverythingAndKeepsTheTable() {
   Cyrillic f;
-  f.Load("menus.cfg");
   QComboBox* pages = Part<QComboBox>(f.Form, "CodePageCombo");
   QCOMPARE(pages->currentData().toInt(), kWesternCodePage);
   QCOMPARE(Part<QMenuBar>(f.Form, "TestMainMenu")->actions()[0]->text(), QStringLiteral("&Ôàéë"));
@@ -104,14 +100,14 @@ void CodePageWindowTest::switchingThePageReshowsEverythingAndKeepsTheTable() {
   QVERIFY(!f.Form.isWindowModified());
 
   // Remembered for the file: the next load shows it the same way.
-  SetDisplayCodePage(kWesternCodePage);
+  f.Form.SetCodePage(kWesternCodePage);
   f.Load("menus.cfg");
   QCOMPARE(pages->currentData().toInt(), 1251);
 
   // Also through a link to it, which is the same file.
 #ifndef _WIN32
   QVERIFY(QFile::link(QStringLiteral("language.cfg"), QStringLiteral("link.cfg")));
-  SetDisplayCodePage(kWesternCodePage);
+  f.Form.SetCodePage(kWesternCodePage);
   f.Load("menus.cfg", "link.cfg");
   QCOMPARE(pages->currentData().toInt(), 1251);
 #endif
@@ -135,7 +131,6 @@ void CodePageWindowTest::refusedAnswersKeepTheBoxOpen() {
   QFETCH(QString, typed);
   QFETCH(QString, refusal);
   Cyrillic f;
-  f.Load("menus.cfg");
   QString said;
   TypeIntoNextBox(typed, &said);
   f.NewWindow()->trigger();
@@ -171,7 +166,6 @@ void CodePageWindowTest::namesThatAreNotFilesAreRefusedBeforeReading() {
   QFETCH(QString, language);
   QFETCH(QString, refused);
   Cyrillic f;
-  f.Load("menus.cfg");
 #ifndef _WIN32
   QVERIFY(mkfifo("pipe", 0600) == 0);
 #endif

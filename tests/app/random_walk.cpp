@@ -44,7 +44,6 @@
 #include "app/message_box.h"
 #include "app/translate_box.h"
 #include "document/document_journal.h"
-#include "platform/code_page_display.h"
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/preview_item.h"
@@ -645,7 +644,6 @@ class TWalk {
     QDir::setCurrent(dir_.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path() + QStringLiteral("/settings"));
     ChooseInterfaceLanguage(QStringLiteral("en"));  // the sources' English, with its plural forms
-    SetDisplayCodePage(kWesternCodePage);
     SetMessageBoxHook([this](const TMessageBox& box) { boxes_.push_back(box); });
     Write("menus.cfg", fixture_.Menus);
     Write("language.cfg", fixture_.Language);
@@ -1151,7 +1149,6 @@ class TWalk {
   // name, not the box's text.
   void StartAgain() {
     form_.reset();
-    SetDisplayCodePage(kWesternCodePage);
     OpenWindow();
     keepAsked_ = 0;
     restoreAsked_ = 0;

@@ -11,7 +11,6 @@
 #include "checks/language_file_checks.h"
 #include "checks/menu_checks.h"
 #include "definitions/reachable_texts.h"
-#include "platform/code_page_display.h"
 #include "preview/navigation.h"
 #include "tests/support/texts_fixture.h"
 
@@ -237,11 +236,9 @@ void TextsModelTest::unusedLinesAreRowsOfTheirOwn() {
 void TextsModelTest::codePageAndRefreshShowTheTableAnew() {
   TextsFixture f({"Open=\xC4\xE0\xF1"});  // bytes that differ between Windows-1252 and -1251
   QCOMPARE(f.Cell("Open", TTextsModel::TranslationColumn), QStringLiteral("\u00C4\u00E0\u00F1"));
-  SetDisplayCodePage(1251);
   f.Document.SetCodePage(1251);
   f.Model.Reset();
   QCOMPARE(f.Cell("Open", TTextsModel::TranslationColumn), QStringLiteral("\u0414\u0430\u0441"));
-  SetDisplayCodePage(1252);
   f.Document.SetCodePage(1252);
 
   // A refresh builds new items: the rows stay, their places are the new items'.

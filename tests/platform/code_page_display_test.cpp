@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/code_pages.h"
 
 namespace glossmith {
@@ -127,16 +129,27 @@ TEST(CodePage, UndefinedBytesShowAsReplacementMarksAndTheTextGoesOn) {
   EXPECT_EQ(ToDisplay("\xED\xA0\x80", kUtf8CodePage), QString::fromUtf8("\uFFFD\uFFFD\uFFFD"));  // a surrogate
 }
 
-TEST(CodePage, DisplayPageIsOneForTheWholeProgram) {
-  const int before = DisplayCodePage();
+TEST(CodePage, DisplayPageIsReadFromItsOwner) {
+  const int fallback = DisplayCodePage();
 #ifndef _WIN32
-  EXPECT_EQ(before, kWesternCodePage);
+  EXPECT_EQ(fallback, kWesternCodePage);
 #endif
-  SetDisplayCodePage(1251);
-  EXPECT_EQ(ToDisplay("&\xD4\xE0\xE9\xEB"), QString::fromUtf8("&Файл"));
-  SetDisplayCodePage(kWesternCodePage);
-  EXPECT_EQ(ToDisplay("&\xD4\xE0\xE9\xEB"), QString::fromUtf8("&Ôàéë"));
-  SetDisplayCodePage(before);
+  {
+    int page = 1251;
+    const TDisplayPageOwner owner([&page] { return page; });
+    EXPECT_EQ(ToDisplay("&\xD4\xE0\xE9\xEB"), QString::fromUtf8("&Файл"));
+    page = kWesternCodePage;  // the owner changed its page: nothing to push
+    EXPECT_EQ(ToDisplay("&\xD4\xE0\xE9\xEB"), QString::fromUtf8("&Ôàéë"));
+    // The latest owner is asked; one going leaves the others, in any order.
+    auto later = std::make_unique<TDisplayPageOwner>([] { return 1251; });
+    auto latest = std::make_unique<TDisplayPageOwner>([] { return 1250; });
+    EXPECT_EQ(DisplayCodePage(), 1250);
+    later.reset();
+    EXPECT_EQ(DisplayCodePage(), 1250);
+    latest.reset();
+    EXPECT_EQ(DisplayCodePage(), kWesternCodePage);
+  }
+  EXPECT_EQ(DisplayCodePage(), fallback);
 }
 
 // ToDisplay is what the platform decodes, for every page and every byte.

@@ -8,6 +8,7 @@
 
 #include "app/texts_model.h"
 #include "document/translation_document.h"
+#include "platform/code_page_display.h"
 #include "tests/support/preview_fixture.h"
 
 namespace glossmith {
@@ -25,6 +26,7 @@ inline constexpr std::string_view kTextsMenus =
 struct TextsFixture {
   PreviewFixture Previews{kTextsMenus};
   TTranslationDocument Document;
+  TDisplayPageOwner DisplayPage{[this] { return Document.CodePage(); }};  // shown as the window shows it
   TTextsModel Model{Document, [this] { return TTextSources{&Previews.Menus, Previews.Roots()}; }};
   QAbstractItemModelTester Tester{&Model, QAbstractItemModelTester::FailureReportingMode::QtTest};
 

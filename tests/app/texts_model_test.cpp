@@ -83,6 +83,11 @@ void TextsModelTest::pluginTicksAndIgnoredConditionsChooseTheRows() {
   QCOMPARE(f.Originals(), (Texts{"&File", "&Open...", "Open", "Write &mail", "&Recent", "Open &link"}));
   f.Tick("mailer", false);
   QCOMPARE(f.Model.RowOf("Write &mail"), -1);
+  // Answered while hidden: it comes back with the table's state, not the one it went with.
+  QVERIFY(f.Document.Answer("Write &mail", TAnswer("&Post")));
+  f.Tick("mailer", true);
+  QCOMPARE(f.State("Write &mail"), QStringLiteral("translated"));
+  f.Tick("mailer", false);
 
   // Conditions ignored: every entry, as glossmith-cli check counts them; the
   // hidden item is still a built place.

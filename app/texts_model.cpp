@@ -154,7 +154,7 @@ void TTextsModel::FillReachable(const TTextSources& sources) {
   const size_t count = static_cast<size_t>(entryTexts_.Count());
   std::vector<int>& places = scratchPlaces_;
   std::vector<const TPreviewItem*>& keyed = scratchKeyed_;  // by number: the first item with a shortcut
-  std::vector<std::pair<int, const TPreviewItem*>>& firsts = scratchFirsts_;  // each text's first item, in order
+  std::vector<int>& firsts = scratchFirsts_;                // the texts in the order their first items come
   places.assign(count, 0);
   keyed.assign(count, nullptr);
   firsts.clear();
@@ -164,12 +164,12 @@ void TTextsModel::FillReachable(const TTextSources& sources) {
       places.resize(text + 1, 0);
       keyed.resize(text + 1, nullptr);
     }
-    if (places[text]++ == 0) firsts.emplace_back(static_cast<int>(text), &item);
+    if (places[text]++ == 0) firsts.push_back(static_cast<int>(text));
     if (!keyed[text] && item.ShortCut()) keyed[text] = &item;
     return true;
   });
   rowOfText_.assign(places.size(), -1);
-  for (const auto& [text, item] : firsts) {
+  for (const int text : firsts) {
     TRow& row = texts_[static_cast<size_t>(AddRow(text))];
     row.Places = places[static_cast<size_t>(text)];
     if (const TPreviewItem* withKey = keyed[static_cast<size_t>(text)]) row.ShortCut = withKey->ShortCut();

@@ -155,7 +155,7 @@ class TTextsModel : public QAbstractTableModel {
   // Kept from fill to fill: memory in use already costs no page faults.
   std::vector<int> scratchPlaces_;
   std::vector<const TPreviewItem*> scratchKeyed_;
-  std::vector<std::pair<int, const TPreviewItem*>> scratchFirsts_;
+  std::vector<int> scratchFirsts_;
   // By text number: its state in the table plus one, 0 while not looked up.
   // Good for the table until it is replaced and for one code page; an
   // answer updates the texts it touches.

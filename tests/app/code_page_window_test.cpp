@@ -47,7 +47,7 @@ void TypeIntoNextBox(const QString& typed, QString* refusal) {
 
 // The language file in Windows-1251, loaded through the page guessed for it (Western).
 struct Cyrillic : LoadedWindow {
-  explicit Cyrillic(TWindowStart start = {}) : LoadedWindow(kMenus, "&File=" + kFile1251 + "\r\n", start) {
+  Cyrillic() : LoadedWindow(kMenus, "&File=" + kFile1251 + "\r\n") {
     Form.Questions().AskTranslation = [this](const std::string& prompt, const std::string& caption) {
       return AskTranslationBox(&Form, prompt, caption);
     };

@@ -99,7 +99,7 @@ QList<QWidget*> TMainForm::PanesInCycle() const {
     if (!panes.contains(pane) && pane != plugins) panes.append(pane);
   }
   panes.append(plugins);
-  panes.append(Panel1);
+  panes.append(Files);
   return panes;
 }
 

@@ -28,7 +28,6 @@ class TReferenceTranslation;
 class TReleaseChanges;
 class TRevealedSubmenuKeys;
 
-
 // The window's own commands: the tool bar under the menu bar and the
 // actions of its menus, named as in the window's design.
 struct TWindowActions {
@@ -66,7 +65,7 @@ struct TFindState {
   QLineEdit* FindEdit = nullptr;
   QCompleter* FindResults = nullptr;  // the list under the find field
   QStringListModel* Model = nullptr;
-  TFindIndex Index;                          // invalidated by the follower after every change of the previews
+  TFindIndex Index;                           // invalidated by the follower after every change of the previews
   std::vector<QPointer<TPreviewItem>> Found;  // the find results, in the list's order
 };
 
@@ -108,7 +107,7 @@ struct TLoadState {
   // The model a new load replaced; kept until the next refresh because the
   // previews still refer to its entries.
   std::unique_ptr<TVPMenu> RetiredMenus;
-  std::optional<int> RunCodePage;                         // --encoding, for the language file opened at start
+  std::optional<int> RunCodePage;                          // --encoding, for the language file opened at start
   std::optional<std::vector<std::string>> ReachableTexts;  // forgotten when the menus are replaced
   std::string PendingJournal;  // the journal Recover unsaved work... chose, for the load it runs
 };

@@ -207,6 +207,7 @@ void TMainForm::RestorePanes() {
   QHeaderView* header = TextsPane->View()->horizontalHeader();
   const QByteArray columns = settings.PaneValue(QStringLiteral("textsColumns")).toByteArray();
   if (columns.isEmpty() || !header->restoreState(columns)) ShapeTextsColumns();
+  TextsModel->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
   const QVariant filter = settings.PaneValue(QStringLiteral("textsFilter"));
   if (filter.isValid()) {
     const int index = TextsPane->FilterChoice()->findData(filter);

@@ -8,11 +8,13 @@
 #include "main_form.h"
 #include "platform/code_pages.h"
 #include "program_icon.h"
+#include "translations/language_tag.h"
 
 namespace {
 
 struct TStartOptions {
   std::optional<int> CodePage;
+  QString Language;          // --language: the translation's BCP 47 tag
   QString PreviousMenuFile;  // --previous: show the changes since it
   QStringList Files;         // MENUFILE [LANGFILE]
 };
@@ -28,12 +30,17 @@ class TStartParser {
                   tr("The code page of the language file for this run: %1.")
                       .arg(QString::fromStdString(glossmith::AcceptedCodePageNames())),
                   tr("NAME", "the value of --encoding")),
+        language_(QStringLiteral("language"),
+                  tr("The language of the translation in LANGFILE, as a BCP 47 tag (uk, pt-BR); remembered for "
+                     "the file."),
+                  tr("TAG", "the value of --language")),
         previous_(QStringLiteral("previous"), tr("Show what changed since this older menu file."),
                   tr("OLD_MENUFILE", "the value of --previous")) {
     parser_.setApplicationDescription(tr("Translate the menus of the Vesprel web browser."));
     parser_.addHelpOption();
     parser_.addVersionOption();
     parser_.addOption(encoding_);
+    parser_.addOption(language_);
     parser_.addOption(previous_);
     parser_.addPositionalArgument(QStringLiteral("MENUFILE"), tr("The menu file to load at start."),
                                   QStringLiteral("[MENUFILE"));
@@ -76,6 +83,17 @@ class TStartParser {
         std::exit(2);
       }
     }
+    if (parser_.isSet(language_)) {
+      const QString typed = parser_.value(language_);
+      if (!glossmith::NormalLanguageTag(typed.toStdString()) || options.Files.size() < 2) {
+        const QString message = options.Files.size() < 2
+                                    ? tr("--language names the language of LANGFILE: name MENUFILE and LANGFILE")
+                                    : tr("'%1' is not a BCP 47 language tag (such as uk, pt-BR or zh-Hant)").arg(typed);
+        std::fprintf(stderr, "glossmith: %s\n", message.toLocal8Bit().constData());
+        std::exit(2);
+      }
+      options.Language = typed;
+    }
     if (parser_.isSet(previous_)) options.PreviousMenuFile = parser_.value(previous_);
     return options;
   }
@@ -83,6 +101,7 @@ class TStartParser {
  private:
   QCommandLineParser parser_;
   const QCommandLineOption encoding_;
+  const QCommandLineOption language_;
   const QCommandLineOption previous_;
 };
 
@@ -110,5 +129,6 @@ int main(int argc, char** argv) {
   form.show();
   if (!options.PreviousMenuFile.isEmpty()) form.SetPreviousMenuFile(glossmith::FileNameBytes(options.PreviousMenuFile));
   form.OpenAtStart(options.Files, options.CodePage);
+  if (!options.Language.isEmpty()) form.SetTranslationLanguage(options.Language);
   return QApplication::exec();
 }

@@ -110,6 +110,11 @@ class TMainForm : public QMainWindow {
   // named: the files of the last run, if they are still there.
   // `codePage` chosen for this run overrides the remembered one.
   void OpenAtStart(const QStringList& files, std::optional<int> codePage);
+  // Names the language of the loaded language file's translation and
+  // remembers it for the file, as Edit › Language of this translation...
+  // does; false, saying why, when `typed` is no BCP 47 tag or no language
+  // file is loaded.
+  bool SetTranslationLanguage(const QString& typed);
   // Shows every text through `number` and compares originals by its rules.
   void SetCodePage(int number);
   int CodePage() const;

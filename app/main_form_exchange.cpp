@@ -27,16 +27,21 @@ namespace {
 
 QString PoFilter() { return TMainForm::tr("PO files (*.po)"); }
 QString XliffFilter() { return TMainForm::tr("XLIFF files (*.xlf *.xliff)"); }
+QString Xliff2Filter() { return TMainForm::tr("XLIFF 2.0 files (*.xlf *.xliff)"); }
 
-// A name typed without an extension gets the one of the filter chosen.
-std::optional<QString> AskExportName(QWidget* parent, const QString& current) {
+// A name typed without an extension gets the one of the filter chosen; an
+// XLIFF name is written in the version of the filter chosen, 1.2 unless 2.0.
+std::optional<TExportTarget> AskExportName(QWidget* parent, const QString& current) {
   QString filter = PoFilter();
-  QString chosen = QFileDialog::getSaveFileName(parent, TMainForm::tr("Export translation"), current,
-                                                PoFilter() + QStringLiteral(";;") + XliffFilter(), &filter);
+  QString chosen = QFileDialog::getSaveFileName(
+      parent, TMainForm::tr("Export translation"), current,
+      PoFilter() + QStringLiteral(";;") + XliffFilter() + QStringLiteral(";;") + Xliff2Filter(), &filter);
   if (chosen.isEmpty()) return std::nullopt;
   if (QFileInfo(chosen).suffix().isEmpty())
-    chosen += filter == XliffFilter() ? QStringLiteral(".xlf") : QStringLiteral(".po");
-  return chosen;
+    chosen += filter == PoFilter() ? QStringLiteral(".po") : QStringLiteral(".xlf");
+  TExchangeFormat format = ExchangeFormatOf(FileNameBytes(chosen), {});
+  if (format == TExchangeFormat::Xliff && filter == Xliff2Filter()) format = TExchangeFormat::Xliff2;
+  return TExportTarget{chosen, format};
 }
 
 std::optional<QString> AskImportName(QWidget* parent) {
@@ -71,28 +76,27 @@ void TMainForm::ExportClick() {
     return;
   }
   const QString suggested = QFileInfo(FileNameText(document_->FileName())).completeBaseName() + QStringLiteral(".po");
-  const auto chosen = questions_.ChooseExportFile(suggested);
-  if (!chosen) return;
-  const std::string fileName = FileNameBytes(*chosen);
+  const std::optional<TExportTarget> target = questions_.ChooseExportFile(suggested);
+  if (!target) return;
+  const std::string fileName = FileNameBytes(target->File);
   const std::vector<TExchangeMessage> messages = ExportMessages(*menus_, document_->Table(), CodePage());
   const std::string menuName = FileNameBytes(QFileInfo(load_.MenusFile).fileName());
   try {
     ThrowIfNotRegular(fileName);
-    SaveFileSafely(fileName, ExchangeFileText(ExchangeFormatOf(fileName, {}), menuName, CodePage(), messages,
-                                              TranslationLanguage()));
+    SaveFileSafely(fileName, ExchangeFileText(target->Format, menuName, CodePage(), messages, TranslationLanguage()));
   } catch (const EFileError& error) {
     ShowBox(FailureMessage(error), QStringLiteral("Glossmith"), QMessageBox::Critical);
     return;
   } catch (const EUnwritableTextError& error) {
     ShowBox(tr("Nothing was exported to %1: the text \u201C%2\u201D holds the control character %3, which an XLIFF "
                "file cannot hold.")
-                .arg(*chosen, QString::fromStdString(EUnwritableTextError::Visible(error.Text)),
+                .arg(target->File, QString::fromStdString(EUnwritableTextError::Visible(error.Text)),
                      QString::fromStdString(EUnwritableTextError::CodePointName(error.Character))),
             QStringLiteral("Glossmith"), QMessageBox::Critical);
     return;
   }
-  statusBar()->showMessage(tr("%n text(s) exported to %1.", nullptr, static_cast<int>(messages.size())).arg(*chosen),
-                           5000);
+  statusBar()->showMessage(
+      tr("%n text(s) exported to %1.", nullptr, static_cast<int>(messages.size())).arg(target->File), 5000);
 }
 
 void TMainForm::ImportClick() {

@@ -85,7 +85,7 @@ void TMainForm::RetranslateUi() {
   };
   for (const auto& [action, text] : commands) SetCommandText(action, text);
   RetranslateSourceCommands();
-  actions_.ExportAction->setToolTip(tr("Write the translation to a PO or XLIFF file."));
+  actions_.ExportAction->setToolTip(tr("Write the translation to a PO, XLIFF 1.2 or XLIFF 2.0 file."));
   actions_.ImportAction->setToolTip(tr("Take translations from a PO or XLIFF file."));
 
   actions_.CommandBar->setWindowTitle(tr("Commands"));

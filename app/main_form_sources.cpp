@@ -16,6 +16,7 @@
 #include "texts_model.h"
 #include "translations/language_tag.h"
 #include "window_settings.h"
+#include "wording_aids.h"
 
 namespace glossmith {
 
@@ -97,16 +98,27 @@ void TMainForm::AskTranslationLanguage() {
     return;
   }
   const auto typed = questions_.AskLanguage(QString::fromStdString(TranslationLanguage()));
-  if (!typed) return;
-  const std::optional<std::string> tag = NormalLanguageTag(typed->toStdString());
+  if (typed) SetTranslationLanguage(*typed);
+}
+
+bool TMainForm::SetTranslationLanguage(const QString& typed) {
+  if (document_->FileName().empty()) {
+    statusBar()->showMessage(tr("No language file is loaded."), 5000);
+    return false;
+  }
+  const std::optional<std::string> tag = NormalLanguageTag(typed.toStdString());
   if (!tag) {
     ShowBox(tr("\u201C%1\u201D is not a BCP 47 language tag; one such as uk, pt-BR or zh-Hant names a language.")
-                .arg(*typed),
+                .arg(typed),
             QStringLiteral("Glossmith"), QMessageBox::Warning);
-    return;
+    return false;
   }
-  TWindowSettings().SetFileValue(kLanguages, FileNameText(document_->FileName()), QString::fromStdString(*tag));
+  const QString file = FileNameText(document_->FileName());
+  TWindowSettings().SetFileValue(kLanguages, file, QString::fromStdString(*tag));
+  // A dictionary not chosen for the file follows the language.
+  if (wordingAids_) wordingAids_->FollowLanguageFile(file, QString::fromStdString(*tag));
   statusBar()->showMessage(tr("This translation is in %1.").arg(QString::fromStdString(*tag)), 5000);
+  return true;
 }
 
 QStringList TMainForm::MemoryFiles() const {

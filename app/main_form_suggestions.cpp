@@ -20,7 +20,10 @@ void TMainForm::FollowDocumentForSuggestions() {
   });
   connect(document_, &TTranslationDocument::TableReplaced, this, [this] {
     suggestions_.reset();
-    if (wordingAids_) wordingAids_->FollowLanguageFile(FileNameText(document_->FileName()));
+    if (wordingAids_) {
+      wordingAids_->FollowLanguageFile(FileNameText(document_->FileName()),
+                                       QString::fromStdString(TranslationLanguage()));
+    }
   });
 }
 

@@ -9,9 +9,17 @@
 #include <optional>
 #include <string>
 
+#include "exchange/exchange_files.h"
 #include "translations/answer.h"
 
 namespace glossmith {
+
+// Where Export... writes, and in which format (XLIFF 1.2 and 2.0 share
+// their extensions).
+struct TExportTarget {
+  QString File;
+  TExchangeFormat Format = TExchangeFormat::Po;
+};
 
 // The file changed on disk since it was read: what Save does about it.
 enum class TDiskChoice { Merge, Overwrite, Cancel };
@@ -22,9 +30,9 @@ struct TWindowQuestions {
   std::function<std::optional<QString>(const QString& current)> ChooseFile;
   // The name to save under (Save as...); none: cancelled.
   std::function<std::optional<QString>(const QString& current)> ChooseSaveFile;
-  // The exchange file to export to (PO or XLIFF by its extension) or import
-  // from; none: cancelled.
-  std::function<std::optional<QString>(const QString& current)> ChooseExportFile;
+  // The exchange file to export to, with its format, or to import from
+  // (either XLIFF version, told by its content); none: cancelled.
+  std::function<std::optional<TExportTarget>(const QString& current)> ChooseExportFile;
   std::function<std::optional<QString>()> ChooseImportFile;
   // Asked before a file is replaced by Save as...: true replaces it.
   std::function<bool(const QString& fileName)> AskReplaceFile;

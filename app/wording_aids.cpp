@@ -87,26 +87,37 @@ TWordingAids::TWordingAids(QWidget* window) : QObject(window), window_(window) {
 
 TWordingAids::~TWordingAids() = default;
 
-void TWordingAids::FollowLanguageFile(const QString& languageFile) {
+void TWordingAids::FollowLanguageFile(const QString& languageFile, const QString& language) {
   const QString file = QFileInfo(languageFile).absoluteFilePath();
-  if (file == languageFile_) return;
+  if (file == languageFile_ && language == language_) return;
+  const bool otherFile = file != languageFile_;
   languageFile_ = file;
-  const QVariant chosen = TWindowSettings().FileValue(kDictionaries, file);
+  language_ = language;
+  OpenChosenOrOfferedDictionary();
+  if (otherFile) OpenGlossary();
+  emit Changed();
+}
+
+void TWordingAids::OpenChosenOrOfferedDictionary() {
+  const QVariant chosen = TWindowSettings().FileValue(kDictionaries, languageFile_);
   if (chosen.isValid()) {
     OpenDictionary(chosen.toString());
-  } else {
-    const std::optional<TDictionaryFiles> offered =
-        DictionaryForLanguage(FindDictionaries(DictionaryFolders()), TranslationLanguageOf(languageFile).toStdString());
-    OpenDictionary(offered ? QString::fromStdString(offered->Name) : QString());
+    return;
   }
+  const std::optional<TDictionaryFiles> offered =
+      OfferedDictionary(FindDictionaries(DictionaryFolders()), language_.toStdString(),
+                        TranslationLanguageOf(languageFile_).toStdString());
+  OpenDictionary(offered ? QString::fromStdString(offered->Name) : QString());
+}
+
+void TWordingAids::OpenGlossary() {
   glossary_ = {};
   glossaryFile_.clear();
-  const QString glossary = TWindowSettings().FileValue(kGlossaries, file).toString();
+  const QString glossary = TWindowSettings().FileValue(kGlossaries, languageFile_).toString();
   QString why;
   if (!glossary.isEmpty() && !ChooseGlossary(glossary, why)) {
     emit GlossaryRefused(tr("The glossary %1 cannot be used: %2").arg(QFileInfo(glossary).fileName(), why));
   }
-  emit Changed();
 }
 
 void TWordingAids::OpenDictionary(const QString& name) {

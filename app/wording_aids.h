@@ -32,8 +32,10 @@ class TWordingAids : public QObject {
   explicit TWordingAids(QWidget* window);
   ~TWordingAids() override;
 
-  // Opens what was chosen for this language file (its absolute name).
-  void FollowLanguageFile(const QString& languageFile);
+  // Opens what was chosen for this language file (its absolute name); with
+  // no dictionary chosen, offers the one for the translation's `language`
+  // (a BCP 47 tag, "" when not known), else as the file's name tells.
+  void FollowLanguageFile(const QString& languageFile, const QString& language);
   // "" for none; remembered for the file at once.
   void ChooseDictionary(const QString& name);
   // Reads the glossary and remembers it; "" for none. False, with the
@@ -63,11 +65,14 @@ class TWordingAids : public QObject {
 
  private:
   void OpenDictionary(const QString& name);
+  void OpenChosenOrOfferedDictionary();
+  void OpenGlossary();
   void FillDictionaryMenu();
   void AskGlossary();
 
   QWidget* window_;
   QString languageFile_;
+  QString language_;
   std::unique_ptr<TSpeller> speller_;
   TGlossary glossary_;
   QString glossaryFile_;

@@ -1,6 +1,7 @@
 #include "spell_dictionaries.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +39,22 @@ void AddFolder(std::vector<TDictionaryFiles>& found, const std::string& folder) 
     if (name.empty() || !FileExists(aff) || !FileExists(dic) || DictionaryNamed(found, name)) continue;
     found.push_back({name, aff, dic});
   }
+}
+
+// "zh-Hant-TW" -> "zh_TW", "de" -> "de": Hunspell's names have no script.
+std::string LanguageAndRegion(std::string_view tag) {
+  const std::string lower = LowerAscii(tag);
+  const size_t end = lower.find('_');
+  const std::string language = lower.substr(0, end);
+  for (size_t start = end; start != std::string::npos && start + 1 < lower.size();) {
+    const size_t next = lower.find('_', start + 1);
+    const std::string part = lower.substr(start + 1, next == std::string::npos ? std::string::npos : next - start - 1);
+    const bool letters = part.size() == 2 && std::isalpha(static_cast<unsigned char>(part[0])) != 0;
+    const bool digits = part.size() == 3 && std::isdigit(static_cast<unsigned char>(part[0])) != 0;
+    if (letters || digits) return language + '_' + part;
+    start = next;
+  }
+  return language;
 }
 
 }  // namespace
@@ -81,6 +98,12 @@ std::optional<TDictionaryFiles> DictionaryForLanguage(const std::vector<TDiction
     if (LanguageOf(files.Name) == LanguageOf(wanted)) return files;
   }
   return std::nullopt;
+}
+
+std::optional<TDictionaryFiles> OfferedDictionary(const std::vector<TDictionaryFiles>& found, std::string_view tag,
+                                                  std::string_view guess) {
+  if (std::optional<TDictionaryFiles> files = DictionaryForLanguage(found, LanguageAndRegion(tag))) return files;
+  return DictionaryForLanguage(found, guess);
 }
 
 std::string DictionaryNames(const std::vector<TDictionaryFiles>& found) {

@@ -31,6 +31,13 @@ std::optional<TDictionaryFiles> DictionaryNamed(const std::vector<TDictionaryFil
 std::optional<TDictionaryFiles> DictionaryForLanguage(const std::vector<TDictionaryFiles>& found,
                                                       std::string_view language);
 
+// The dictionary to offer for a translation whose language is the BCP 47
+// tag `tag`, its script and variants aside ("zh-Hant-TW" seeks zh_TW, then
+// any zh_*); when the tag is empty or no dictionary fits it, the one for
+// `guess` (a language told by other means: the file's name, the system's).
+std::optional<TDictionaryFiles> OfferedDictionary(const std::vector<TDictionaryFiles>& found, std::string_view tag,
+                                                  std::string_view guess);
+
 // "de_DE, ru_RU": the names, for a message that the one asked for is missing.
 std::string DictionaryNames(const std::vector<TDictionaryFiles>& found);
 

@@ -503,6 +503,23 @@
         <comment>the value of --previous</comment>
         <translation>ALTE_MENÜDATEI</translation>
     </message>
+    <message>
+        <source>The language of the translation in LANGFILE, as a BCP 47 tag (uk, pt-BR); remembered for the file.</source>
+        <translation>Die Sprache der Übersetzung in LANGFILE als BCP-47-Tag (uk, pt-BR); für die Datei gemerkt.</translation>
+    </message>
+    <message>
+        <source>TAG</source>
+        <comment>the value of --language</comment>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <source>--language names the language of LANGFILE: name MENUFILE and LANGFILE</source>
+        <translation>--language nennt die Sprache von LANGFILE: nennen Sie MENUFILE und LANGFILE</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a BCP 47 language tag (such as uk, pt-BR or zh-Hant)</source>
+        <translation>„%1“ ist kein BCP-47-Sprach-Tag (wie uk, pt-BR oder zh-Hant)</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswer</name>
@@ -940,10 +957,6 @@
         <translation>Nach einer Übersetzung im Menü bleiben</translation>
     </message>
     <message>
-        <source>Write the translation to a PO or XLIFF file.</source>
-        <translation>Schreibt die Übersetzung in eine PO- oder XLIFF-Datei.</translation>
-    </message>
-    <message>
         <source>Take translations from a PO or XLIFF file.</source>
         <translation>Übernimmt Übersetzungen aus einer PO- oder XLIFF-Datei.</translation>
     </message>
@@ -1332,6 +1345,14 @@
     <message>
         <source>Finds the items whose original or translation holds the text typed</source>
         <translation>Findet die Einträge, deren Original oder Übersetzung den eingegebenen Text enthält</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 files (*.xlf *.xliff)</source>
+        <translation>XLIFF-2.0-Dateien (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO, XLIFF 1.2 or XLIFF 2.0 file.</source>
+        <translation>Schreibt die Übersetzung in eine PO-, XLIFF-1.2- oder XLIFF-2.0-Datei.</translation>
     </message>
 </context>
 <context>

@@ -503,6 +503,23 @@
         <comment>the value of --previous</comment>
         <translation>OLD_MENUFILE</translation>
     </message>
+    <message>
+        <source>The language of the translation in LANGFILE, as a BCP 47 tag (uk, pt-BR); remembered for the file.</source>
+        <translation>The language of the translation in LANGFILE, as a BCP 47 tag (uk, pt-BR); remembered for the file.</translation>
+    </message>
+    <message>
+        <source>TAG</source>
+        <comment>the value of --language</comment>
+        <translation>TAG</translation>
+    </message>
+    <message>
+        <source>--language names the language of LANGFILE: name MENUFILE and LANGFILE</source>
+        <translation>--language names the language of LANGFILE: name MENUFILE and LANGFILE</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a BCP 47 language tag (such as uk, pt-BR or zh-Hant)</source>
+        <translation>&apos;%1&apos; is not a BCP 47 language tag (such as uk, pt-BR or zh-Hant)</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswer</name>
@@ -940,10 +957,6 @@
         <translation>Stay in the menu after an answer</translation>
     </message>
     <message>
-        <source>Write the translation to a PO or XLIFF file.</source>
-        <translation>Write the translation to a PO or XLIFF file.</translation>
-    </message>
-    <message>
         <source>Take translations from a PO or XLIFF file.</source>
         <translation>Take translations from a PO or XLIFF file.</translation>
     </message>
@@ -1332,6 +1345,14 @@
     <message>
         <source>Finds the items whose original or translation holds the text typed</source>
         <translation>Finds the items whose original or translation holds the text typed</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 files (*.xlf *.xliff)</source>
+        <translation>XLIFF 2.0 files (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO, XLIFF 1.2 or XLIFF 2.0 file.</source>
+        <translation>Write the translation to a PO, XLIFF 1.2 or XLIFF 2.0 file.</translation>
     </message>
 </context>
 <context>

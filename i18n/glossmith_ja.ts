@@ -501,6 +501,23 @@
         <comment>the value of --previous</comment>
         <translation>古いメニューファイル</translation>
     </message>
+    <message>
+        <source>The language of the translation in LANGFILE, as a BCP 47 tag (uk, pt-BR); remembered for the file.</source>
+        <translation>LANGFILE の翻訳の言語 (BCP 47 タグ: uk、pt-BR)。ファイルごとに記憶されます。</translation>
+    </message>
+    <message>
+        <source>TAG</source>
+        <comment>the value of --language</comment>
+        <translation>タグ</translation>
+    </message>
+    <message>
+        <source>--language names the language of LANGFILE: name MENUFILE and LANGFILE</source>
+        <translation>--language は LANGFILE の言語を指定します: MENUFILE と LANGFILE を指定してください</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a BCP 47 language tag (such as uk, pt-BR or zh-Hant)</source>
+        <translation>「%1」は BCP 47 の言語タグではありません (uk、pt-BR、zh-Hant など)</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswer</name>
@@ -926,10 +943,6 @@
         <translation>翻訳後もメニューを開いたままにする</translation>
     </message>
     <message>
-        <source>Write the translation to a PO or XLIFF file.</source>
-        <translation>翻訳を PO または XLIFF ファイルに書き出します。</translation>
-    </message>
-    <message>
         <source>Take translations from a PO or XLIFF file.</source>
         <translation>PO または XLIFF ファイルから翻訳を取り込みます。</translation>
     </message>
@@ -1308,6 +1321,14 @@
     <message>
         <source>Finds the items whose original or translation holds the text typed</source>
         <translation>原文または訳に入力したテキストを含む項目を探します</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 files (*.xlf *.xliff)</source>
+        <translation>XLIFF 2.0 ファイル (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO, XLIFF 1.2 or XLIFF 2.0 file.</source>
+        <translation>翻訳を PO、XLIFF 1.2、XLIFF 2.0 のいずれかのファイルに書き出します。</translation>
     </message>
 </context>
 <context>

@@ -505,6 +505,23 @@
         <comment>the value of --previous</comment>
         <translation>СТАРЫЙ_ФАЙЛ_МЕНЮ</translation>
     </message>
+    <message>
+        <source>The language of the translation in LANGFILE, as a BCP 47 tag (uk, pt-BR); remembered for the file.</source>
+        <translation>Язык перевода в LANGFILE в виде тега BCP 47 (uk, pt-BR); запоминается для файла.</translation>
+    </message>
+    <message>
+        <source>TAG</source>
+        <comment>the value of --language</comment>
+        <translation>ТЕГ</translation>
+    </message>
+    <message>
+        <source>--language names the language of LANGFILE: name MENUFILE and LANGFILE</source>
+        <translation>--language задаёт язык LANGFILE: укажите MENUFILE и LANGFILE</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a BCP 47 language tag (such as uk, pt-BR or zh-Hant)</source>
+        <translation>«%1» — не тег языка BCP 47 (как uk, pt-BR или zh-Hant)</translation>
+    </message>
 </context>
 <context>
     <name>TypedAnswer</name>
@@ -954,10 +971,6 @@
         <translation>Оставаться в меню после перевода</translation>
     </message>
     <message>
-        <source>Write the translation to a PO or XLIFF file.</source>
-        <translation>Записать перевод в файл PO или XLIFF.</translation>
-    </message>
-    <message>
         <source>Take translations from a PO or XLIFF file.</source>
         <translation>Взять переводы из файла PO или XLIFF.</translation>
     </message>
@@ -1356,6 +1369,14 @@
     <message>
         <source>Finds the items whose original or translation holds the text typed</source>
         <translation>Находит пункты, чей оригинал или перевод содержит введённый текст</translation>
+    </message>
+    <message>
+        <source>XLIFF 2.0 files (*.xlf *.xliff)</source>
+        <translation>Файлы XLIFF 2.0 (*.xlf *.xliff)</translation>
+    </message>
+    <message>
+        <source>Write the translation to a PO, XLIFF 1.2 or XLIFF 2.0 file.</source>
+        <translation>Записать перевод в файл PO, XLIFF 1.2 или XLIFF 2.0.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,11 @@ void CodePageWindowTest::commandLine_data() {
   QTest::newRow("version among other options")
       << QStringList{"--encoding", "windows-1251", "-v"} << 0 << "Glossmith 1." << true;
   QTest::newRow("unknown encoding") << QStringList{"--encoding", "koi8-r", "a.cfg"} << 2 << "windows-1251" << false;
+  QTest::newRow("help names --language") << QStringList{"--help"} << 0 << "--language" << true;
+  QTest::newRow("no language tag") << QStringList{"--language", "Ukrainian!", "a.cfg", "b.cfg"} << 2
+                                   << "not a BCP 47 language tag" << false;
+  QTest::newRow("language without a language file")
+      << QStringList{"--language", "uk", "a.cfg"} << 2 << "LANGFILE" << false;
   QTest::newRow("three files") << QStringList{"a.cfg", "b.cfg", "c.cfg"} << 2 << "MENUFILE" << false;
 }
 

@@ -9,6 +9,8 @@
 
 using namespace glossmith;
 
+Q_DECLARE_METATYPE(glossmith::TExchangeFormat)
+
 namespace {
 
 const char* const kMenus = "Main {\nCopy\n:Edit\n}\nEdit {\nPaste\nInner\n}\n";
@@ -19,13 +21,15 @@ std::string Po(const std::string& entries) {
 }
 
 struct Exchanging : LoadedWindow {
-  std::optional<QString> ExportName, ImportName;
+  std::optional<TExportTarget> ExportTarget;
+  std::optional<QString> ImportName;
   Exchanging() : LoadedWindow(kMenus, kLanguage) {
-    Form.Questions().ChooseExportFile = [this](const QString&) { return ExportName; };
+    Form.Questions().ChooseExportFile = [this](const QString&) { return ExportTarget; };
     Form.Questions().ChooseImportFile = [this] { return ImportName; };
   }
-  void Export(const QString& name) {
-    ExportName = name;
+  // In the format the name's extension says unless another is chosen.
+  void Export(const QString& name, std::optional<TExchangeFormat> format = std::nullopt) {
+    ExportTarget = TExportTarget{name, format.value_or(ExchangeFormatOf(name.toStdString(), {}))};
     Part<QAction>(Form, "ExportAction")->trigger();
   }
   void Import(const QString& name) {
@@ -70,17 +74,25 @@ void ExchangeWindowTest::commandsFollowSaveAsInTheFileMenu() {
 
 void ExchangeWindowTest::exportThenImportChangesNothing_data() {
   QTest::addColumn<QString>("name");
-  QTest::newRow("PO") << QStringLiteral("out.po");
-  QTest::newRow("XLIFF") << QStringLiteral("out.xlf");
-  QTest::newRow("XLIFF, long extension") << QStringLiteral("out.XLIFF");
+  QTest::addColumn<TExchangeFormat>("format");
+  QTest::addColumn<QString>("version");  // what the file starts with beyond "<"; "" for PO
+  QTest::newRow("PO") << QStringLiteral("out.po") << TExchangeFormat::Po << QString();
+  QTest::newRow("XLIFF") << QStringLiteral("out.xlf") << TExchangeFormat::Xliff << QStringLiteral("version=\"1.2\"");
+  QTest::newRow("XLIFF, long extension") << QStringLiteral("out.XLIFF") << TExchangeFormat::Xliff
+                                         << QStringLiteral("version=\"1.2\"");
+  QTest::newRow("XLIFF 2.0") << QStringLiteral("out.xlf") << TExchangeFormat::Xliff2
+                             << QStringLiteral("version=\"2.0\"");
 }
 
 void ExchangeWindowTest::exportThenImportChangesNothing() {
   QFETCH(QString, name);
+  QFETCH(TExchangeFormat, format);
+  QFETCH(QString, version);
   Exchanging f;
-  f.Export(name);
+  f.Export(name, format);
   const std::string exported = f.Read(name.toStdString());
-  QCOMPARE(exported.find('<') == 0, name.toLower() != QStringLiteral("out.po"));
+  QCOMPARE(exported.find('<') == 0, !version.isEmpty());
+  QVERIFY2(exported.find(version.toStdString()) != std::string::npos, exported.c_str());
   QVERIFY(exported.find("Kopieren") != std::string::npos);
   f.Import(name);
   QVERIFY(f.Boxes.empty());

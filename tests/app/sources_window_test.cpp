@@ -25,7 +25,9 @@ struct Sources : WindowFixture {
       Offered = offered;
       return Language;
     };
-    Form.Questions().ChooseExportFile = [](const QString&) { return std::optional<QString>(QStringLiteral("o.po")); };
+    Form.Questions().ChooseExportFile = [](const QString&) {
+      return std::optional<TExportTarget>(TExportTarget{QStringLiteral("o.po"), TExchangeFormat::Po});
+    };
   }
   std::string ExportedPo() {
     Part<QAction>(Form, "ExportAction")->trigger();
@@ -40,6 +42,7 @@ class SourcesWindowTest : public QObject {
  private slots:
   void languageIsOfferedRememberedAndExported();
   void aTextThatIsNoTagIsRefused();
+  void languageNamedAtStartIsRemembered();
   void memorySuggestionsNameTheirFile();
   void aReferenceShowsBesideTheTranslationThroughItsOwnPage();
 };
@@ -69,6 +72,19 @@ void SourcesWindowTest::aTextThatIsNoTagIsRefused() {
   QCOMPARE(f.Boxes.size(), size_t(1));
   QVERIFY(f.LastBoxText().find("is not a BCP 47 language tag") != std::string::npos);
   QVERIFY(f.ExportedPo().find("\"Language: uk\\n\"") != std::string::npos);
+}
+
+// As `glossmith --language TAG MENUFILE LANGFILE` names it.
+void SourcesWindowTest::languageNamedAtStartIsRemembered() {
+  Sources f;
+  f.Form.OpenAtStart({QStringLiteral("menus.cfg"), QStringLiteral("uk.cfg")}, 1251);
+  QVERIFY(f.Form.SetTranslationLanguage(QStringLiteral("uk_ua")));
+  QVERIFY(f.ExportedPo().find("\"Language: uk_UA\\n\"") != std::string::npos);
+  QVERIFY(!f.Form.SetTranslationLanguage(QStringLiteral("Ukrainian!")));
+  QCOMPARE(f.Boxes.size(), size_t(1));
+  f.Form.OpenAtStart({QStringLiteral("menus.cfg"), QStringLiteral("uk.cfg")}, std::nullopt);
+  Part<QAction>(f.Form, "TranslationLanguageAction")->trigger();
+  QCOMPARE(f.Offered, QStringLiteral("uk-UA"));
 }
 
 void SourcesWindowTest::memorySuggestionsNameTheirFile() {

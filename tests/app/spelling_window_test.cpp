@@ -19,6 +19,8 @@
 #include "checks/spell_dictionaries.h"
 #include "checks/speller.h"
 #include "list_lines.h"
+#include "platform/files.h"
+#include "platform/user_folders.h"
 #include "tests/support/window_fixture.h"
 
 using namespace glossmith;
@@ -46,6 +48,7 @@ class SpellingWindowTest : public QObject {
   void addToDictionaryAndIgnore();
   void checksPaneListsSpellingAndTerminology();
   void languageOfTheTranslationFromTheFileName();
+  void dictionaryOfferedFromTheTranslationsLanguage();
 
  private:
   QTemporaryDir data_;
@@ -209,6 +212,38 @@ void SpellingWindowTest::languageOfTheTranslationFromTheFileName() {
   for (const auto& [file, language] : cases) {
     QCOMPARE(TranslationLanguageOf(QString::fromUtf8(file)), QString::fromUtf8(language));
   }
+}
+
+// Two made-up dictionaries in the user's folder; a chosen one stays whatever
+// the language, an offered one follows it.
+void SpellingWindowTest::dictionaryOfferedFromTheTranslationsLanguage() {
+  const QString folder = QString::fromStdString(JoinPath(UserDataFolder(), "dictionaries"));
+  QVERIFY(QDir().mkpath(folder));
+  for (const char* name : {"de_LU", "eo"}) {
+    for (const auto& [extension, text] : {std::pair{".aff", "SET UTF-8\n"}, std::pair{".dic", "1\nHallo\n"}}) {
+      QFile file(folder + u'/' + QString::fromLatin1(name) + QString::fromLatin1(extension));
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) > 0);
+    }
+  }
+  WindowFixture f;
+  f.Write("menus.cfg", "Main {\nOpen\n}\n");
+  f.Write("language.cfg", "Open=Offnen\n");
+  f.Write("other.cfg", "Open=Offnen\n");
+  auto* aids = Part<TWordingAids>(f.Form, "WordingAids");
+  f.Load("menus.cfg");
+  QVERIFY(f.Form.SetTranslationLanguage(QStringLiteral("de-LU")));
+  QCOMPARE(aids->DictionaryName(), QStringLiteral("de_LU"));
+  QVERIFY(f.Form.SetTranslationLanguage(QStringLiteral("eo")));
+  QCOMPARE(aids->DictionaryName(), QStringLiteral("eo"));
+  f.Load("menus.cfg", "other.cfg");
+  QVERIFY(f.Form.SetTranslationLanguage(QStringLiteral("de-LU")));
+  QCOMPARE(aids->DictionaryName(), QStringLiteral("de_LU"));
+  // The language remembered for a file rules from its load on.
+  f.Load("menus.cfg");
+  QCOMPARE(aids->DictionaryName(), QStringLiteral("eo"));
+  aids->ChooseDictionary(QString());
+  QVERIFY(f.Form.SetTranslationLanguage(QStringLiteral("de-LU")));
+  QCOMPARE(aids->DictionaryName(), QString());
 }
 
 QTEST_MAIN(SpellingWindowTest)

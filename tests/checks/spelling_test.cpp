@@ -99,6 +99,41 @@ TEST(Dictionaries, FoundInFoldersFirstFolderWinsAndOfferedByLanguage) {
   }
 }
 
+// The translation's language rules; the other guess serves only when the tag
+// is empty or has no dictionary.
+TEST(Dictionaries, OfferedFromTheTranslationsLanguageFirst) {
+  TFileSandbox sandbox;
+  ASSERT_TRUE(MakeFolders(sandbox.Path("dictionaries")));
+  for (const char* name : {"de_AT", "de_DE", "ru_RU", "zh_CN", "zh_TW", "pt_BR", "es_419"}) {
+    WriteBytes(sandbox.Path("dictionaries/" + std::string(name) + ".dic"), "0\n");
+    WriteBytes(sandbox.Path("dictionaries/" + std::string(name) + ".aff"), "SET UTF-8\n");
+  }
+  const std::vector<TDictionaryFiles> found = FindDictionaries({sandbox.Path("dictionaries")});
+  struct TCase {
+    const char* Tag;
+    const char* Guess;
+    const char* Offered;
+  };
+  const TCase cases[] = {
+      {"de-DE", "ru", "de_DE"},
+      {"de", "ru", "de_AT"},
+      {"de-CH", "", "de_AT"},
+      {"zh-Hant-TW", "zh_CN", "zh_TW"},
+      {"zh-Hans", "", "zh_CN"},
+      {"es-419", "", "es_419"},
+      {"pt-BR", "de_DE", "pt_BR"},
+      {"", "ru_RU", "ru_RU"},
+      {"fr", "de_DE", "de_DE"},
+      {"uk", "", ""},
+      {"", "", ""},
+      {"sr-Latn-RS", "ru", "ru_RU"},
+  };
+  for (const TCase& c : cases) {
+    const std::optional<TDictionaryFiles> offered = OfferedDictionary(found, c.Tag, c.Guess);
+    EXPECT_EQ(offered ? offered->Name : "", c.Offered) << c.Tag << " / " << c.Guess;
+  }
+}
+
 TEST(Speller, ConvertsWordsToTheDictionarysOwnEncoding) {
   TFileSandbox sandbox;
   // "окно" and "Straße" in KOI8-R and ISO-8859-1 dictionaries of one word each.

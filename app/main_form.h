@@ -72,8 +72,9 @@ class TMainForm : public QMainWindow {
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  // The widgets and actions are private: tests find them by their object
-  // names, which are their member names. What is not a widget is reached here.
+  // The widgets and actions are private (some in their panes): tests find
+  // them by their object names, which are their member names. What is not a
+  // widget is reached here.
   // The translator's work: the table, its file, the history, the journal.
   TTranslationDocument& Document() { return *document_; }
   // What the window asks; tests answer in its place.

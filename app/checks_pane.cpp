@@ -8,7 +8,10 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
+#include <numeric>
 #include <optional>
+#include <string>
 
 #include "checks/problem_texts.h"
 
@@ -17,13 +20,17 @@ namespace glossmith {
 // The problems as lines, each described when the view shows it: a large
 // menu file has tens of thousands of problems, and a line each up front
 // made a refresh slow.
+// Grouped by menu, in the order the menus first appear; the first line of
+// each group carries its menu's heading (HeadingRole).
 class TProblemList : public QAbstractListModel {
  public:
+  static constexpr int HeadingRole = Qt::UserRole + 1;
+
   explicit TProblemList(QObject* parent) : QAbstractListModel(parent) {}
 
   void Reset(std::vector<TMenuProblem> problems, int codePage, TTranslationLookup translationOf) {
     beginResetModel();
-    problems_ = std::move(problems);
+    problems_ = GroupedByMenu(std::move(problems));
     codePage_ = codePage;
     translationOf_ = std::move(translationOf);
     endResetModel();
@@ -38,12 +45,34 @@ class TProblemList : public QAbstractListModel {
     return parent.isValid() ? 0 : static_cast<int>(problems_.size());
   }
   QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const size_t row = static_cast<size_t>(index.row());
+    if (role == HeadingRole || role == Qt::AccessibleDescriptionRole) {
+      if (row > 0 && problems_[row - 1].Menu == problems_[row].Menu) return {};
+      return TranslatedText(ProblemPlace(problems_[row], codePage_));
+    }
     const bool shown = role == Qt::DisplayRole || role == Qt::ToolTipRole;
-    if (!shown || !index.isValid() || index.row() >= rowCount()) return {};
-    return ProblemText(problems_[static_cast<size_t>(index.row())], translationOf_, codePage_);
+    if (!shown) return {};
+    return ProblemText(problems_[row], translationOf_, codePage_);
   }
 
  private:
+  // Stable: within a menu the checks' order stays.
+  static std::vector<TMenuProblem> GroupedByMenu(std::vector<TMenuProblem> problems) {
+    std::map<std::vector<std::string>, size_t> groupOf;
+    std::vector<size_t> group(problems.size());
+    for (size_t i = 0; i < problems.size(); ++i) {
+      group[i] = groupOf.emplace(problems[i].Menu.Captions(), groupOf.size()).first->second;
+    }
+    std::vector<size_t> order(problems.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return group[a] < group[b]; });
+    std::vector<TMenuProblem> grouped;
+    grouped.reserve(problems.size());
+    for (const size_t i : order) grouped.push_back(std::move(problems[i]));
+    return grouped;
+  }
+
   std::vector<TMenuProblem> problems_;
   int codePage_ = kWesternCodePage;
   TTranslationLookup translationOf_;
@@ -52,7 +81,10 @@ class TProblemList : public QAbstractListModel {
 namespace {
 
 // Each line as tall as its sentence wrapped to the list's width, so that no
-// sentence is cut whatever the pane's width.
+// sentence is cut whatever the pane's width. The first line of a menu's group
+// shows the menu's heading above its sentence, in bold and never selected:
+// the heading is no line of its own, so Enter, a double click, F8 and the
+// arrow keys only ever reach sentences.
 class TWrappedLineDelegate : public QStyledItemDelegate {
  public:
   TWrappedLineDelegate(QListView* view) : QStyledItemDelegate(view), view_(view) {}
@@ -60,9 +92,36 @@ class TWrappedLineDelegate : public QStyledItemDelegate {
     const int width = std::max(view_->viewport()->width(), 40);
     const QRect text = option.fontMetrics.boundingRect(QRect(0, 0, width - 2 * kMargin, 1 << 20), Qt::TextWordWrap,
                                                        index.data().toString());
-    return {width, text.height() + 2 * kMargin};
+    return {width, HeadingHeight(option, index, width) + text.height() + 2 * kMargin};
   }
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    const int headingHeight = HeadingHeight(option, index, option.rect.width());
+    if (headingHeight > 0) {
+      painter->save();
+      painter->setFont(HeadingFont(option.font));
+      painter->setPen(option.palette.color(QPalette::WindowText));
+      painter->drawText(option.rect.adjusted(kMargin, kMargin + kHeadingGap, -kMargin, 0), Qt::TextWordWrap,
+                        index.data(TProblemList::HeadingRole).toString());
+      painter->restore();
+    }
+    QStyleOptionViewItem sentence = option;
+    sentence.rect.setTop(option.rect.top() + headingHeight);
+    PaintSentence(painter, sentence, index);
+  }
+
+ private:
+  static QFont HeadingFont(QFont font) {
+    font.setBold(true);
+    return font;
+  }
+  static int HeadingHeight(const QStyleOptionViewItem& option, const QModelIndex& index, int width) {
+    const QString heading = index.data(TProblemList::HeadingRole).toString();
+    if (heading.isEmpty()) return 0;
+    const QFontMetrics metrics(HeadingFont(option.font));
+    return metrics.boundingRect(QRect(0, 0, width - 2 * kMargin, 1 << 20), Qt::TextWordWrap, heading).height() +
+           kMargin + kHeadingGap;
+  }
+  void PaintSentence(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
     QStyleOptionViewItem plain = option;
     initStyleOption(&plain, index);
     const QString text = plain.text;
@@ -76,8 +135,8 @@ class TWrappedLineDelegate : public QStyledItemDelegate {
     painter->restore();
   }
 
- private:
   static constexpr int kMargin = 3;
+  static constexpr int kHeadingGap = 4;  // a little air above each heading
   QListView* view_;
 };
 

@@ -40,7 +40,11 @@ void TDocumentFollower::TableChanged() {
 void TDocumentFollower::Schedule() {
   if (scheduled_) return;
   scheduled_ = true;
-  QTimer::singleShot(0, this, &TDocumentFollower::RunIdleWork);
+  QTimer::singleShot(0, this, &TDocumentFollower::RunPendingWork);
+}
+
+void TDocumentFollower::RunPendingWork() {
+  if (scheduled_) RunIdleWork();
 }
 
 void TDocumentFollower::RunIdleWork() {

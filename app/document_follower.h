@@ -34,6 +34,9 @@ class TDocumentFollower : public QObject {
   void PreviewsRebuilt();
   // Only the checks are stale (a new model, before its previews are built).
   void ChecksStale();
+  // Runs the idle work now if any is waiting (the benchmarks time it with
+  // what scheduled it); the window being idle later finds none.
+  void RunPendingWork();
 
  private:
   void TableChanged();

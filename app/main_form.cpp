@@ -163,7 +163,7 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
   document_->SetCodePage(DisplayCodePage());  // a window opened beside another shows its page until a load
   displayPage_.emplace([this] { return document_->CodePage(); });
   follower_ = new TDocumentFollower(
-      *document_, findIndex_, {[this] { ShowProgress(); }, [this] { ShowTextsAnew(); }, [this] { UpdateChecks(); }},
+      *document_, find_.Index, {[this] { ShowProgress(); }, [this] { ShowTextsAnew(); }, [this] { UpdateChecks(); }},
       this);
   CreateComponents();
   CreateCommands();
@@ -198,16 +198,18 @@ TMainForm::~TMainForm() {
 
 void TMainForm::ConnectHandlers() {
   // Each button runs its command's one action and is enabled with it.
-  const std::pair<QPushButton*, QAction*> commands[] = {
-      {LoadButton, LoadAction}, {RefreshButton, RefreshAction}, {SaveButton, SaveAction}, {AboutButton, AboutAction}};
+  const std::pair<QPushButton*, QAction*> commands[] = {{Files->LoadButton, actions_.LoadAction},
+                                                        {Files->RefreshButton, actions_.RefreshAction},
+                                                        {Files->SaveButton, actions_.SaveAction},
+                                                        {Files->AboutButton, actions_.AboutAction}};
   for (const auto& [button, action] : commands) {
     connect(button, &QPushButton::clicked, action, &QAction::trigger);
     connect(action, &QAction::enabledChanged, button, &QWidget::setEnabled);
   }
-  connect(SelectMenuButton, &QPushButton::clicked, this, &TMainForm::SelectMenuButtonClick);
-  connect(SelectLanguageButton, &QPushButton::clicked, this, &TMainForm::SelectLanguageButtonClick);
-  connect(PluginCheckList, &QListWidget::itemChanged, this, [this] {
-    if (!fillingPluginList_) PluginCheckListClickCheck();
+  connect(Files->SelectMenuButton, &QPushButton::clicked, this, &TMainForm::SelectMenuButtonClick);
+  connect(Files->SelectLanguageButton, &QPushButton::clicked, this, &TMainForm::SelectLanguageButtonClick);
+  connect(Plugins->PluginCheckList, &QListWidget::itemChanged, this, [this] {
+    if (!Plugins->Filling) PluginCheckListClickCheck();
   });
   connect(&hooks_, &TPreviewHooks::CommandClicked, this, &TMainForm::menuClick);
   connect(&hooks_, &TPreviewHooks::HintChanged, this, &TMainForm::ApplicationHint);
@@ -234,7 +236,7 @@ void TMainForm::ConnectDocument() {
 void TMainForm::FormCreate() {
   menus_ = std::make_unique<TVPMenu>();
   pluginEngine_ = std::make_unique<TPluginEngine>([this](std::string_view line) { DebugLog(line); });
-  popups_ = std::make_unique<TVPPopups>(PreviewPane, hooks_);
+  popups_ = std::make_unique<TVPPopups>(ContextMenus->Grid(), hooks_);
   for (const std::string& name : ContextMenuNames()) popups_->AddPopup(name);
   RestoreWindowState();
 }
@@ -248,7 +250,7 @@ void TMainForm::FormDestroy() {
   document_->disconnect(follower_);
   shortcuts_.Clear();
   ShowProblems({});  // they name the previews' items and the model's texts
-  retiredMenus_.reset();
+  load_.RetiredMenus.reset();
   menus_.reset();
   pluginEngine_.reset();
   popups_.reset();
@@ -262,7 +264,7 @@ TPreviewContext TMainForm::Context() {
 
 TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, popups_.get()}; }
 
-void TMainForm::DebugLog(std::string_view line) { DebugMemo->Append(line); }
+void TMainForm::DebugLog(std::string_view line) { Debug->DebugMemo->Append(line); }
 
 void TMainForm::ShowBox(const QString& text, const QString& caption, QMessageBox::Icon icon) {
   ShowMessageBox(this, TMessageBox{text, caption, icon});
@@ -291,28 +293,28 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   // found again once the window is idle, should the load stop before its
   // refresh.
   ShowProblems({});
-  if (!retiredMenus_) retiredMenus_ = std::move(menus_);
+  if (!load_.RetiredMenus) load_.RetiredMenus = std::move(menus_);
   menus_ = std::move(menus);
   TextsModel->MenusReplaced();
-  reachableTexts_.reset();
+  load_.ReachableTexts.reset();
   suggestions_.reset();
   pluginEngine_ = std::move(engine);
   follower_->ChecksStale();
 }
 
 void TMainForm::FillPluginCheckList(const std::set<std::string>& ticked) {
-  fillingPluginList_ = true;
-  PluginCheckList->clear();
+  Plugins->Filling = true;
+  Plugins->PluginCheckList->clear();
   for (int i = 0; i < pluginEngine_->Plugins.Count(); ++i) {
     const std::string name = pluginEngine_->Plugins.Names(i);
-    auto* item = new QListWidgetItem(ToDisplay(name), PluginCheckList);
+    auto* item = new QListWidgetItem(ToDisplay(name), Plugins->PluginCheckList);
     item->setData(Qt::UserRole, QByteArray::fromStdString(name));
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     const bool on = ticked.count(name) > 0;
     if (on) pluginEngine_->SetPluginEnabled(name, true);
     item->setCheckState(pluginEngine_->IsPluginOn(name) ? Qt::Checked : Qt::Unchecked);
   }
-  fillingPluginList_ = false;
+  Plugins->Filling = false;
 }
 
 void TMainForm::LoadButtonClick() {
@@ -321,8 +323,8 @@ void TMainForm::LoadButtonClick() {
 }
 
 void TMainForm::LoadFiles() {
-  const std::string menusFile = FileNameBytes(MenusFileEdit->text());
-  const std::string typedLanguageFile = FileNameBytes(LanguageFileEdit->text());
+  const std::string menusFile = FileNameBytes(Files->MenusFileEdit->text());
+  const std::string typedLanguageFile = FileNameBytes(Files->LanguageFileEdit->text());
   if (FileKindOf(menusFile) == TFileKind::Missing) {
     ShowBox(tr("Menus file does not exist. Check the file name and try again."), tr("Error"), QMessageBox::Critical);
     return;
@@ -363,8 +365,8 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
     throw;
   }
   // --encoding names the page of the file opened at start, never of the next one.
-  if (runCodePage_ && !languageFile.empty()) RememberCodePage(languageFile);
-  runCodePage_.reset();
+  if (load_.RunCodePage && !languageFile.empty()) RememberCodePage(languageFile);
+  load_.RunCodePage.reset();
   if (languageFile.empty() || FileKindOf(languageFile) != TFileKind::Missing) return;
   TStringList kept;
   kept.Assign(before);
@@ -375,7 +377,7 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
   if (count == 0) {
     ShowBox(tr("Language file does not exist. It will be created when you save translation."), tr("Warning"),
             QMessageBox::Warning);
-  } else if (questions_.AskKeepTranslations(LanguageFileEdit->text(), count)) {
+  } else if (questions_.AskKeepTranslations(Files->LanguageFileEdit->text(), count)) {
     document_->AddLines(before);
   }
 }
@@ -387,12 +389,12 @@ void TMainForm::RefreshButtonClick() {
   ShowProblems({});
   // The texts to count depend on the menu file alone: collected again only
   // when a load replaced (and retired) the model since the last refresh.
-  if (retiredMenus_) progress_.SetMenus(*menus_, document_->Table());
-  retiredMenus_.reset();
+  if (load_.RetiredMenus) progress_.SetMenus(*menus_, document_->Table());
+  load_.RetiredMenus.reset();
   shortcuts_.Bind(
       this, TestMainMenu, [this](TPreviewItem* item) { menuClick(item); }, OwnShortcuts(),
       [this](const TUnboundShortcut& unbound) {
-        DebugMemo->AppendNote([unbound] { return UnboundShortcutNote(unbound); });
+        Debug->DebugMemo->AppendNote([unbound] { return UnboundShortcutNote(unbound); });
       });
   // Only the previews are new: the table is as it was last counted (a load
   // counts it above).
@@ -444,7 +446,7 @@ bool TMainForm::SaveTranslationAs() {
     return false;
   }
   if (!WriteTo(fileName)) return false;
-  LanguageFileEdit->setText(FileNameText(fileName));
+  Files->LanguageFileEdit->setText(FileNameText(fileName));
   RememberCodePage(fileName);
   return true;
 }
@@ -498,17 +500,18 @@ void TMainForm::ShowSaveFailure(const std::exception& error) {
 }
 
 std::optional<QString> TMainForm::RunOpenDialog(const QString& current) {
-  if (!current.isEmpty()) OpenDialog->selectFile(current);
-  if (OpenDialog->exec() != QDialog::Accepted || OpenDialog->selectedFiles().isEmpty()) return std::nullopt;
-  return OpenDialog->selectedFiles().first();
+  if (!current.isEmpty()) Files->OpenDialog->selectFile(current);
+  if (Files->OpenDialog->exec() != QDialog::Accepted || Files->OpenDialog->selectedFiles().isEmpty())
+    return std::nullopt;
+  return Files->OpenDialog->selectedFiles().first();
 }
 
 void TMainForm::PickFileInto(QLineEdit* edit) {
   if (const auto chosen = questions_.ChooseFile(QString())) edit->setText(*chosen);
 }
 
-void TMainForm::SelectMenuButtonClick() { PickFileInto(MenusFileEdit); }
-void TMainForm::SelectLanguageButtonClick() { PickFileInto(LanguageFileEdit); }
+void TMainForm::SelectMenuButtonClick() { PickFileInto(Files->MenusFileEdit); }
+void TMainForm::SelectLanguageButtonClick() { PickFileInto(Files->LanguageFileEdit); }
 
 QString TMainForm::AboutText() const {
   return tr("Glossmith, version %1").arg(QLatin1String(kGlossmithVersion)) + QStringLiteral("\n\n") +
@@ -522,13 +525,13 @@ void TMainForm::AboutButtonClick() {
 
 void TMainForm::menuClick(TPreviewItem* item) {
   if (!item || !item->Tag) return;
-  lastVisited_ = item;  // Next untranslated goes on from here
+  navigation_.LastVisited = item;  // Next untranslated goes on from here
   if (AskAndAnswer(*item)) StayInMenuOf(item);
 }
 
 void TMainForm::TranslateSubmenu(TPreviewItem* highlighted) {
   if (!highlighted || !highlighted->Tag || highlighted->Tag->ItemType != itMenu) return;
-  lastVisited_ = highlighted;
+  navigation_.LastVisited = highlighted;
   if (AskAndAnswer(*highlighted)) StayInMenuOf(highlighted);
 }
 
@@ -546,7 +549,7 @@ bool TMainForm::AskAndAnswer(TPreviewItem& item) {
 // The next item of the same menu is usually next to translate: the menu
 // opens again where the user was, once the answered one has closed.
 void TMainForm::StayInMenuOf(TPreviewItem* item) {
-  if (!StayInMenuAction->isChecked() || !isVisible()) return;
+  if (!actions_.StayInMenuAction->isChecked() || !isVisible()) return;
   QTimer::singleShot(0, this, [this, item = QPointer<TPreviewItem>(item)] {
     if (item && !QApplication::activePopupWidget() && !QApplication::activeModalWidget()) Reveal(item);
   });
@@ -564,12 +567,12 @@ void TMainForm::ShowDocumentAnew() {
 
 void TMainForm::PluginCheckListClickCheck() {
   std::vector<std::pair<std::string, bool>> lines;
-  for (int i = 0; i < PluginCheckList->count(); ++i) {
-    const QListWidgetItem* item = PluginCheckList->item(i);
+  for (int i = 0; i < Plugins->PluginCheckList->count(); ++i) {
+    const QListWidgetItem* item = Plugins->PluginCheckList->item(i);
     lines.emplace_back(item->data(Qt::UserRole).toByteArray().toStdString(), item->checkState() == Qt::Checked);
   }
   SwitchPlugins(*pluginEngine_, lines, Roots());
-  if (!loadedMenusFile_.isEmpty()) TWindowSettings().SetTickedPlugins(loadedMenusFile_, TickedPlugins());
+  if (!load_.MenusFile.isEmpty()) TWindowSettings().SetTickedPlugins(load_.MenusFile, TickedPlugins());
   follower_->PluginsTicked();
 }
 
@@ -587,8 +590,8 @@ void TMainForm::UpdateTitle() {
 
 void TMainForm::UpdateSaveCommands() {
   const bool open = document_->IsOpen();
-  for (QAction* action : {SaveAction, SaveAsAction}) action->setEnabled(open);
-  saveUnavailable_->setEnabled(!open);
+  for (QAction* action : {actions_.SaveAction, actions_.SaveAsAction}) action->setEnabled(open);
+  actions_.SaveUnavailable->setEnabled(!open);
 }
 
 bool TMainForm::ResolveUnsavedChanges(const std::function<QMessageBox::StandardButton()>& ask) {

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "app/box_placement.h"
+#include "app/main_form_parts.h"
+#include "app/window_panes.h"
 #include "app/window_questions.h"
 #include "checks/menu_checks.h"
 #include "checks/progress.h"
@@ -52,7 +54,6 @@ class QShortcut;
 
 namespace glossmith {
 
-class TDebugMemo;
 class TDocumentFollower;
 class TRevealedSubmenuKeys;
 class TChecksPane;
@@ -63,14 +64,18 @@ class TReleaseChanges;
 class TWordingAids;
 struct TTextFacts;
 
+// Its own data members stay few: the panes own their widgets
+// (window_panes.h), the rest of the state sits in small groups
+// (main_form_parts.h).
 class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
   explicit TMainForm(QWidget* parent = nullptr);
   ~TMainForm() override;
 
-  // The widgets and actions are private: tests find them by their object
-  // names, which are their member names. What is not a widget is reached here.
+  // The widgets and actions are private (some in their panes): tests find
+  // them by their object names, which are their member names. What is not a
+  // widget is reached here.
   // The translator's work: the table, its file, the history, the journal.
   TTranslationDocument& Document() { return *document_; }
   // What the window asks; tests answer in its place.
@@ -157,43 +162,9 @@ class TMainForm : public QMainWindow {
  private:
   // Components, named as in the window's design.
   QFrame* Bevel1;
-  QLabel* Label1;
-  QFrame* Bevel2;
-  QLabel* Label2;
-  QFrame* Panel1;
-  QLabel* Label3;
-  QLabel* Label4;
-  QPushButton* LoadButton;
-  QPushButton* RefreshButton;
-  QPushButton* SaveButton;
-  QPushButton* AboutButton;
-  QLineEdit* MenusFileEdit;
-  QLineEdit* LanguageFileEdit;
-  QPushButton* SelectMenuButton;
-  QPushButton* SelectLanguageButton;
-  TDebugMemo* DebugMemo;
-  QListWidget* PluginCheckList;
   QMenuBar* TestMainMenu;
   QAction* vesprelmenucomeshere1;
   TMenuImages MenuImageList;
-  QFileDialog* OpenDialog;
-  QComboBox* CodePageCombo;  // near the language file box
-  QLabel* CodePageLabel;
-  // The window's own commands, in the tool bar under the menu bar.
-  QToolBar* CommandBar;
-  QAction* LoadAction;
-  QAction* SaveAction;
-  QAction* RefreshAction;
-  QAction* UndoAction;
-  QAction* RedoAction;
-  QAction* NextUntranslatedAction;
-  QAction* PreviousUntranslatedAction;
-  QAction* FindAction;
-  QLineEdit* FindEdit;
-  QCompleter* FindResults;  // the list under the find field
-  QLabel* JournalBanner;    // above the panes, while answers are not kept for recovery
-  QLabel* ProgressLabel;    // in the status bar
-  QLabel* ProblemsLabel;    // in the status bar, beside the progress
   TChecksPane* ChecksPane;
   TTextsModel* TextsModel;  // every text the previews can show, as a list
   TTextsPane* TextsPane;
@@ -201,7 +172,18 @@ class TMainForm : public QMainWindow {
   // The panes side by side (context-menu panels, plugins, debug log), which
   // the user resizes; AddPane puts one more at the right.
   QSplitter* PaneSplitter;
-  QWidget* PreviewPane;  // holds the context-menu panels in a grid
+  // The panes that only hold widgets (window_panes.h).
+  TContextMenusPane* ContextMenus;
+  TPluginsPane* Plugins;
+  TDebugPane* Debug;
+  TFilesPane* Files;  // under the panes
+  TWindowActions actions_;
+  TStatusLabels status_;
+  TFindState find_;
+  TTranslationSources sources_;
+  TNavigationState navigation_;
+  TReleaseState release_;
+  TLoadState load_;
 
   // State.
   std::unique_ptr<TVPMenu> menus_;
@@ -214,22 +196,6 @@ class TMainForm : public QMainWindow {
   TDocumentFollower* follower_ = nullptr;
   std::unique_ptr<TVPPopups> popups_;
   std::unique_ptr<TPluginEngine> pluginEngine_;
-  // The document's history; its clean state is "saved".
-  QAction* SaveAsAction;
-  QAction* RecoverAction;
-  // The translation out to a PO or XLIFF file, and translations back from one.
-  QAction* ExportAction;
-  QAction* ImportAction;
-  QAction* RemoveUnusedAction;
-  QAction* TranslateSameTextAction;
-  QAction* NextProblemAction;
-  QAction* PreviousProblemAction;
-  QAction* AboutAction;
-  QAction* StayInMenuAction;  // ticked: an answer in an open menu opens it again
-  QAction* CompareMenuFileAction;
-  QAction* CarryOverAction;
-  QLabel* ChangesLabel;  // in the status bar: what changed since the last save
-
   TWindowQuestions questions_;
 
   void CreateComponents();
@@ -237,9 +203,7 @@ class TMainForm : public QMainWindow {
   // again at each change of the language.
   void RetranslateUi();
   void NameForReaders();
-  void CreatePreviewPane();
-  void CreatePluginPane();
-  void CreateDebugPane();
+  void CreatePanes();
   QSize InitialSize() const;
   void FitMinimumToTexts();
   // Remembered between runs: read when the window is made, written when it closes.
@@ -248,7 +212,6 @@ class TMainForm : public QMainWindow {
   std::set<std::string> TickedPlugins() const;
   // The ticks the plugin list gets at a load.
   std::set<std::string> PluginTicksToKeep();
-  void CreatePanel1Components();
   void SetTabOrder();
   void FocusPreviews();
   void ConnectHandlers();
@@ -274,7 +237,6 @@ class TMainForm : public QMainWindow {
   void FillViewMenu();
   void CreateExchangeCommands();
   // The translation's language (main_form_sources.cpp).
-  QAction* TranslationLanguageAction = nullptr;
   void CreateSourceCommands();
   void RetranslateSourceCommands();
   void AskTranslationLanguage();
@@ -283,17 +245,10 @@ class TMainForm : public QMainWindow {
   std::string TranslationLanguage() const;
   // Its translation memory (Edit › Translation memory...): the files kept for
   // the language file, read once and again when they change; none without.
-  QAction* TranslationMemoryAction = nullptr;
-  std::unique_ptr<TMemoryLibrary> memory_;
-  std::string memoryKey_;  // the file, page and language memory_ was made for
   TMemoryLibrary* MemoryLibrary();
   QStringList MemoryFiles() const;
   void ChooseTranslationMemory();
   // A second language file shown beside the translation, read-only.
-  QAction* ReferenceAction = nullptr;
-  std::unique_ptr<TReferenceTranslation> reference_;
-  std::string referenceKey_;                     // the setting reference_ was read for
-  std::optional<std::string> referenceReadFor_;  // the language file whose setting was read
   const TReferenceTranslation* Reference();
   QString ReferenceText(const std::string& original);
   void ChooseReference();
@@ -311,7 +266,6 @@ class TMainForm : public QMainWindow {
   void ReportRestore(const TRestoreResult& result, size_t count);
   // File > Recover unsaved work...: every journal waiting in the recovery folder.
   void RecoverUnsavedWork();
-  std::string pendingJournal_;  // the journal Recover unsaved work... chose, for the load it runs
   // The questions of the journal and the saves it guards (main_form_journal.cpp).
   void CreateJournalQuestions();
   // The banner and the title mark, while answers are not being kept.
@@ -404,30 +358,12 @@ class TMainForm : public QMainWindow {
   TProblemTips problemTips_;  // what the Checks pane and the items' tooltips show; outlives hooks_, which asks it
   TPreviewHooks hooks_;
   TShortcutBinder shortcuts_;
-  QString loadedMenusFile_;  // absolute; the file the plugin list was filled from
-  // The model a new load replaced; kept until the next refresh because the
-  // previews still refer to its entries.
-  std::unique_ptr<TVPMenu> retiredMenus_;
-  bool fillingPluginList_ = false;
-  std::optional<int> runCodePage_;  // --encoding, for the language file opened at start
   TProgressCounter progress_;
-  QTimer* geometryTimer_ = nullptr;  // stores the geometry once a move or resize settles
-  QShortcut* saveUnavailable_ = nullptr;
-  QMenu* viewMenu_ = nullptr;  // the panes, each shown or hidden  // Ctrl+S while there is nothing to save: says so
+  QTimer* geometryTimer_ = nullptr;      // stores the geometry once a move or resize settles
   TWordingAids* wordingAids_ = nullptr;  // the dictionary and glossary of the language file
-  QPointer<TPreviewItem> lastVisited_;   // where Next/Previous untranslated go on from
-  TRevealedSubmenuKeys* revealedKeys_ = nullptr;
-  QStringListModel* findModel_ = nullptr;
-  TFindIndex findIndex_;                       // invalidated by follower_ after every change of the previews
-  std::vector<QPointer<TPreviewItem>> found_;  // the find results, in the list's order
   // Built on first use after a load, a bulk change or a new code page; kept
   // current answer by answer.
   std::unique_ptr<TSuggestionIndex> suggestions_;
-  std::optional<std::vector<std::string>> reachableTexts_;  // forgotten when the menus are replaced
-  QPointer<TPreviewItem> highlighted_;  // in a menu; the Details pane shows it once the highlight rests
-  QTimer* highlightTimer_ = nullptr;
-  std::unique_ptr<TReleaseChanges> releaseChanges_;
-  std::string previousMenuFile_;  // --previous or Compare with menu file; "" for the last save's
 };
 
 // The window, from the moment it exists.

@@ -19,9 +19,9 @@ void TMainForm::CreateChecks() {
   ChecksPane = new TChecksPane(this);
   ChecksPane->setObjectName(QStringLiteral("ChecksPane"));
   AddPane(ChecksPane, 1);
-  ProblemsLabel = new QLabel(this);
-  ProblemsLabel->setObjectName(QStringLiteral("ProblemsLabel"));
-  statusBar()->addPermanentWidget(ProblemsLabel);
+  status_.ProblemsLabel = new QLabel(this);
+  status_.ProblemsLabel->setObjectName(QStringLiteral("ProblemsLabel"));
+  statusBar()->addPermanentWidget(status_.ProblemsLabel);
   connect(ChecksPane, &TChecksPane::ProblemChosen, this, [this](const TMenuProblem& problem) {
     if (TPreviewItem* item = FirstItemOf(problem)) Reveal(item);
   });
@@ -60,7 +60,7 @@ void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {
   ChecksPane->ShowProblems(problems, CodePage(), TranslationsIn(document_->Table()));
   problemTips_.Show(std::move(problems), CodePage(), TranslationsIn(document_->Table()));
   const size_t count = problemTips_.Problems().size();
-  ProblemsLabel->setText(tr("%n problem(s)", nullptr, static_cast<int>(count)));
+  status_.ProblemsLabel->setText(tr("%n problem(s)", nullptr, static_cast<int>(count)));
 }
 
 }  // namespace glossmith

@@ -64,84 +64,90 @@ QMenu* NewSubmenu(QMenu* menu, const char* name) {
 }  // namespace
 
 void TMainForm::CreateCommands() {
-  CommandBar = addToolBar(QString());
-  CommandBar->setObjectName(QStringLiteral("CommandBar"));
-  CommandBar->setMovable(false);
-  CommandBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  actions_.CommandBar = addToolBar(QString());
+  actions_.CommandBar->setObjectName(QStringLiteral("CommandBar"));
+  actions_.CommandBar->setMovable(false);
+  actions_.CommandBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
 
-  LoadAction = NewCommand(this, "LoadAction", KeysOf(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}));
-  SaveAction = NewCommand(this, "SaveAction", KeysOf(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
-  SaveAsAction =
+  actions_.LoadAction =
+      NewCommand(this, "LoadAction", KeysOf(QKeySequence::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}));
+  actions_.SaveAction =
+      NewCommand(this, "SaveAction", KeysOf(QKeySequence::Save, {QKeySequence(Qt::CTRL | Qt::Key_S)}));
+  actions_.SaveAsAction =
       NewCommand(this, "SaveAsAction", KeysOf(QKeySequence::SaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}));
   // Ctrl+S with nothing loaded: a word in the status bar, never a write.
-  saveUnavailable_ = new QShortcut(SaveAction->shortcut(), this);
-  saveUnavailable_->setObjectName(QStringLiteral("SaveUnavailableShortcut"));
-  connect(saveUnavailable_, &QShortcut::activated, this, [this] { SaveTranslation(); });
+  actions_.SaveUnavailable = new QShortcut(actions_.SaveAction->shortcut(), this);
+  actions_.SaveUnavailable->setObjectName(QStringLiteral("SaveUnavailableShortcut"));
+  connect(actions_.SaveUnavailable, &QShortcut::activated, this, [this] { SaveTranslation(); });
   // F5 alone: the platform's Ctrl+R is the browser's Reload, which a preview shows.
-  RefreshAction = NewCommand(this, "RefreshAction", {QKeySequence(Qt::Key_F5)});
-  UndoAction = NewCommand(this, "UndoAction", KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
-  RedoAction = NewCommand(
+  actions_.RefreshAction = NewCommand(this, "RefreshAction", {QKeySequence(Qt::Key_F5)});
+  actions_.UndoAction =
+      NewCommand(this, "UndoAction", KeysOf(QKeySequence::Undo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}));
+  actions_.RedoAction = NewCommand(
       this, "RedoAction",
       KeysOf(QKeySequence::Redo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}));
-  NextUntranslatedAction = NewCommand(this, "NextUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_J)});
-  PreviousUntranslatedAction = NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
-  FindAction = NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
+  actions_.NextUntranslatedAction = NewCommand(this, "NextUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_J)});
+  actions_.PreviousUntranslatedAction =
+      NewCommand(this, "PreviousUntranslatedAction", {QKeySequence(Qt::CTRL | Qt::Key_K)});
+  actions_.FindAction =
+      NewCommand(this, "FindAction", KeysOf(QKeySequence::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}));
   CreateExchangeCommands();
   CreateSourceCommands();
   CreateReleaseCommands();
-  RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
-  TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
-  NextProblemAction = NewCommand(this, "NextProblemAction", {QKeySequence(Qt::Key_F8)});
-  PreviousProblemAction = NewCommand(this, "PreviousProblemAction", {QKeySequence(Qt::SHIFT | Qt::Key_F8)});
-  AboutAction = NewCommand(this, "AboutAction", {});
-  StayInMenuAction = NewCommand(this, "StayInMenuAction", {});
-  StayInMenuAction->setCheckable(true);
-  StayInMenuAction->setChecked(TWindowSettings().StayInMenu());
-  connect(StayInMenuAction, &QAction::toggled, this, [](bool stay) { TWindowSettings().SetStayInMenu(stay); });
+  actions_.RemoveUnusedAction = NewCommand(this, "RemoveUnusedAction", {});
+  actions_.TranslateSameTextAction = NewCommand(this, "TranslateSameTextAction", {});
+  actions_.NextProblemAction = NewCommand(this, "NextProblemAction", {QKeySequence(Qt::Key_F8)});
+  actions_.PreviousProblemAction = NewCommand(this, "PreviousProblemAction", {QKeySequence(Qt::SHIFT | Qt::Key_F8)});
+  actions_.AboutAction = NewCommand(this, "AboutAction", {});
+  actions_.StayInMenuAction = NewCommand(this, "StayInMenuAction", {});
+  actions_.StayInMenuAction->setCheckable(true);
+  actions_.StayInMenuAction->setChecked(TWindowSettings().StayInMenu());
+  connect(actions_.StayInMenuAction, &QAction::toggled, this, [](bool stay) { TWindowSettings().SetStayInMenu(stay); });
 
-  FindEdit = new QLineEdit(CommandBar);
-  FindEdit->setObjectName(QStringLiteral("FindEdit"));
-  FindEdit->setClearButtonEnabled(true);
-  FindEdit->setMaximumWidth(260);
+  find_.FindEdit = new QLineEdit(actions_.CommandBar);
+  find_.FindEdit->setObjectName(QStringLiteral("FindEdit"));
+  find_.FindEdit->setClearButtonEnabled(true);
+  find_.FindEdit->setMaximumWidth(260);
 
   wordingAids_ = new TWordingAids(this);
   connect(wordingAids_, &TWordingAids::Changed, this, [this] { ChecksStale(); });
   connect(wordingAids_, &TWordingAids::GlossaryRefused, this,
           [this](const QString& message) { ShowBox(message, QStringLiteral("Glossmith"), QMessageBox::Warning); });
   // Load, Save and Refresh are in the window's menu and the file panel's buttons.
-  RecoverAction = NewCommand(this, "RecoverAction", {});
+  actions_.RecoverAction = NewCommand(this, "RecoverAction", {});
   CreateWindowMenu();
-  for (QAction* action : {UndoAction, RedoAction}) CommandBar->addAction(action);
-  CommandBar->addSeparator();
-  for (QAction* action : {PreviousUntranslatedAction, NextUntranslatedAction}) CommandBar->addAction(action);
-  CommandBar->addSeparator();
-  CommandBar->addWidget(FindEdit);
+  for (QAction* action : {actions_.UndoAction, actions_.RedoAction}) actions_.CommandBar->addAction(action);
+  actions_.CommandBar->addSeparator();
+  for (QAction* action : {actions_.PreviousUntranslatedAction, actions_.NextUntranslatedAction})
+    actions_.CommandBar->addAction(action);
+  actions_.CommandBar->addSeparator();
+  actions_.CommandBar->addWidget(find_.FindEdit);
 
-  ProgressLabel = new QLabel(this);
-  ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
-  statusBar()->addPermanentWidget(ProgressLabel);
+  status_.ProgressLabel = new QLabel(this);
+  status_.ProgressLabel->setObjectName(QStringLiteral("ProgressLabel"));
+  statusBar()->addPermanentWidget(status_.ProgressLabel);
 
-  connect(LoadAction, &QAction::triggered, this, &TMainForm::LoadButtonClick);
-  connect(AboutAction, &QAction::triggered, this, &TMainForm::AboutButtonClick);
-  connect(NextProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(true); });
-  connect(PreviousProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(false); });
-  connect(SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
-  connect(SaveAsAction, &QAction::triggered, this, &TMainForm::SaveAsClick);
-  connect(RecoverAction, &QAction::triggered, this, [this] { Guarded([this] { RecoverUnsavedWork(); }); });
-  connect(RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
-  connect(RemoveUnusedAction, &QAction::triggered, this, &TMainForm::RemoveUnusedTranslations);
-  connect(TranslateSameTextAction, &QAction::triggered, this, &TMainForm::TranslateAllSameText);
-  connect(UndoAction, &QAction::triggered, document_, &TTranslationDocument::Undo);
-  connect(RedoAction, &QAction::triggered, document_, &TTranslationDocument::Redo);
-  connect(document_, &TTranslationDocument::CanUndoChanged, UndoAction, &QAction::setEnabled);
-  connect(document_, &TTranslationDocument::CanRedoChanged, RedoAction, &QAction::setEnabled);
-  UndoAction->setEnabled(false);
-  RedoAction->setEnabled(false);
+  connect(actions_.LoadAction, &QAction::triggered, this, &TMainForm::LoadButtonClick);
+  connect(actions_.AboutAction, &QAction::triggered, this, &TMainForm::AboutButtonClick);
+  connect(actions_.NextProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(true); });
+  connect(actions_.PreviousProblemAction, &QAction::triggered, this, [this] { ChecksPane->ChooseNext(false); });
+  connect(actions_.SaveAction, &QAction::triggered, this, &TMainForm::SaveButtonClick);
+  connect(actions_.SaveAsAction, &QAction::triggered, this, &TMainForm::SaveAsClick);
+  connect(actions_.RecoverAction, &QAction::triggered, this, [this] { Guarded([this] { RecoverUnsavedWork(); }); });
+  connect(actions_.RefreshAction, &QAction::triggered, this, [this] { Guarded([this] { RefreshButtonClick(); }); });
+  connect(actions_.RemoveUnusedAction, &QAction::triggered, this, &TMainForm::RemoveUnusedTranslations);
+  connect(actions_.TranslateSameTextAction, &QAction::triggered, this, &TMainForm::TranslateAllSameText);
+  connect(actions_.UndoAction, &QAction::triggered, document_, &TTranslationDocument::Undo);
+  connect(actions_.RedoAction, &QAction::triggered, document_, &TTranslationDocument::Redo);
+  connect(document_, &TTranslationDocument::CanUndoChanged, actions_.UndoAction, &QAction::setEnabled);
+  connect(document_, &TTranslationDocument::CanRedoChanged, actions_.RedoAction, &QAction::setEnabled);
+  actions_.UndoAction->setEnabled(false);
+  actions_.RedoAction->setEnabled(false);
   connect(document_, &TTranslationDocument::SavedChanged, this, &TMainForm::UpdateTitle);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { FollowFocus(now); });
-  connect(FindAction, &QAction::triggered, this, [this] {
-    FindEdit->setFocus(Qt::ShortcutFocusReason);
-    FindEdit->selectAll();
+  connect(actions_.FindAction, &QAction::triggered, this, [this] {
+    find_.FindEdit->setFocus(Qt::ShortcutFocusReason);
+    find_.FindEdit->selectAll();
   });
 }
 
@@ -151,54 +157,55 @@ void TMainForm::CreateWindowMenu() {
   auto* menu = new QMenu(this);
   menu->setObjectName(QStringLiteral("WindowMenu"));
   QMenu* file = NewSubmenu(menu, "FileMenu");
-  for (QAction* action :
-       {LoadAction, SaveAction, SaveAsAction, ExportAction, ImportAction, CompareMenuFileAction, RefreshAction}) {
+  for (QAction* action : {actions_.LoadAction, actions_.SaveAction, actions_.SaveAsAction, actions_.ExportAction,
+                          actions_.ImportAction, actions_.CompareMenuFileAction, actions_.RefreshAction}) {
     file->addAction(action);
   }
   file->addSeparator();
-  file->addAction(ReferenceAction);
-  file->addAction(RecoverAction);
+  file->addAction(actions_.ReferenceAction);
+  file->addAction(actions_.RecoverAction);
   QMenu* edit = NewSubmenu(menu, "EditMenu");
-  for (QAction* action : {UndoAction, RedoAction, FindAction}) edit->addAction(action);
+  for (QAction* action : {actions_.UndoAction, actions_.RedoAction, actions_.FindAction}) edit->addAction(action);
   edit->addSeparator();
-  for (QAction* action : {TranslateSameTextAction, CarryOverAction, RemoveUnusedAction}) edit->addAction(action);
+  for (QAction* action : {actions_.TranslateSameTextAction, actions_.CarryOverAction, actions_.RemoveUnusedAction})
+    edit->addAction(action);
   edit->addSeparator();
-  edit->addAction(TranslationLanguageAction);
-  edit->addAction(TranslationMemoryAction);
+  edit->addAction(actions_.TranslationLanguageAction);
+  edit->addAction(actions_.TranslationMemoryAction);
   edit->addSeparator();
-  edit->addAction(StayInMenuAction);
+  edit->addAction(actions_.StayInMenuAction);
   edit->addSeparator();
   wordingAids_->AddToMenu(edit);
   QMenu* go = NewSubmenu(menu, "GoMenu");
-  for (QAction* action : {NextUntranslatedAction, PreviousUntranslatedAction}) go->addAction(action);
+  for (QAction* action : {actions_.NextUntranslatedAction, actions_.PreviousUntranslatedAction}) go->addAction(action);
   go->addSeparator();
-  for (QAction* action : {NextProblemAction, PreviousProblemAction}) go->addAction(action);
-  viewMenu_ = NewSubmenu(menu, "ViewMenu");
-  connect(viewMenu_, &QMenu::aboutToShow, this, &TMainForm::FillViewMenu);
+  for (QAction* action : {actions_.NextProblemAction, actions_.PreviousProblemAction}) go->addAction(action);
+  actions_.ViewMenu = NewSubmenu(menu, "ViewMenu");
+  connect(actions_.ViewMenu, &QMenu::aboutToShow, this, &TMainForm::FillViewMenu);
   FillInterfaceLanguageMenu(NewSubmenu(menu, "InterfaceLanguageMenu"));
-  NewSubmenu(menu, "HelpMenu")->addAction(AboutAction);
-  auto* button = new QToolButton(CommandBar);
+  NewSubmenu(menu, "HelpMenu")->addAction(actions_.AboutAction);
+  auto* button = new QToolButton(actions_.CommandBar);
   button->setObjectName(QStringLiteral("WindowMenuButton"));
   button->setMenu(menu);
   button->setPopupMode(QToolButton::InstantPopup);
   button->setFocusPolicy(Qt::TabFocus);
-  CommandBar->addWidget(button);
-  CommandBar->addSeparator();
+  actions_.CommandBar->addWidget(button);
+  actions_.CommandBar->addSeparator();
   // The usual keys for a window's menu, since its menu bar is the preview's.
   // Alt+F10 anywhere; the Menu key only on the tool bar, since elsewhere it
   // opens the focused widget's own context menu (a panel's preview).
   auto* anywhere = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_F10), this);
   connect(anywhere, &QShortcut::activated, button, &QToolButton::showMenu);
-  auto* onToolBar = new QShortcut(QKeySequence(Qt::Key_Menu), CommandBar);
+  auto* onToolBar = new QShortcut(QKeySequence(Qt::Key_Menu), actions_.CommandBar);
   onToolBar->setContext(Qt::WidgetWithChildrenShortcut);
   connect(onToolBar, &QShortcut::activated, button, &QToolButton::showMenu);
 }
 
 // One entry per pane (its window title), ticked while the pane shows.
 void TMainForm::FillViewMenu() {
-  viewMenu_->clear();
+  actions_.ViewMenu->clear();
   for (QWidget* pane : Panes()) {
-    QAction* entry = viewMenu_->addAction(pane->windowTitle());
+    QAction* entry = actions_.ViewMenu->addAction(pane->windowTitle());
     entry->setObjectName(pane->objectName() + QStringLiteral("ViewAction"));
     entry->setCheckable(true);
     entry->setChecked(!pane->isHidden());
@@ -225,7 +232,7 @@ void TMainForm::RunKeyFromMenu(int key) {
     for (const QKeySequence& sequence : action->shortcuts()) {
       if (sequence[0].toCombined() != key) continue;
       if (action->isEnabled()) return action->trigger();
-      if (action == SaveAction) return void(SaveTranslation());  // says there is nothing to save
+      if (action == actions_.SaveAction) return void(SaveTranslation());  // says there is nothing to save
     }
   }
 }
@@ -237,16 +244,16 @@ void TMainForm::FollowFocus(QWidget* now) {
 }
 
 void TMainForm::CreateCodePageChoice() {
-  CodePageLabel = new QLabel(Panel1);
-  CodePageLabel->setObjectName(QStringLiteral("CodePageLabel"));
-  CodePageCombo = new QComboBox(Panel1);
-  CodePageCombo->setObjectName(QStringLiteral("CodePageCombo"));
-  CodePageLabel->setBuddy(CodePageCombo);
-  AddBesideLanguageFile(CodePageLabel, CodePageCombo);
-  for (const TCodePageInfo& page : KnownCodePages()) CodePageCombo->addItem(QString(), page.Number);
-  CodePageCombo->setCurrentIndex(CodePageCombo->findData(CodePage()));
-  AddBesideLanguageFile(CodePageLabel, CodePageCombo);
-  connect(CodePageCombo, &QComboBox::currentIndexChanged, this, &TMainForm::CodePageComboChange);
+  Files->CodePageLabel = new QLabel(Files);
+  Files->CodePageLabel->setObjectName(QStringLiteral("CodePageLabel"));
+  Files->CodePageCombo = new QComboBox(Files);
+  Files->CodePageCombo->setObjectName(QStringLiteral("CodePageCombo"));
+  Files->CodePageLabel->setBuddy(Files->CodePageCombo);
+  AddBesideLanguageFile(Files->CodePageLabel, Files->CodePageCombo);
+  for (const TCodePageInfo& page : KnownCodePages()) Files->CodePageCombo->addItem(QString(), page.Number);
+  Files->CodePageCombo->setCurrentIndex(Files->CodePageCombo->findData(CodePage()));
+  AddBesideLanguageFile(Files->CodePageLabel, Files->CodePageCombo);
+  connect(Files->CodePageCombo, &QComboBox::currentIndexChanged, this, &TMainForm::CodePageComboChange);
 }
 
 int TMainForm::CodePage() const { return document_->CodePage(); }
@@ -256,7 +263,7 @@ const QString kCodePages = QStringLiteral("codepages");
 }  // namespace
 
 int TMainForm::CodePageFor(const std::string& languageFile) const {
-  if (runCodePage_) return *runCodePage_;
+  if (load_.RunCodePage) return *load_.RunCodePage;
   // Keyed by the canonical name: a link reaches its target's page.
   const int remembered = TWindowSettings().FileValue(kCodePages, FileNameText(CanonicalFileName(languageFile))).toInt();
   if (FindCodePage(remembered)) return remembered;
@@ -265,9 +272,9 @@ int TMainForm::CodePageFor(const std::string& languageFile) const {
 }
 
 void TMainForm::OpenAtStart(const QStringList& files, std::optional<int> codePage) {
-  runCodePage_ = codePage;
-  if (!files.isEmpty()) MenusFileEdit->setText(files[0]);
-  if (files.size() > 1) LanguageFileEdit->setText(files[1]);
+  load_.RunCodePage = codePage;
+  if (!files.isEmpty()) Files->MenusFileEdit->setText(files[0]);
+  if (files.size() > 1) Files->LanguageFileEdit->setText(files[1]);
   // With no files named, the remembered ones open again if they are still there.
   if (files.isEmpty()) {
     const QString remembered = TWindowSettings().MenusFile();
@@ -281,8 +288,8 @@ void TMainForm::OpenAtStart(const QStringList& files, std::optional<int> codePag
 }
 
 void TMainForm::CodePageComboChange() {
-  const int number = CodePageCombo->currentData().toInt();
-  runCodePage_.reset();  // the user's choice now rules
+  const int number = Files->CodePageCombo->currentData().toInt();
+  load_.RunCodePage.reset();  // the user's choice now rules
   if (number != CodePage()) SetCodePage(number);
   if (!document_->FileName().empty()) RememberCodePage(document_->FileName());
 }
@@ -296,8 +303,8 @@ void TMainForm::SetCodePage(int number) {
   if (!FindCodePage(number)) return;
   document_->SetCodePage(number);
   suggestions_.reset();  // its originals compare by the page's rules
-  const QSignalBlocker quiet(CodePageCombo);
-  CodePageCombo->setCurrentIndex(CodePageCombo->findData(number));
+  const QSignalBlocker quiet(Files->CodePageCombo);
+  Files->CodePageCombo->setCurrentIndex(Files->CodePageCombo->findData(number));
   ShowProblems(problemTips_.Problems());  // described through the new page
   RedisplayTexts();
 }
@@ -305,12 +312,12 @@ void TMainForm::SetCodePage(int number) {
 void TMainForm::RedisplayTexts() {
   ShowTranslationsAsMatchedNow();
   Roots().ForEach([](QWidget* root) { ForEachPreviewItem(root, [](TPreviewItem& item) { item.Redisplay(); }); });
-  const QSignalBlocker quiet(PluginCheckList);
-  for (int i = 0; i < PluginCheckList->count(); ++i) {
-    QListWidgetItem* item = PluginCheckList->item(i);
+  const QSignalBlocker quiet(Plugins->PluginCheckList);
+  for (int i = 0; i < Plugins->PluginCheckList->count(); ++i) {
+    QListWidgetItem* item = Plugins->PluginCheckList->item(i);
     item->setText(ToDisplay(item->data(Qt::UserRole).toByteArray().toStdString()));
   }
-  DebugMemo->Redisplay();
+  Debug->DebugMemo->Redisplay();
   follower_->TextsRedisplayed();
   ShowTextsAnew();
 }
@@ -348,9 +355,9 @@ void TMainForm::ShowProgress() {
 
 void TMainForm::ShowCounts() {
   // "%n" is the number of texts, which chooses the plural form.
-  ProgressLabel->setText(tr("%1 of %n text(s) translated (%2%)", nullptr, static_cast<int>(progress_.Texts()))
-                             .arg(progress_.Translated())
-                             .arg(progress_.Percent()));
+  status_.ProgressLabel->setText(tr("%1 of %n text(s) translated (%2%)", nullptr, static_cast<int>(progress_.Texts()))
+                                     .arg(progress_.Translated())
+                                     .arg(progress_.Percent()));
   for (int i = 0; i < popups_->Count(); ++i) {
     TVPPopup& popup = *(*popups_)[i];
     if (!popup.Panel) continue;

@@ -34,15 +34,15 @@ void TMainForm::CreateDetailsPane() {
   });
   // The item highlighted in a menu, once the highlight rests: walking a long
   // menu with the arrow keys gathers no facts on the way.
-  highlightTimer_ = new QTimer(this);
-  highlightTimer_->setSingleShot(true);
-  highlightTimer_->setInterval(120);
-  connect(highlightTimer_, &QTimer::timeout, this, [this] {
-    if (highlighted_) ShowDetailsOf(highlighted_->Tag->Text, highlighted_);
+  navigation_.HighlightTimer = new QTimer(this);
+  navigation_.HighlightTimer->setSingleShot(true);
+  navigation_.HighlightTimer->setInterval(120);
+  connect(navigation_.HighlightTimer, &QTimer::timeout, this, [this] {
+    if (navigation_.Highlighted) ShowDetailsOf(navigation_.Highlighted->Tag->Text, navigation_.Highlighted);
   });
   connect(&hooks_, &TPreviewHooks::ItemHighlighted, this, [this](TPreviewItem* item) {
-    highlighted_ = item;
-    highlightTimer_->start();
+    navigation_.Highlighted = item;
+    navigation_.HighlightTimer->start();
   });
 }
 

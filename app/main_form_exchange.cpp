@@ -60,18 +60,18 @@ void ThrowIfNotRegular(const std::string& fileName) {
 }  // namespace
 
 void TMainForm::CreateExchangeCommands() {
-  ExportAction = new QAction(this);
-  ExportAction->setObjectName(QStringLiteral("ExportAction"));
-  ImportAction = new QAction(this);
-  ImportAction->setObjectName(QStringLiteral("ImportAction"));
+  actions_.ExportAction = new QAction(this);
+  actions_.ExportAction->setObjectName(QStringLiteral("ExportAction"));
+  actions_.ImportAction = new QAction(this);
+  actions_.ImportAction->setObjectName(QStringLiteral("ImportAction"));
   questions_.ChooseExportFile = [this](const QString& current) { return AskExportName(this, current); };
   questions_.ChooseImportFile = [this] { return AskImportName(this); };
-  connect(ExportAction, &QAction::triggered, this, &TMainForm::ExportClick);
-  connect(ImportAction, &QAction::triggered, this, &TMainForm::ImportClick);
+  connect(actions_.ExportAction, &QAction::triggered, this, &TMainForm::ExportClick);
+  connect(actions_.ImportAction, &QAction::triggered, this, &TMainForm::ImportClick);
 }
 
 void TMainForm::ExportClick() {
-  if (!document_->IsOpen() || loadedMenusFile_.isEmpty()) {
+  if (!document_->IsOpen() || load_.MenusFile.isEmpty()) {
     statusBar()->showMessage(tr("Nothing to export: no files are loaded."), 5000);
     return;
   }
@@ -80,7 +80,7 @@ void TMainForm::ExportClick() {
   if (!target) return;
   const std::string fileName = FileNameBytes(target->File);
   const std::vector<TExchangeMessage> messages = ExportMessages(*menus_, document_->Table(), CodePage());
-  const std::string menuName = FileNameBytes(QFileInfo(loadedMenusFile_).fileName());
+  const std::string menuName = FileNameBytes(QFileInfo(load_.MenusFile).fileName());
   try {
     ThrowIfNotRegular(fileName);
     SaveFileSafely(fileName, ExchangeFileText(target->Format, menuName, CodePage(), messages, TranslationLanguage()));
@@ -100,7 +100,7 @@ void TMainForm::ExportClick() {
 }
 
 void TMainForm::ImportClick() {
-  if (!document_->IsOpen() || loadedMenusFile_.isEmpty()) {
+  if (!document_->IsOpen() || load_.MenusFile.isEmpty()) {
     statusBar()->showMessage(tr("Nothing to import into: no files are loaded."), 5000);
     return;
   }

@@ -60,12 +60,12 @@ void TMainForm::CreateJournalQuestions() {
 // cover it.
 void TMainForm::ShowJournalState() {
   const QString problem = document_->JournalProblem();
-  JournalBanner->setText(problem.isEmpty()
-                             ? QString()
-                             : tr("Answers are not being kept for recovery: %1 Glossmith keeps trying; save to "
-                                  "be safe.")
-                                   .arg(problem));
-  JournalBanner->setVisible(!problem.isEmpty());
+  status_.JournalBanner->setText(problem.isEmpty()
+                                     ? QString()
+                                     : tr("Answers are not being kept for recovery: %1 Glossmith keeps trying; save to "
+                                          "be safe.")
+                                           .arg(problem));
+  status_.JournalBanner->setVisible(!problem.isEmpty());
   UpdateTitle();
 }
 
@@ -74,7 +74,7 @@ QString TMainForm::JournalTitleMark() const {
 }
 
 void TMainForm::WarnAboutLoadedFile() {
-  const QString name = LanguageFileEdit->text();
+  const QString name = Files->LanguageFileEdit->text();
   if (const auto& cut = document_->CutAtNul()) {
     ShowBox(tr("Reading %1 stopped at a NUL byte in line %2: the %n byte(s) from it on were not read.", nullptr,
                static_cast<int>(cut->BytesNotRead))
@@ -100,7 +100,7 @@ bool TMainForm::MaySaveDespiteNul() {
 
 void TMainForm::OfferRecovery() {
   // No journal of its own: one left under another name may belong here.
-  if (document_->RecoverableChanges() == 0) document_->AdoptWaitingJournal(pendingJournal_);
+  if (document_->RecoverableChanges() == 0) document_->AdoptWaitingJournal(load_.PendingJournal);
   const QString fileName =
       document_->FileName().empty() ? tr("the translation without a file") : FileNameText(document_->FileName());
   if (const QString& aside = document_->UnreadableJournalKeptAt(); !aside.isEmpty()) {
@@ -136,11 +136,11 @@ void TMainForm::RecoverUnsavedWork() {
   if (!chosen || *chosen < 0 || *chosen >= static_cast<int>(journals.size())) return;
   const TWaitingJournal& journal = journals[static_cast<size_t>(*chosen)];
   if (!ResolveUnsavedChanges(questions_.AskSaveBeforeLoad)) return;
-  if (!journal.Header.MenuFile.empty()) MenusFileEdit->setText(FileNameText(journal.Header.MenuFile));
-  LanguageFileEdit->setText(FileNameText(journal.Header.LanguageFile));
-  pendingJournal_ = journal.Path;
+  if (!journal.Header.MenuFile.empty()) Files->MenusFileEdit->setText(FileNameText(journal.Header.MenuFile));
+  Files->LanguageFileEdit->setText(FileNameText(journal.Header.LanguageFile));
+  load_.PendingJournal = journal.Path;
   Guarded([this] { LoadFiles(); });
-  pendingJournal_.clear();
+  load_.PendingJournal.clear();
 }
 
 void TMainForm::ReportRestore(const TRestoreResult& result, size_t count) {

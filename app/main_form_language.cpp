@@ -64,31 +64,31 @@ void TMainForm::changeEvent(QEvent* event) {
 
 void TMainForm::RetranslateUi() {
   const std::pair<QAction*, QString> commands[] = {
-      {LoadAction, tr("Load files")},
-      {SaveAction, tr("Save translation")},
-      {SaveAsAction, tr("Save as...")},
-      {ExportAction, tr("Export...")},
-      {ImportAction, tr("Import...")},
-      {RecoverAction, tr("Recover unsaved work...")},
-      {RefreshAction, tr("Refresh menus")},
-      {UndoAction, tr("Undo")},
-      {RedoAction, tr("Redo")},
-      {NextUntranslatedAction, tr("Next untranslated")},
-      {PreviousUntranslatedAction, tr("Previous untranslated")},
-      {FindAction, tr("Find")},
-      {RemoveUnusedAction, tr("Remove unused translations...")},
-      {TranslateSameTextAction, tr("Translate all same-text matches")},
-      {NextProblemAction, tr("Next problem")},
-      {PreviousProblemAction, tr("Previous problem")},
-      {AboutAction, tr("About Glossmith")},
-      {StayInMenuAction, tr("Stay in the menu after an answer")},
+      {actions_.LoadAction, tr("Load files")},
+      {actions_.SaveAction, tr("Save translation")},
+      {actions_.SaveAsAction, tr("Save as...")},
+      {actions_.ExportAction, tr("Export...")},
+      {actions_.ImportAction, tr("Import...")},
+      {actions_.RecoverAction, tr("Recover unsaved work...")},
+      {actions_.RefreshAction, tr("Refresh menus")},
+      {actions_.UndoAction, tr("Undo")},
+      {actions_.RedoAction, tr("Redo")},
+      {actions_.NextUntranslatedAction, tr("Next untranslated")},
+      {actions_.PreviousUntranslatedAction, tr("Previous untranslated")},
+      {actions_.FindAction, tr("Find")},
+      {actions_.RemoveUnusedAction, tr("Remove unused translations...")},
+      {actions_.TranslateSameTextAction, tr("Translate all same-text matches")},
+      {actions_.NextProblemAction, tr("Next problem")},
+      {actions_.PreviousProblemAction, tr("Previous problem")},
+      {actions_.AboutAction, tr("About Glossmith")},
+      {actions_.StayInMenuAction, tr("Stay in the menu after an answer")},
   };
   for (const auto& [action, text] : commands) SetCommandText(action, text);
   RetranslateSourceCommands();
-  ExportAction->setToolTip(tr("Write the translation to a PO, XLIFF 1.2 or XLIFF 2.0 file."));
-  ImportAction->setToolTip(tr("Take translations from a PO or XLIFF file."));
+  actions_.ExportAction->setToolTip(tr("Write the translation to a PO, XLIFF 1.2 or XLIFF 2.0 file."));
+  actions_.ImportAction->setToolTip(tr("Take translations from a PO or XLIFF file."));
 
-  CommandBar->setWindowTitle(tr("Commands"));
+  actions_.CommandBar->setWindowTitle(tr("Commands"));
   SetMenuTitle(this, "FileMenu", tr("&File"));
   SetMenuTitle(this, "EditMenu", tr("&Edit"));
   if (wordingAids_) wordingAids_->Retranslate();
@@ -100,7 +100,8 @@ void TMainForm::RetranslateUi() {
     button->setText(tr("Menu"));
     button->setToolTip(tr("Glossmith's own commands"));
   }
-  FindEdit->setPlaceholderText(tr("Find (%1)").arg(FindAction->shortcut().toString(QKeySequence::NativeText)));
+  find_.FindEdit->setPlaceholderText(
+      tr("Find (%1)").arg(actions_.FindAction->shortcut().toString(QKeySequence::NativeText)));
   // The placeholder lasts only until the first load builds the preview.
   if (auto* placeholder = TestMainMenu->findChild<QAction*>(QStringLiteral("vesprelmenucomeshere1"))) {
     placeholder->setText(tr("<vesprel menu comes here>"));
@@ -112,27 +113,27 @@ void TMainForm::RetranslateUi() {
   SetPaneTitle(this, "ChecksPane", tr("Checks"));
   SetPaneTitle(this, "TextsPane", tr("Texts"));
   NameForReaders();
-  Label1->setText(tr("Plugins:"));
-  Label2->setText(tr("Debug:"));
-  Label3->setText(tr("Menu file:"));
-  Label4->setText(tr("Language file:"));
-  LoadButton->setText(tr("&Load files"));
-  RefreshButton->setText(tr("&Refresh menus"));
-  SaveButton->setText(tr("&Save translation"));
-  AboutButton->setText(tr("&About"));
-  for (QPushButton* pick : {SelectMenuButton, SelectLanguageButton}) {
+  Plugins->Label1->setText(tr("Plugins:"));
+  Debug->Label2->setText(tr("Debug:"));
+  Files->Label3->setText(tr("Menu file:"));
+  Files->Label4->setText(tr("Language file:"));
+  Files->LoadButton->setText(tr("&Load files"));
+  Files->RefreshButton->setText(tr("&Refresh menus"));
+  Files->SaveButton->setText(tr("&Save translation"));
+  Files->AboutButton->setText(tr("&About"));
+  for (QPushButton* pick : {Files->SelectMenuButton, Files->SelectLanguageButton}) {
     pick->setToolTip(tr("Choose the file, or drop a .cfg file on the box"));
   }
   // No Alt mnemonic: Alt+letter belongs to the previewed menu bar.
-  CodePageLabel->setText(tr("Code page:"));
-  for (int i = 0; i < CodePageCombo->count(); ++i) {
-    CodePageCombo->setItemText(i, glossmith::CodePageLabel(CodePageCombo->itemData(i).toInt()));
+  Files->CodePageLabel->setText(tr("Code page:"));
+  for (int i = 0; i < Files->CodePageCombo->count(); ++i) {
+    Files->CodePageCombo->setItemText(i, glossmith::CodePageLabel(Files->CodePageCombo->itemData(i).toInt()));
   }
-  OpenDialog->setNameFilters({tr("Config files (*.cfg)"), tr("All files (*.*)")});
+  Files->OpenDialog->setNameFilters({tr("Config files (*.cfg)"), tr("All files (*.*)")});
 
   // The counts and problems as last found, worded anew; none before the first load.
-  if (!ProgressLabel->text().isEmpty()) ShowCounts();
-  if (!ProblemsLabel->text().isEmpty()) ShowProblems(problemTips_.Problems());
+  if (!status_.ProgressLabel->text().isEmpty()) ShowCounts();
+  if (!status_.ProblemsLabel->text().isEmpty()) ShowProblems(problemTips_.Problems());
   RetranslateReleaseChanges();
 }
 
@@ -141,13 +142,18 @@ void TMainForm::RetranslateUi() {
 void TMainForm::NameForReaders() {
   for (QWidget* pane : Panes()) pane->setAccessibleName(pane->windowTitle());
   const std::pair<QWidget*, QString> fields[] = {
-      {PluginCheckList, tr("Plugins")},        {DebugMemo, tr("Debug log")}, {MenusFileEdit, tr("Menu file")},
-      {LanguageFileEdit, tr("Language file")}, {FindEdit, tr("Find")},       {CodePageCombo, tr("Code page")},
-      {PreviewPane, tr("Context menus")},      {Panel1, tr("Files")},
+      {Plugins->PluginCheckList, tr("Plugins")},
+      {Debug->DebugMemo, tr("Debug log")},
+      {Files->MenusFileEdit, tr("Menu file")},
+      {Files->LanguageFileEdit, tr("Language file")},
+      {find_.FindEdit, tr("Find")},
+      {Files->CodePageCombo, tr("Code page")},
+      {ContextMenus->Grid(), tr("Context menus")},
+      {Files, tr("Files")},
   };
   for (const auto& [field, name] : fields) field->setAccessibleName(name);
-  PluginCheckList->setAccessibleDescription(tr("Ticked plugins show their menu texts"));
-  FindEdit->setAccessibleDescription(tr("Finds the items whose original or translation holds the text typed"));
+  Plugins->PluginCheckList->setAccessibleDescription(tr("Ticked plugins show their menu texts"));
+  find_.FindEdit->setAccessibleDescription(tr("Finds the items whose original or translation holds the text typed"));
 }
 
 }  // namespace glossmith

@@ -76,30 +76,31 @@ class TFieldUndoFirst : public QObject {
 };
 
 void TMainForm::CreateNavigation() {
-  new TFieldUndoFirst(FindEdit);
-  revealedKeys_ = new TRevealedSubmenuKeys(this);
-  connect(NextUntranslatedAction, &QAction::triggered, this, [this] { GoToUntranslated(true); });
-  connect(PreviousUntranslatedAction, &QAction::triggered, this, [this] { GoToUntranslated(false); });
+  new TFieldUndoFirst(find_.FindEdit);
+  navigation_.RevealedKeys = new TRevealedSubmenuKeys(this);
+  connect(actions_.NextUntranslatedAction, &QAction::triggered, this, [this] { GoToUntranslated(true); });
+  connect(actions_.PreviousUntranslatedAction, &QAction::triggered, this, [this] { GoToUntranslated(false); });
 
-  findModel_ = new QStringListModel(this);
-  FindResults = new QCompleter(findModel_, this);
-  FindResults->setObjectName(QStringLiteral("FindResults"));
-  QCompleter* completer = FindResults;
+  find_.Model = new QStringListModel(this);
+  find_.FindResults = new QCompleter(find_.Model, this);
+  find_.FindResults->setObjectName(QStringLiteral("FindResults"));
+  QCompleter* completer = find_.FindResults;
   completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
   completer->setMaxVisibleItems(15);
-  completer->setWidget(FindEdit);
-  connect(FindEdit, &QLineEdit::textEdited, this, &TMainForm::FindTextChanged);
+  completer->setWidget(find_.FindEdit);
+  connect(find_.FindEdit, &QLineEdit::textEdited, this, &TMainForm::FindTextChanged);
   connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
           [this](const QModelIndex& index) { ChooseFound(index.row()); });
-  connect(FindEdit, &QLineEdit::returnPressed, this, [this, completer] {
-    if (!completer->popup()->isVisible() && !found_.empty()) ChooseFound(0);
+  connect(find_.FindEdit, &QLineEdit::returnPressed, this, [this, completer] {
+    if (!completer->popup()->isVisible() && !find_.Found.empty()) ChooseFound(0);
   });
 }
 
 void TMainForm::GoToUntranslated(bool forward) {
   const auto wanted = [this](const std::string& text) { return FollowsReleaseChanges(text); };
-  const TNavigationStep step = forward ? NextUntranslated(Roots(), document_->Table(), lastVisited_, wanted)
-                                       : PreviousUntranslated(Roots(), document_->Table(), lastVisited_, wanted);
+  const TNavigationStep step = forward
+                                   ? NextUntranslated(Roots(), document_->Table(), navigation_.LastVisited, wanted)
+                                   : PreviousUntranslated(Roots(), document_->Table(), navigation_.LastVisited, wanted);
   if (!step.Item) {
     statusBar()->showMessage(tr("Every text you can see is translated."), 5000);
     return;
@@ -113,8 +114,8 @@ void TMainForm::GoToUntranslated(bool forward) {
 }
 
 void TMainForm::Reveal(TPreviewItem* item) {
-  lastVisited_ = item;
-  revealedKeys_->Item = item->menu() ? item : nullptr;
+  navigation_.LastVisited = item;
+  navigation_.RevealedKeys->Item = item->menu() ? item : nullptr;
   RevealItem(Roots(), item);
   ShowDetailsOf(item->Tag->Text, item);
 }
@@ -135,38 +136,38 @@ QString FoundEntry(const TPreviewItem& item, const QString& path) {
 }  // namespace
 
 void TMainForm::FindTextChanged(const QString& text) {
-  found_.clear();
+  find_.Found.clear();
   QStringList entries;
-  for (const TFoundItem& found : findIndex_.Find(Roots(), document_->Table(), text)) {
-    found_.emplace_back(found.Item);
+  for (const TFoundItem& found : find_.Index.Find(Roots(), document_->Table(), text)) {
+    find_.Found.emplace_back(found.Item);
     entries.append(FoundEntry(*found.Item, found.Path));
   }
-  findModel_->setStringList(entries);
+  find_.Model->setStringList(entries);
   if (!entries.isEmpty()) ShowFindResults(entries);
   if (!text.isEmpty() && entries.isEmpty()) statusBar()->showMessage(tr("Nothing found."), 3000);
 }
 
 // As wide as the longest entry, so that no two read alike, within the screen.
 void TMainForm::ShowFindResults(const QStringList& entries) {
-  QAbstractItemView* list = FindResults->popup();
-  int widest = FindEdit->width();
+  QAbstractItemView* list = find_.FindResults->popup();
+  int widest = find_.FindEdit->width();
   for (const QString& entry : entries) widest = std::max(widest, list->fontMetrics().horizontalAdvance(entry));
   widest += list->verticalScrollBar()->sizeHint().width() + 4 * list->frameWidth() + 16;
-  if (const QScreen* screen = FindEdit->screen()) {
-    widest = std::min(widest, screen->availableGeometry().right() - FindEdit->mapToGlobal(QPoint()).x());
+  if (const QScreen* screen = find_.FindEdit->screen()) {
+    widest = std::min(widest, screen->availableGeometry().right() - find_.FindEdit->mapToGlobal(QPoint()).x());
   }
-  FindResults->complete(QRect(0, 0, std::max(widest, FindEdit->width()), FindEdit->height()));
+  find_.FindResults->complete(QRect(0, 0, std::max(widest, find_.FindEdit->width()), find_.FindEdit->height()));
 }
 
 void TMainForm::ChooseFound(int row) {
-  if (row < 0 || static_cast<size_t>(row) >= found_.size() || !found_[static_cast<size_t>(row)]) return;
-  const QString typed = FindEdit->text();
+  if (row < 0 || static_cast<size_t>(row) >= find_.Found.size() || !find_.Found[static_cast<size_t>(row)]) return;
+  const QString typed = find_.FindEdit->text();
   // The answer that follows belongs to the previews: back there, not in the field.
   FocusPreviews();
-  Reveal(found_[static_cast<size_t>(row)]);
+  Reveal(find_.Found[static_cast<size_t>(row)]);
   // Choosing puts the path into the field; the search text is the user's.
   QMetaObject::invokeMethod(
-      FindEdit, [this, typed] { FindEdit->setText(typed); }, Qt::QueuedConnection);
+      find_.FindEdit, [this, typed] { find_.FindEdit->setText(typed); }, Qt::QueuedConnection);
 }
 
 }  // namespace glossmith

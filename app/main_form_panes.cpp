@@ -99,7 +99,7 @@ QList<QWidget*> TMainForm::PanesInCycle() const {
     if (!panes.contains(pane) && pane != plugins) panes.append(pane);
   }
   panes.append(plugins);
-  panes.append(Panel1);
+  panes.append(Files);
   return panes;
 }
 
@@ -207,6 +207,7 @@ void TMainForm::RestorePanes() {
   QHeaderView* header = TextsPane->View()->horizontalHeader();
   const QByteArray columns = settings.PaneValue(QStringLiteral("textsColumns")).toByteArray();
   if (columns.isEmpty() || !header->restoreState(columns)) ShapeTextsColumns();
+  TextsModel->sort(header->sortIndicatorSection(), header->sortIndicatorOrder());
   const QVariant filter = settings.PaneValue(QStringLiteral("textsFilter"));
   if (filter.isValid()) {
     const int index = TextsPane->FilterChoice()->findData(filter);

@@ -73,75 +73,75 @@ QString MarkedWords(const std::string& previous, const std::string& current) {
 }  // namespace
 
 void TMainForm::CreateReleaseCommands() {
-  releaseChanges_ = std::make_unique<TReleaseChanges>();
-  CompareMenuFileAction = new QAction(this);
-  CompareMenuFileAction->setObjectName(QStringLiteral("CompareMenuFileAction"));
-  connect(CompareMenuFileAction, &QAction::triggered, this,
+  release_.Changes = std::make_unique<TReleaseChanges>();
+  actions_.CompareMenuFileAction = new QAction(this);
+  actions_.CompareMenuFileAction->setObjectName(QStringLiteral("CompareMenuFileAction"));
+  connect(actions_.CompareMenuFileAction, &QAction::triggered, this,
           [this] { Guarded([this] { CompareWithMenuFileClick(); }); });
-  CarryOverAction = new QAction(this);
-  CarryOverAction->setObjectName(QStringLiteral("CarryOverAction"));
-  connect(CarryOverAction, &QAction::triggered, this, &TMainForm::CarryOverUnchangedWording);
-  ChangesLabel = new QLabel(this);
-  ChangesLabel->setObjectName(QStringLiteral("ChangesLabel"));
-  ChangesLabel->hide();
-  statusBar()->addPermanentWidget(ChangesLabel);
+  actions_.CarryOverAction = new QAction(this);
+  actions_.CarryOverAction->setObjectName(QStringLiteral("CarryOverAction"));
+  connect(actions_.CarryOverAction, &QAction::triggered, this, &TMainForm::CarryOverUnchangedWording);
+  status_.ChangesLabel = new QLabel(this);
+  status_.ChangesLabel->setObjectName(QStringLiteral("ChangesLabel"));
+  status_.ChangesLabel->hide();
+  statusBar()->addPermanentWidget(status_.ChangesLabel);
 }
 
 void TMainForm::RetranslateReleaseChanges() {
-  CompareMenuFileAction->setText(tr("Compare with menu file..."));
-  CompareMenuFileAction->setToolTip(tr("Show what changed since an older menu file"));
-  CarryOverAction->setText(tr("Carry over unchanged wording"));
-  CarryOverAction->setToolTip(
+  actions_.CompareMenuFileAction->setText(tr("Compare with menu file..."));
+  actions_.CompareMenuFileAction->setToolTip(tr("Show what changed since an older menu file"));
+  actions_.CarryOverAction->setText(tr("Carry over unchanged wording"));
+  actions_.CarryOverAction->setToolTip(
       tr("Fill every changed text whose change is only the access key, letter case, blanks or the ellipsis"));
   ShowChangesCount();
 }
 
-void TMainForm::SetPreviousMenuFile(const std::string& fileName) { previousMenuFile_ = fileName; }
+void TMainForm::SetPreviousMenuFile(const std::string& fileName) { release_.PreviousMenuFile = fileName; }
 
 void TMainForm::CompareWithPreviousRelease() {
   try {
-    releaseChanges_->Compare(*menus_, document_->Table(), document_->FileName(), previousMenuFile_);
+    release_.Changes->Compare(*menus_, document_->Table(), document_->FileName(), release_.PreviousMenuFile);
   } catch (const EFileError& error) {
-    releaseChanges_->Forget();
+    release_.Changes->Forget();
     DebugLog(std::string("ERROR: ") + error.what());
   }
   ShowReleaseChanges();
 }
 
 void TMainForm::CompareWithMenuFileClick() {
-  const std::optional<QString> chosen = questions_.ChooseFile(FileNameText(previousMenuFile_));
+  const std::optional<QString> chosen = questions_.ChooseFile(FileNameText(release_.PreviousMenuFile));
   if (!chosen) return;
-  previousMenuFile_ = FileNameBytes(*chosen);
-  releaseChanges_->Compare(*menus_, document_->Table(), document_->FileName(), previousMenuFile_);
+  release_.PreviousMenuFile = FileNameBytes(*chosen);
+  release_.Changes->Compare(*menus_, document_->Table(), document_->FileName(), release_.PreviousMenuFile);
   ShowReleaseChanges();
 }
 
 void TMainForm::ShowReleaseChanges() {
-  TextsModel->SetReleaseChanges(releaseChanges_->Known() ? &releaseChanges_->Pairing() : nullptr);
+  TextsModel->SetReleaseChanges(release_.Changes->Known() ? &release_.Changes->Pairing() : nullptr);
   ShowChangesCount();
 }
 
 void TMainForm::ShowChangesCount() {
-  const bool known = releaseChanges_->Known();
-  ChangesLabel->setVisible(known);
-  CarryOverAction->setEnabled(known && document_->IsOpen());
+  const bool known = release_.Changes->Known();
+  status_.ChangesLabel->setVisible(known);
+  actions_.CarryOverAction->setEnabled(known && document_->IsOpen());
   if (!known) return;
-  const TMenuPairing& pairing = releaseChanges_->Pairing();
-  const std::string& file = releaseChanges_->PreviousMenuFile();
+  const TMenuPairing& pairing = release_.Changes->Pairing();
+  const std::string& file = release_.Changes->PreviousMenuFile();
   // Two sentences' worth of counts, each with its own plural form.
   const QString counts = tr("%n new", nullptr, pairing.New) + tr(", %n changed", nullptr, pairing.Changed);
-  ChangesLabel->setText(file.empty() ? tr("%1 since the last save").arg(counts)
-                                     : tr("%1 since %2").arg(counts, QFileInfo(FileNameText(file)).fileName()));
+  status_.ChangesLabel->setText(file.empty() ? tr("%1 since the last save").arg(counts)
+                                             : tr("%1 since %2").arg(counts, QFileInfo(FileNameText(file)).fileName()));
 }
 
 void TMainForm::KeepSnapshotOfSave(const std::string& languageFile) {
-  if (const std::optional<std::string> failed = releaseChanges_->Saved(*menus_, languageFile)) {
+  if (const std::optional<std::string> failed = release_.Changes->Saved(*menus_, languageFile)) {
     DebugLog("ERROR: " + *failed);
   }
 }
 
 void TMainForm::AddPreviousFacts(const std::string& text, TTextFacts& facts) {
-  const TPairedText* paired = releaseChanges_->NewOrChanged(text);
+  const TPairedText* paired = release_.Changes->NewOrChanged(text);
   if (!paired || paired->Change != TTextChange::Changed || !document_->GetTranslation(text).empty()) return;
   facts.PreviousEnglish = ToDisplay(CaptionText(paired->Previous));
   facts.MarkedEnglish = MarkedWords(paired->Previous, paired->Text);
@@ -152,12 +152,12 @@ void TMainForm::AddPreviousFacts(const std::string& text, TTextFacts& facts) {
 }
 
 bool TMainForm::FollowsReleaseChanges(const std::string& text) const {
-  return TextsModel->Filter() != TTextsFilter::NewAndChanged || releaseChanges_->NewOrChanged(text) != nullptr;
+  return TextsModel->Filter() != TTextsFilter::NewAndChanged || release_.Changes->NewOrChanged(text) != nullptr;
 }
 
 void TMainForm::CarryOverUnchangedWording() {
   std::vector<TNetChange> changes;
-  for (const TPairedText& text : releaseChanges_->Pairing().Texts) {
+  for (const TPairedText& text : release_.Changes->Pairing().Texts) {
     if (!KeepsItsWording(text, CodePage()) || !document_->GetTranslation(text.Text).empty()) continue;
     const std::string translation = PreviousTranslation(text, document_->Table());
     if (!translation.empty()) changes.push_back({text.Text, translation});

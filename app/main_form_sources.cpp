@@ -59,29 +59,29 @@ std::optional<QString> AskLanguageBox(QWidget* parent, const QString& offered) {
 }  // namespace
 
 void TMainForm::CreateSourceCommands() {
-  TranslationLanguageAction = new QAction(this);
-  TranslationLanguageAction->setObjectName(QStringLiteral("TranslationLanguageAction"));
+  actions_.TranslationLanguageAction = new QAction(this);
+  actions_.TranslationLanguageAction->setObjectName(QStringLiteral("TranslationLanguageAction"));
   questions_.AskLanguage = [this](const QString& offered) { return AskLanguageBox(this, offered); };
-  connect(TranslationLanguageAction, &QAction::triggered, this, &TMainForm::AskTranslationLanguage);
-  TranslationMemoryAction = new QAction(this);
-  TranslationMemoryAction->setObjectName(QStringLiteral("TranslationMemoryAction"));
+  connect(actions_.TranslationLanguageAction, &QAction::triggered, this, &TMainForm::AskTranslationLanguage);
+  actions_.TranslationMemoryAction = new QAction(this);
+  actions_.TranslationMemoryAction->setObjectName(QStringLiteral("TranslationMemoryAction"));
   questions_.ChooseMemoryFiles = [this](const QStringList& files, const QStringList& notes) {
     return AskMemoryFiles(this, files, notes);
   };
-  connect(TranslationMemoryAction, &QAction::triggered, this, &TMainForm::ChooseTranslationMemory);
-  ReferenceAction = new QAction(this);
-  ReferenceAction->setObjectName(QStringLiteral("ReferenceAction"));
+  connect(actions_.TranslationMemoryAction, &QAction::triggered, this, &TMainForm::ChooseTranslationMemory);
+  actions_.ReferenceAction = new QAction(this);
+  actions_.ReferenceAction->setObjectName(QStringLiteral("ReferenceAction"));
   questions_.ChooseReference = [this](const QString& file, int codePage) { return AskReference(this, file, codePage); };
-  connect(ReferenceAction, &QAction::triggered, this, &TMainForm::ChooseReference);
+  connect(actions_.ReferenceAction, &QAction::triggered, this, &TMainForm::ChooseReference);
 }
 
 void TMainForm::RetranslateSourceCommands() {
-  TranslationLanguageAction->setText(tr("Language of this translation..."));
-  TranslationLanguageAction->setToolTip(tr("The language export writes into PO and XLIFF files."));
-  TranslationMemoryAction->setText(tr("Translation memory..."));
-  TranslationMemoryAction->setToolTip(tr("Files whose translations the Translate box suggests too."));
-  ReferenceAction->setText(tr("Reference translation..."));
-  ReferenceAction->setToolTip(tr("Another language file shown beside the translation, read-only."));
+  actions_.TranslationLanguageAction->setText(tr("Language of this translation..."));
+  actions_.TranslationLanguageAction->setToolTip(tr("The language export writes into PO and XLIFF files."));
+  actions_.TranslationMemoryAction->setText(tr("Translation memory..."));
+  actions_.TranslationMemoryAction->setToolTip(tr("Files whose translations the Translate box suggests too."));
+  actions_.ReferenceAction->setText(tr("Reference translation..."));
+  actions_.ReferenceAction->setToolTip(tr("Another language file shown beside the translation, read-only."));
 }
 
 std::string TMainForm::TranslationLanguage() const {
@@ -131,18 +131,18 @@ QStringList TMainForm::MemoryFiles() const {
 TMemoryLibrary* TMainForm::MemoryLibrary() {
   const QStringList files = MemoryFiles();
   if (files.isEmpty()) {
-    memory_.reset();
+    sources_.Memory.reset();
     return nullptr;
   }
   const std::string key = document_->FileName() + '\n' + std::to_string(CodePage()) + '\n' + TranslationLanguage();
-  if (!memory_ || key != memoryKey_) {
-    memory_ = std::make_unique<TMemoryLibrary>(TranslationLanguage(), CodePage());
-    memoryKey_ = key;
+  if (!sources_.Memory || key != sources_.MemoryKey) {
+    sources_.Memory = std::make_unique<TMemoryLibrary>(TranslationLanguage(), CodePage());
+    sources_.MemoryKey = key;
   }
   std::vector<std::string> names;
   for (const QString& name : files) names.push_back(FileNameBytes(name));
-  memory_->SetFiles(names);
-  return memory_.get();
+  sources_.Memory->SetFiles(names);
+  return sources_.Memory.get();
 }
 
 void TMainForm::ChooseTranslationMemory() {
@@ -176,27 +176,27 @@ void TMainForm::ChooseTranslationMemory() {
 // nothing and says so once in the debug pane.
 const TReferenceTranslation* TMainForm::Reference() {
   const std::string& file = document_->FileName();
-  if (referenceReadFor_ && *referenceReadFor_ == file) return reference_.get();
-  referenceReadFor_ = file;
+  if (sources_.ReferenceReadFor && *sources_.ReferenceReadFor == file) return sources_.Reference.get();
+  sources_.ReferenceReadFor = file;
   const QStringList setting =
       file.empty() ? QStringList() : TWindowSettings().FileValue(kReferences, FileNameText(file)).toStringList();
   if (setting.size() != 2 || setting[0].isEmpty()) {
-    reference_.reset();
-    referenceKey_.clear();
+    sources_.Reference.reset();
+    sources_.ReferenceKey.clear();
     return nullptr;
   }
   const std::string key = file + '\n' + setting.join(u'\n').toStdString();
-  if (key != referenceKey_) {
-    referenceKey_ = key;
-    reference_ = std::make_unique<TReferenceTranslation>();
+  if (key != sources_.ReferenceKey) {
+    sources_.ReferenceKey = key;
+    sources_.Reference = std::make_unique<TReferenceTranslation>();
     try {
-      if (!reference_->Load(FileNameBytes(setting[0]), setting[1].toInt())) reference_.reset();
+      if (!sources_.Reference->Load(FileNameBytes(setting[0]), setting[1].toInt())) sources_.Reference.reset();
     } catch (const EFileError& error) {
       DebugLog(std::string("Reference translation: ") + error.what());
-      reference_.reset();
+      sources_.Reference.reset();
     }
   }
-  return reference_.get();
+  return sources_.Reference.get();
 }
 
 QString TMainForm::ReferenceText(const std::string& original) {
@@ -207,8 +207,8 @@ QString TMainForm::ReferenceText(const std::string& original) {
 QString TMainForm::ReferenceLine(const std::string& original) {
   const QString text = ReferenceText(original);
   if (text.isEmpty()) return QString();
-  const std::string& tag = reference_->Language();
-  const QString language = tag.empty() ? QFileInfo(FileNameText(reference_->FileName())).fileName()
+  const std::string& tag = sources_.Reference->Language();
+  const QString language = tag.empty() ? QFileInfo(FileNameText(sources_.Reference->FileName())).fileName()
                                        : QLocale::languageToString(QLocale(QString::fromStdString(tag)).language());
   return tr("%1: \u201C%2\u201D").arg(language, text);
 }
@@ -226,7 +226,7 @@ void TMainForm::ChooseReference() {
   TWindowSettings().SetFileValue(
       kReferences, languageFile,
       chosen->first.isEmpty() ? QStringList() : QStringList{chosen->first, QString::number(chosen->second)});
-  referenceReadFor_.reset();
+  sources_.ReferenceReadFor.reset();
   if (!chosen->first.isEmpty() && !Reference()) {
     ShowBox(tr("The reference translation %1 cannot be read.").arg(chosen->first), QStringLiteral("Glossmith"),
             QMessageBox::Warning);

@@ -32,19 +32,19 @@ void TMainForm::RestoreWindowState() {
     }
   }
   RestorePanes();
-  if (!settings.MenusFile().isEmpty()) MenusFileEdit->setText(settings.MenusFile());
-  if (!settings.LanguageFile().isEmpty()) LanguageFileEdit->setText(settings.LanguageFile());
+  if (!settings.MenusFile().isEmpty()) Files->MenusFileEdit->setText(settings.MenusFile());
+  if (!settings.LanguageFile().isEmpty()) Files->LanguageFileEdit->setText(settings.LanguageFile());
 }
 
 void TMainForm::StoreWindowState() {
   TWindowSettings settings;
   settings.SetGeometry(saveGeometry());
   RememberPanes();
-  if (!loadedMenusFile_.isEmpty()) settings.SetTickedPlugins(loadedMenusFile_, TickedPlugins());
+  if (!load_.MenusFile.isEmpty()) settings.SetTickedPlugins(load_.MenusFile, TickedPlugins());
 }
 
 // Stored absolute, so that a start from any folder (a desktop launcher) finds them.
-void TMainForm::RememberFiles() { TWindowSettings().SetFiles(loadedMenusFile_, FileNameText(document_->FileName())); }
+void TMainForm::RememberFiles() { TWindowSettings().SetFiles(load_.MenusFile, FileNameText(document_->FileName())); }
 
 void TMainForm::StoreGeometrySoon() { geometryTimer_->start(); }
 
@@ -74,10 +74,10 @@ std::set<std::string> TMainForm::TickedPlugins() const {
 std::set<std::string> TMainForm::PluginTicksToKeep() {
   TWindowSettings settings;
   std::set<std::string> keep = TickedPlugins();
-  const QString menusFile = QFileInfo(MenusFileEdit->text()).absoluteFilePath();
-  if (!loadedMenusFile_.isEmpty()) settings.SetTickedPlugins(loadedMenusFile_, keep);
-  if (loadedMenusFile_ != menusFile) keep.merge(settings.TickedPlugins(menusFile));
-  loadedMenusFile_ = menusFile;
+  const QString menusFile = QFileInfo(Files->MenusFileEdit->text()).absoluteFilePath();
+  if (!load_.MenusFile.isEmpty()) settings.SetTickedPlugins(load_.MenusFile, keep);
+  if (load_.MenusFile != menusFile) keep.merge(settings.TickedPlugins(menusFile));
+  load_.MenusFile = menusFile;
   return keep;
 }
 

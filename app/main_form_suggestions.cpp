@@ -28,8 +28,8 @@ void TMainForm::FollowDocumentForSuggestions() {
 }
 
 const std::vector<std::string>& TMainForm::ReachableTextsOfLoad() {
-  if (!reachableTexts_) reachableTexts_ = ReachableTexts(*menus_);
-  return *reachableTexts_;
+  if (!load_.ReachableTexts) load_.ReachableTexts = ReachableTexts(*menus_);
+  return *load_.ReachableTexts;
 }
 
 TSuggestionIndex& TMainForm::Suggestions() {

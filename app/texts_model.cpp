@@ -277,7 +277,47 @@ void TTextsModel::Select() {
   for (int base = 0; base < count; ++base) {
     if (Passes(base)) shown_.push_back(base);
   }
+  if (sortColumn_ < 0) return;
+  // Each row's text once, not once per comparison.
+  std::vector<QString> texts(Base().size());
+  if (sortColumn_ != StateColumn && sortColumn_ != PlacesColumn) {
+    for (const int base : shown_) texts[static_cast<size_t>(base)] = SortText(Base()[static_cast<size_t>(base)]);
+  }
+  std::stable_sort(shown_.begin(), shown_.end(), [&](int a, int b) {
+    const bool byText = sortColumn_ != StateColumn && sortColumn_ != PlacesColumn;
+    if (!byText) return Before(a, b);
+    const int order = QString::localeAwareCompare(texts[static_cast<size_t>(a)], texts[static_cast<size_t>(b)]);
+    return order != 0 && (sortOrder_ == Qt::AscendingOrder ? order < 0 : order > 0);
+  });
 }
+
+void TTextsModel::sort(int column, Qt::SortOrder order) {
+  const int chosen = column >= 0 && column < ColumnCount ? column : -1;
+  if (chosen == sortColumn_ && order == sortOrder_) return;
+  beginResetModel();
+  sortColumn_ = chosen;
+  sortOrder_ = order;
+  Select();
+  endResetModel();
+}
+
+bool TTextsModel::Before(int a, int b) const {
+  if (sortColumn_ < 0) return a < b;
+  const TRow& x = Base()[static_cast<size_t>(a)];
+  const TRow& y = Base()[static_cast<size_t>(b)];
+  int order = 0;
+  if (sortColumn_ == StateColumn) {
+    order = (x.Problem != y.Problem) ? (x.Problem ? -1 : 1) : static_cast<int>(x.State) - static_cast<int>(y.State);
+  } else if (sortColumn_ == PlacesColumn) {
+    order = x.Places - y.Places;
+  } else {
+    order = QString::localeAwareCompare(SortText(x), SortText(y));
+  }
+  if (order == 0) return a < b;
+  return sortOrder_ == Qt::AscendingOrder ? order < 0 : order > 0;
+}
+
+QString TTextsModel::SortText(const TRow& row) const { return Display(row, sortColumn_).toString().remove(u'&'); }
 
 // The table's rule decides which texts an answer touches: every original it
 // takes for the same one (letter case, blanks at the ends). Only their
@@ -305,9 +345,14 @@ void TTextsModel::TranslationChanged(const std::string& original) {
 }
 
 void TTextsModel::Follow(int base) {
-  const auto at = std::lower_bound(shown_.begin(), shown_.end(), base);
-  const int row = static_cast<int>(at - shown_.begin());
+  // Sorted by a text the answer may have changed, the row is looked for, not bisected for.
+  auto at = sortColumn_ < 0 ? std::lower_bound(shown_.begin(), shown_.end(), base)
+                            : std::find(shown_.begin(), shown_.end(), base);
   const bool was = at != shown_.end() && *at == base;
+  if (!was && sortColumn_ >= 0) {
+    at = std::lower_bound(shown_.begin(), shown_.end(), base, [this](int a, int b) { return Before(a, b); });
+  }
+  const int row = static_cast<int>(at - shown_.begin());
   const bool now = Passes(base);
   if (was && now) {
     emit dataChanged(index(row, 0), index(row, ColumnCount - 1));

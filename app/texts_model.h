@@ -103,6 +103,10 @@ class TTextsModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   Qt::ItemFlags flags(const QModelIndex& index) const override;
+  // By a column's text ('&' ignored, as the locale orders words), or State
+  // and Places by value; ties, and column -1, keep menu order. Rows an answer
+  // changes stay where they are until the next sort or filter.
+  void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
  private:
   struct TRow {
@@ -132,6 +136,9 @@ class TTextsModel : public QAbstractTableModel {
   bool Passes(int base) const;
   bool MatchesText(const TRow& row) const;
   void Select();
+  // Whether base row `a` comes before base row `b` in the chosen order.
+  bool Before(int a, int b) const;
+  QString SortText(const TRow& row) const;
   std::deque<TRow>& Base();
   const std::deque<TRow>& Base() const;
   const TRow& RowAt(int row) const;
@@ -145,6 +152,8 @@ class TTextsModel : public QAbstractTableModel {
   std::function<TTextSources()> sources_;
   bool conditionsIgnored_ = false;
   TTextsFilter filter_ = TTextsFilter::All;
+  int sortColumn_ = -1;  // -1: menu order
+  Qt::SortOrder sortOrder_ = Qt::AscendingOrder;
   QString needle_;           // the text filter, case-folded, without '&'
   std::deque<TRow> texts_;   // the reachable originals, in menu order
   std::deque<TRow> unused_;  // the unused lines' originals, in file order, under the Unused filter

@@ -178,6 +178,10 @@ void TTextsPane::CreateView() {
   // One height for every row: the view then asks only for the rows it shows.
   view_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   view_->horizontalHeader()->setStretchLastSection(true);
+  // A click on a column's title sorts by it, a third click goes back to menu order.
+  view_->horizontalHeader()->setSortIndicatorClearable(true);
+  view_->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+  view_->setSortingEnabled(true);
   view_->installEventFilter(this);
   static_cast<QVBoxLayout*>(layout())->addWidget(view_, 1);
   connect(view_, &QTableView::doubleClicked, this, &TTextsPane::OpenCurrent);

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+#include "app/document_follower.h"
 #include "app/main_form.h"
 #include "app/message_box.h"
 #include "app/texts_model.h"
@@ -60,10 +61,17 @@ int PreviewItemCount(TMainForm& form) {
 // menus post to themselves are handled, as the event loop would.
 void Settle() { QCoreApplication::sendPostedEvents(); }
 
+// And once idle, the window does what the change made stale: the counts,
+// the Texts list's refill and the checks, which the user waits for too.
+void RunIdleWork(TMainForm& form) {
+  if (auto* follower = form.findChild<TDocumentFollower*>()) follower->RunPendingWork();
+}
+
 void Refresh(benchmark::State& state) {
   for (auto _ : state) {
     Current().Form->RefreshButtonClick();
     Settle();
+    RunIdleWork(*Current().Form);
   }
 }
 
@@ -137,7 +145,10 @@ void SwitchPlugin(benchmark::State& state) {
   for (int i = 0; i < list->count(); ++i) {
     if (list->item(i)->text() == QStringLiteral("notes")) line = list->item(i);
   }
-  for (auto _ : state) line->setCheckState(line->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+  for (auto _ : state) {
+    line->setCheckState(line->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    RunIdleWork(*Current().Form);
+  }
 }
 
 void WalkAllItems(benchmark::State& state) {

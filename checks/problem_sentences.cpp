@@ -152,6 +152,9 @@ class TSentenceMaker {
   TSentenceMaker(const TMenuProblem& problem, const TTranslationLookup& translationOf, int codePage)
       : problem_(problem), translationOf_(translationOf), codePage_(codePage) {}
 
+  // Where the problem is, as the sentence begins.
+  TPhrase Where() const { return Place(); }
+
   TPhrase Sentence() const {
     TPhrase sentence = Phrase(TPhraseId::Placed, {Place(), Problem()});
     if (problem_.Plugins == kAllPluginsOn) return Phrase(TPhraseId::AllPluginsOn, {std::move(sentence)});
@@ -280,6 +283,10 @@ TTranslationLookup TranslationsIn(const TTranslationTable& table) {
 
 TPhrase ProblemSentence(const TMenuProblem& problem, const TTranslationLookup& translationOf, int codePage) {
   return TSentenceMaker(problem, translationOf, codePage).Sentence();
+}
+
+TPhrase ProblemPlace(const TMenuProblem& problem, int codePage) {
+  return TSentenceMaker(problem, {}, codePage).Where();
 }
 
 std::string FillTemplate(std::string_view text, const std::vector<std::string>& arguments, int count) {

@@ -74,6 +74,9 @@ TTranslationLookup TranslationsIn(const TTranslationTable& table);
 // it says so in front.
 TPhrase ProblemSentence(const TMenuProblem& problem, const TTranslationLookup& translationOf, int codePage);
 
+// Where the problem is, as its sentence begins: "“Datei” menu", "the menu bar".
+TPhrase ProblemPlace(const TMenuProblem& problem, int codePage);
+
 // The phrase in English, as glossmith-cli lint prints it.
 std::string EnglishText(const TPhrase& phrase);
 

@@ -25,6 +25,7 @@ class ChecksPaneTest : public QObject {
   void choosingALineHandsOverItsProblem();
   void theChosenProblemStaysChosenAcrossUpdates();
   void nextAndPreviousProblemGoRoundTheList();
+  void groupsTheSentencesUnderTheirMenusHeadings();
 };
 
 void ChecksPaneTest::showsOneReadableLinePerProblem() {
@@ -106,6 +107,53 @@ void ChecksPaneTest::nextAndPreviousProblemGoRoundTheList() {
                    [&chosen](const TMenuProblem& problem) { chosen.emplace_back(problem.Texts[0]); });
   for (const bool forward : {true, true, true, false}) pane.ChooseNext(forward);
   QCOMPARE(chosen, (std::vector<std::string>{"A...", "B...", "A...", "B..."}));
+}
+
+// Each menu's sentences together, in the order the menus first come, under a
+// heading that is no line: the keys and Enter reach sentences only.
+void ChecksPaneTest::groupsTheSentencesUnderTheirMenusHeadings() {
+  TChecksPane pane(nullptr);
+  pane.resize(300, 400);
+  pane.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&pane));
+  pane.ShowProblems({Problem("ellipsis", {"Main", "&Datei"}, "", {"Open..."}),
+                     Problem("ellipsis", {"DocumentPopup"}, "", {"Copy..."}),
+                     Problem("too-long", {"Main", "&Datei"}, "", {"Print"}),
+                     Problem("ellipsis", {"Main"}, "", {"Help..."})});
+  QListView* list = pane.List();
+  QCOMPARE(list->model()->rowCount(), 4);
+  const auto textOf = [&](int row) { return list->model()->index(row, 0).data().toString(); };
+  QVERIFY(textOf(0).contains(QStringLiteral("Open...")));
+  QVERIFY(textOf(1).contains(QStringLiteral("Print")));
+  QVERIFY(textOf(2).contains(QStringLiteral("Copy...")));
+  QVERIFY(textOf(3).contains(QStringLiteral("Help...")));
+  const auto headingOf = [&](int row) { return list->model()->index(row, 0).data(Qt::UserRole + 1).toString(); };
+  QCOMPARE(headingOf(0), QString::fromUtf8("\u201C"
+                                           "Datei\u201D menu"));
+  QCOMPARE(headingOf(1), QString());
+  QCOMPARE(headingOf(2), QString::fromUtf8("\u201C"
+                                           "DocumentPopup\u201D context menu"));
+  QCOMPARE(headingOf(3), QStringLiteral("Menu bar"));
+  // The heading takes room of its own above the sentence, which stays whole.
+  QVERIFY(list->visualRect(list->model()->index(0, 0)).height() >
+          list->visualRect(list->model()->index(1, 0)).height());
+
+  std::vector<std::string> chosen;
+  connect(&pane, &TChecksPane::ProblemChosen, this,
+          [&](const TMenuProblem& problem) { chosen.emplace_back(problem.Texts[0]); });
+  list->setFocus();
+  list->setCurrentIndex(list->model()->index(0, 0));
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  QTest::keyClick(list, Qt::Key_Down);
+  QTest::keyClick(list, Qt::Key_Return);
+  // A click on a heading chooses the sentence under it.
+  const QRect third = list->visualRect(list->model()->index(2, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.topLeft() + QPoint(8, 4));
+  QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, third.topLeft() + QPoint(8, 4));
+  QCOMPARE(chosen, (std::vector<std::string>{"Print", "Copy...", "Copy..."}));
+  pane.ChooseNext(true);
+  QCOMPARE(chosen.back(), std::string("Help..."));
 }
 
 QTEST_MAIN(ChecksPaneTest)

@@ -95,6 +95,7 @@ class WindowLayoutTest : public QObject {
   void detailsFollowTheListMenusFindAndNextUntranslated();
   void detailsTranslateInPlaceAsTheTranslateBoxDoes();
   void everyPaneIsAsLeftAfterARestart();
+  void theTextsSortingIsAsLeftAfterARestart();
   void everyPaneListAndFieldHasAName();
 };
 
@@ -365,6 +366,73 @@ void WindowLayoutTest::everyPaneIsAsLeftAfterARestart() {
   QCOMPARE(Part<QComboBox>(next, "TextsFilter")->currentIndex(), 1);
   QCOMPARE(Part<QLineEdit>(next, "TextsTextFilter")->text(), QStringLiteral("window"));
   next.Document().Close();
+}
+
+namespace {
+
+QStringList Originals(const QTableView* view) {
+  QStringList originals;
+  for (int row = 0; row < view->model()->rowCount(); ++row) {
+    originals << view->model()->index(row, TTextsModel::OriginalColumn).data().toString();
+  }
+  return originals;
+}
+
+bool SortedBy(const QStringList& texts, Qt::SortOrder order) {
+  for (qsizetype i = 1; i < texts.size(); ++i) {
+    const int compared =
+        QString::localeAwareCompare(QString(texts[i - 1]).remove(u'&'), QString(texts[i]).remove(u'&'));
+    if (order == Qt::AscendingOrder ? compared > 0 : compared < 0) return false;
+  }
+  return true;
+}
+
+void ClickTitle(QTableView* view, int column) {
+  QHeaderView* header = view->horizontalHeader();
+  const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+}
+
+}  // namespace
+
+// Menu order at first; a click on a title sorts by it, the next the other way
+// round, the third goes back to menu order; the next start finds the list so.
+void WindowLayoutTest::theTextsSortingIsAsLeftAfterARestart() {
+  DemoWindow f;
+  const QStringList menuOrder = Originals(f.List());
+  QVERIFY(menuOrder.size() > 3);
+  QVERIFY(!SortedBy(menuOrder, Qt::AscendingOrder));
+  ClickTitle(f.List(), TTextsModel::OriginalColumn);
+  QVERIFY(SortedBy(Originals(f.List()), Qt::AscendingOrder));
+  ClickTitle(f.List(), TTextsModel::OriginalColumn);
+  const QStringList descending = Originals(f.List());
+  QVERIFY(SortedBy(descending, Qt::DescendingOrder));
+  QCOMPARE(QSet<QString>(descending.begin(), descending.end()), QSet<QString>(menuOrder.begin(), menuOrder.end()));
+  f.Choose(descending.front().toStdString());
+  QCOMPARE(f.List()->currentIndex().row(), 0);
+
+  f.Form.Document().Close();
+  {
+    TMainForm next;
+    next.resize(f.Form.size());
+    next.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&next));
+    auto* view = Part<QTableView>(next, "TextsView");
+    QCOMPARE(view->horizontalHeader()->sortIndicatorSection(), int(TTextsModel::OriginalColumn));
+    QCOMPARE(view->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    Part<QLineEdit>(next, "MenusFileEdit")->setText(QStringLiteral("menus.cfg"));
+    Part<QLineEdit>(next, "LanguageFileEdit")->setText(QStringLiteral("language.cfg"));
+    next.LoadButtonClick();
+    QTest::qWait(50);  // the list fills once the window is idle
+    QCOMPARE(Originals(view), descending);
+    // Back to menu order, remembered too.
+    ClickTitle(view, TTextsModel::OriginalColumn);
+    QCOMPARE(Originals(view), menuOrder);
+    next.Document().Close();
+  }
+  TMainForm last;
+  QCOMPARE(Part<QTableView>(last, "TextsView")->horizontalHeader()->sortIndicatorSection(), -1);
+  last.Document().Close();
 }
 
 void WindowLayoutTest::everyPaneListAndFieldHasAName() {

@@ -386,12 +386,35 @@ void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
   for (size_t i = 0; i < texts_.size() && !byName.empty(); ++i) {
     if (byName.contains(NameKey(TrimView(Original(texts_[i])), page))) problem[i] = 1;
   }
-  const bool shown = filter_ != TTextsFilter::Unused;
+  std::vector<int> changed;
   for (size_t i = 0; i < texts_.size(); ++i) {
     if (texts_[i].Problem == static_cast<bool>(problem[i])) continue;
     texts_[i].Problem = problem[i];
-    if (shown) Follow(static_cast<int>(i));
+    changed.push_back(static_cast<int>(i));
   }
+  if (filter_ != TTextsFilter::Unused) FollowAll(changed);
+}
+
+void TTextsModel::FollowAll(const std::vector<int>& bases) {
+  if (bases.empty()) return;
+  // A refill marks many rows at once: one change over the rows that stay,
+  // found through one reverse look-up instead of a search per row.
+  std::vector<int> rowOfBase(Base().size(), -1);
+  for (size_t row = 0; row < shown_.size(); ++row) rowOfBase[static_cast<size_t>(shown_[row])] = static_cast<int>(row);
+  std::vector<int> moving;
+  int first = -1;
+  int last = -1;
+  for (const int base : bases) {
+    const int row = rowOfBase[static_cast<size_t>(base)];
+    if (row < 0 || !Passes(base)) {
+      moving.push_back(base);
+      continue;
+    }
+    first = first < 0 ? row : std::min(first, row);
+    last = std::max(last, row);
+  }
+  if (first >= 0) emit dataChanged(index(first, 0), index(last, ColumnCount - 1));
+  for (const int base : moving) Follow(base);
 }
 
 const TTextsModel::TRow& TTextsModel::RowAt(int row) const {

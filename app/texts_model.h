@@ -145,6 +145,8 @@ class TTextsModel : public QAbstractTableModel {
   void TranslationChanged(const std::string& original);
   // Brings the shown row of base row `base` in line with it: changed, gone or come.
   void Follow(int base);
+  // Follow for many base rows, ascending, changed together.
+  void FollowAll(const std::vector<int>& bases);
   QVariant Display(const TRow& row, int column) const;
   QString PlacesTip(const TRow& row) const;
 

@@ -297,6 +297,7 @@ void TMainForm::ReplaceModel(std::unique_ptr<TVPMenu> menus, std::unique_ptr<TPl
   menus_ = std::move(menus);
   TextsModel->MenusReplaced();
   load_.ReachableTexts.reset();
+  load_.LanguageFileProblems.reset();
   suggestions_.reset();
   pluginEngine_ = std::move(engine);
   follower_->ChecksStale();

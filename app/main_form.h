@@ -324,6 +324,9 @@ class TMainForm : public QMainWindow {
   void MarkPlaceOf(const TPreviewItem* item);
   // Runs the checks on the previews as they stand and shows the problems.
   void UpdateChecks();
+  // The language file's own checks, run again only when the table, the
+  // reachable texts or the code page changed since.
+  const std::vector<TMenuProblem>& LanguageFileProblems();
   // What changed since the last save (main_form_release.cpp).
   void CreateReleaseCommands();
   void RetranslateReleaseChanges();

@@ -22,6 +22,9 @@ void TMainForm::CreateChecks() {
   status_.ProblemsLabel = new QLabel(this);
   status_.ProblemsLabel->setObjectName(QStringLiteral("ProblemsLabel"));
   statusBar()->addPermanentWidget(status_.ProblemsLabel);
+  // Any change of the table may change the language file's own checks.
+  connect(document_, &TTranslationDocument::TranslationChanged, this, [this] { load_.LanguageFileProblems.reset(); });
+  connect(document_, &TTranslationDocument::TableReplaced, this, [this] { load_.LanguageFileProblems.reset(); });
   connect(ChecksPane, &TChecksPane::ProblemChosen, this, [this](const TMenuProblem& problem) {
     if (TPreviewItem* item = FirstItemOf(problem)) Reveal(item);
   });
@@ -38,10 +41,8 @@ bool SameProblems(const std::vector<TMenuProblem>& a, const std::vector<TMenuPro
 void TMainForm::UpdateChecks() {
   TCheckReport report = CheckPreviews(Roots(), *menus_, CodePage());
   // The language file's own checks, as glossmith-cli lint reports them.
-  for (TMenuProblem& problem :
-       CheckLanguageFile(ReachableTextsOfLoad(), document_->Table(), CodePage(), kGivenPlugins)) {
-    report.Problems.push_back(std::move(problem));
-  }
+  const std::vector<TMenuProblem>& ofFile = LanguageFileProblems();
+  report.Problems.insert(report.Problems.end(), ofFile.begin(), ofFile.end());
   // Spelling and terminology, with the dictionary and glossary chosen.
   for (TMenuProblem& problem : wordingAids_->Check(ReachableTextsOfLoad(), document_->Table(), CodePage())) {
     report.Problems.push_back(std::move(problem));
@@ -49,6 +50,15 @@ void TMainForm::UpdateChecks() {
   // Most answers leave the problems as they were; filling the list again
   // would cost more than finding them.
   if (!SameProblems(report.Problems, problemTips_.Problems())) ShowProblems(std::move(report.Problems));
+}
+
+const std::vector<TMenuProblem>& TMainForm::LanguageFileProblems() {
+  if (!load_.LanguageFileProblems || load_.LanguageFilePage != CodePage()) {
+    load_.LanguageFileProblems =
+        CheckLanguageFile(ReachableTextsOfLoad(), document_->Table(), CodePage(), kGivenPlugins);
+    load_.LanguageFilePage = CodePage();
+  }
+  return *load_.LanguageFileProblems;
 }
 
 void TMainForm::ChecksStale() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "checks/menu_checks.h"
 #include "definitions/menu_model.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
@@ -109,6 +110,11 @@ struct TLoadState {
   std::unique_ptr<TVPMenu> RetiredMenus;
   std::optional<int> RunCodePage;                          // --encoding, for the language file opened at start
   std::optional<std::vector<std::string>> ReachableTexts;  // forgotten when the menus are replaced
+  // The language file's own checks of ReachableTexts at LanguageFilePage: a
+  // plugin tick cannot change them. Forgotten with ReachableTexts and at
+  // every change of the table.
+  std::optional<std::vector<TMenuProblem>> LanguageFileProblems;
+  int LanguageFilePage = 0;
   std::string PendingJournal;  // the journal Recover unsaved work... chose, for the load it runs
 };
 

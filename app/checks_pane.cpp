@@ -62,6 +62,11 @@ class TProblemList : public QAbstractListModel {
     std::map<std::vector<std::string>, size_t> groupOf;
     std::vector<size_t> group(problems.size());
     for (size_t i = 0; i < problems.size(); ++i) {
+      // The checks name one menu many times in a row: its group is known then.
+      if (i > 0 && problems[i].Menu == problems[i - 1].Menu) {
+        group[i] = group[i - 1];
+        continue;
+      }
       group[i] = groupOf.emplace(problems[i].Menu.Captions(), groupOf.size()).first->second;
     }
     std::vector<size_t> order(problems.size());

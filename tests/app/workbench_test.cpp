@@ -63,6 +63,7 @@ class WorkbenchTest : public QObject {
   void findListsItemsAndOpensTheChosenOne();
   void findFollowsAPluginSwitch();
   void checksFollowAnAnswerThatFixesACollision();
+  void languageFileChecksFollowAnswersNotPluginTicks();
   void windowCommandsWinOverPreviewShortcuts();
   void textFieldsKeepTheirKeys();
 };
@@ -284,6 +285,24 @@ void WorkbenchTest::findFollowsAPluginSwitch() {
   QCOMPARE(findOpen(), 2);
   Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Unchecked);
   QCOMPARE(findOpen(), 1);
+}
+
+// The language file's own checks are kept from tick to tick, and run again
+// once an answer changed the table.
+void WorkbenchTest::languageFileChecksFollowAnswersNotPluginTicks() {
+  LoadedWindow f("Main {\n:File\n}\nFile {\nOpen\n&Open\n%ifplugin mailer\nMail\n%endif\n}\n", "Open=Öffnen\r\n",
+                 {kUtf8CodePage, true});
+  TChecksPane* checks = Part<TChecksPane>(f.Form, "ChecksPane");
+  QTest::qWait(0);  // the checks run once the window is idle
+  const int before = checks->ProblemCount();
+  f.Form.Questions().AskTranslation = [](const std::string&, const std::string&) { return "&Aufmachen"; };
+  f.MenuItem({"File", "&Open"})->trigger();
+  QTRY_COMPARE(checks->ProblemCount(), before + 1);  // "Open" and "&Open" translated differently
+  Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Checked);
+  QTest::qWait(0);
+  QTRY_COMPARE(checks->ProblemCount(), before + 1);
+  f.Form.Document().Undo();
+  QTRY_COMPARE(checks->ProblemCount(), before);
 }
 
 void WorkbenchTest::checksFollowAnAnswerThatFixesACollision() {

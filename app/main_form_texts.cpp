@@ -56,6 +56,9 @@ void TMainForm::MarkPlaceOf(const TPreviewItem* item) {
 // After the previews show the table: the model reads the items' marks.
 void TMainForm::ShowTextsAnew() {
   TextsModel->Reset();
+  // A refill forgets the rows' problem marks, and the checks show problems
+  // again only when they differ: the ones shown now go back on at once.
+  TextsModel->SetProblems(problemTips_.Problems());
   ShowReferenceColumn();
 }
 

@@ -12,11 +12,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QTableView>
 #include <QUndoStack>
 #include <QtTest>
 
 #include "app/checks_pane.h"
 #include "app/debug_memo.h"
+#include "app/texts_model.h"
 #include "platform/code_pages.h"
 #include "tests/support/loaded_window.h"
 #include "tests/support/shown_tool_tip.h"
@@ -298,9 +300,13 @@ void WorkbenchTest::languageFileChecksFollowAnswersNotPluginTicks() {
   f.Form.Questions().AskTranslation = [](const std::string&, const std::string&) { return "&Aufmachen"; };
   f.MenuItem({"File", "&Open"})->trigger();
   QTRY_COMPARE(checks->ProblemCount(), before + 1);  // "Open" and "&Open" translated differently
+  auto& texts = *qobject_cast<TTextsModel*>(Part<QTableView>(f.Form, "TextsView")->model());
+  QTRY_VERIFY(texts.HasProblemAt(texts.RowOf("Open")));
   Part<QListWidget>(f.Form, "PluginCheckList")->item(0)->setCheckState(Qt::Checked);
   QTest::qWait(0);
   QTRY_COMPARE(checks->ProblemCount(), before + 1);
+  // The list was filled again for the tick; the same problems keep their marks.
+  QVERIFY(texts.HasProblemAt(texts.RowOf("Open")));
   f.Form.Document().Undo();
   QTRY_COMPARE(checks->ProblemCount(), before);
 }

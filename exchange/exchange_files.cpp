@@ -29,35 +29,12 @@ TExchangeFormat ExchangeFormatOf(const std::string& fileName, std::string_view b
   return first != std::string_view::npos && bytes[first] == '<' ? TExchangeFormat::Xliff : TExchangeFormat::Po;
 }
 
-std::string LanguageOfCodePage(int codePage) {
-  switch (codePage) {
-    case 874:
-      return "th";
-    case 932:
-      return "ja";
-    case 936:
-      return "zh_CN";
-    case 949:
-      return "ko";
-    case 950:
-      return "zh_TW";
-    case 1253:
-      return "el";
-    case 1255:
-      return "he";
-    case 1258:
-      return "vi";
-    default:
-      return std::string();
-  }
-}
-
 TPoHeader ExportPoHeader(const std::string& menuName, int codePage, const std::string& language) {
   TPoHeader header = {{"Project-Id-Version", menuName},
                       {"MIME-Version", "1.0"},
                       {"Content-Type", "text/plain; charset=UTF-8"},
                       {"Content-Transfer-Encoding", "8bit"}};
-  const std::string written = language.empty() ? LanguageOfCodePage(codePage) : PoLanguage(language);
+  const std::string written = PoLanguage(language.empty() ? LanguageTagOfCodePage(codePage) : language);
   if (!written.empty()) header.emplace_back("Language", written);
   header.emplace_back("X-Generator", "Glossmith " + std::string(kGlossmithVersion));
   return header;
@@ -65,7 +42,7 @@ TPoHeader ExportPoHeader(const std::string& menuName, int codePage, const std::s
 
 TXliffHeader ExportXliffHeader(const std::string& menuName, int codePage, const std::string& language) {
   // XLIFF takes BCP 47 tags: "zh-CN", not gettext's "zh_CN".
-  std::string tag = language.empty() ? LanguageOfCodePage(codePage) : language;
+  std::string tag = language.empty() ? LanguageTagOfCodePage(codePage) : language;
   for (char& c : tag) {
     if (c == '_') c = '-';
   }

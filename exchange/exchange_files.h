@@ -22,10 +22,6 @@ enum class TExchangeFormat { Po, Xliff, Xliff2 };
 // them apart.
 TExchangeFormat ExchangeFormatOf(const std::string& fileName, std::string_view bytes);
 
-// The language code the page is written for beyond doubt ("ja" for
-// Shift_JIS), "" when it serves several (windows-1252, UTF-8, ...).
-std::string LanguageOfCodePage(int codePage);
-
 // `menuName` is the menu file's name without its folder; `language` the
 // translation's BCP 47 tag, "" when not named (then the code page's own
 // language, if it has one beyond doubt).

@@ -68,8 +68,17 @@ std::string TagOfWord(const std::string& word) {
   return std::string();
 }
 
-// The language the page is made for beyond doubt.
-std::string TagOfCodePage(int codePage) {
+std::string BaseName(std::string_view fileName) {
+  const size_t slash = fileName.find_last_of("/\\");
+  std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
+  const size_t dot = base.rfind('.');
+  if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
+  return std::string(base);
+}
+
+}  // namespace
+
+std::string LanguageTagOfCodePage(int codePage) {
   switch (codePage) {
     case 874:
       return "th";
@@ -91,16 +100,6 @@ std::string TagOfCodePage(int codePage) {
       return std::string();
   }
 }
-
-std::string BaseName(std::string_view fileName) {
-  const size_t slash = fileName.find_last_of("/\\");
-  std::string_view base = slash == std::string_view::npos ? fileName : fileName.substr(slash + 1);
-  const size_t dot = base.rfind('.');
-  if (dot != std::string_view::npos && dot > 0) base = base.substr(0, dot);
-  return std::string(base);
-}
-
-}  // namespace
 
 std::optional<std::string> NormalLanguageTag(std::string_view typed) {
   while (!typed.empty() && std::isspace(static_cast<unsigned char>(typed.front()))) typed.remove_prefix(1);
@@ -136,7 +135,7 @@ std::string OfferedLanguageTag(int codePage, std::string_view fileName) {
                         TagOfWord(words[i + 1]) != words[i + 1];
     return region ? *NormalLanguageTag(tag + "-" + words[i + 1]) : tag;
   }
-  return TagOfCodePage(codePage);
+  return LanguageTagOfCodePage(codePage);
 }
 
 std::string PoLanguage(std::string_view tag) {

@@ -21,6 +21,10 @@ std::optional<std::string> NormalLanguageTag(std::string_view typed);
 // "" when neither says.
 std::string OfferedLanguageTag(int codePage, std::string_view fileName);
 
+// The language the page is written for beyond doubt ("ja" for Shift_JIS,
+// "zh-CN" for GBK), "" when it serves several (windows-1252, UTF-8, ...).
+std::string LanguageTagOfCodePage(int codePage);
+
 // gettext's form for a PO Language header: "pt_BR".
 std::string PoLanguage(std::string_view tag);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "translations/same_text.h"
+#include "translations/text_words.h"
 #include "translations/translation_table.h"
 
 namespace glossmith {
@@ -35,10 +36,6 @@ struct TSuggestion {
   std::string Utf8 = std::string();
   char32_t Unwritable = 0;
 };
-
-// Similar texts score at least this, and share two words or all the words
-// of the shorter text.
-inline constexpr int kMinSimilarScore = 50;
 
 class TSuggestionIndex {
  public:

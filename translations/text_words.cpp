@@ -76,4 +76,35 @@ size_t EditDistance(std::string_view a, std::string_view b) {
   return row[b.size()];
 }
 
+// Half of the longer text's words, and more than one word unless that is all
+// the shorter text has: two-word texts sharing one word ("Page setup",
+// "Page source") seldom translate alike.
+bool SharesEnough(size_t shared, size_t words, size_t otherWords) {
+  const size_t longer = std::max(words, otherWords);
+  const size_t shorter = std::min(words, otherWords);
+  return shared * 100 >= longer * kMinSimilarScore && (shared >= 2 || shared == shorter);
+}
+
+// A text scoring at least half shares at least half of the asked text's
+// words, so it holds one of the rarest words beyond that half: only the
+// texts holding those are looked at.
+std::vector<size_t> SimilarCandidates(const std::vector<int>& asked,
+                                      const std::vector<std::vector<size_t>>& textsWithWord) {
+  const size_t words = asked.size();
+  if (words == 0) return {};
+  const auto holders = [&](int word) { return word < 0 ? 0 : textsWithWord[static_cast<size_t>(word)].size(); };
+  std::vector<int> rarest = asked;
+  std::sort(rarest.begin(), rarest.end(), [&](int a, int b) { return holders(a) < holders(b); });
+  const size_t needed = (words * kMinSimilarScore + 99) / 100;
+  std::vector<size_t> candidates;
+  for (size_t i = 0; i < words - needed + 1; ++i) {
+    if (rarest[i] < 0) continue;
+    const auto& with = textsWithWord[static_cast<size_t>(rarest[i])];
+    candidates.insert(candidates.end(), with.begin(), with.end());
+  }
+  std::sort(candidates.begin(), candidates.end());
+  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  return candidates;
+}
+
 }  // namespace glossmith

@@ -134,24 +134,11 @@ std::vector<TMemoryMatch> TTranslationMemory::Find(std::string_view text, size_t
   return out;
 }
 
-// As the language file's own suggestions: a text scoring at least half holds
-// one of the rarest words beyond that half of the asked text's.
+// Similar as the language file's own suggestions are.
 void TTranslationMemory::AddSimilar(const std::string& key, size_t max, std::vector<TMemoryMatch>& out) const {
   const std::vector<int> asked = WordIds(key);
   const size_t words = asked.size();
-  if (words == 0) return;
-  const auto holders = [&](int word) { return word < 0 ? 0 : unitsWithWord_[static_cast<size_t>(word)].size(); };
-  std::vector<int> rarest = asked;
-  std::sort(rarest.begin(), rarest.end(), [&](int a, int b) { return holders(a) < holders(b); });
-  const size_t needed = (words * kMinSimilarScore + 99) / 100;
-  std::vector<size_t> candidates;
-  for (size_t i = 0; i < words - needed + 1; ++i) {
-    if (rarest[i] < 0) continue;
-    const auto& with = unitsWithWord_[static_cast<size_t>(rarest[i])];
-    candidates.insert(candidates.end(), with.begin(), with.end());
-  }
-  std::sort(candidates.begin(), candidates.end());
-  candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
+  const std::vector<size_t> candidates = SimilarCandidates(asked, unitsWithWord_);
   struct TScored {
     int Score;
     size_t Distance, Unit;
@@ -162,7 +149,7 @@ void TTranslationMemory::AddSimilar(const std::string& key, size_t max, std::vec
     if (unit.Removed || unit.Key == key) continue;
     const size_t longer = std::max(words, unit.Words.size());
     const size_t shared = SharedCount(asked, unit.Words);
-    if (shared * 100 < longer * kMinSimilarScore) continue;
+    if (!SharesEnough(shared, words, unit.Words.size())) continue;
     scored.push_back({static_cast<int>(shared * 100 / longer), 0, index});
   }
   std::stable_sort(scored.begin(), scored.end(), [](const TScored& a, const TScored& b) { return a.Score > b.Score; });

@@ -48,6 +48,16 @@ TEST(TranslationMemory, RanksTheSameTextBeforeSimilarOnesAcrossSources) {
             (std::vector<std::string>{"Auf <&Open; team.tmx; exact; 100>", "Offnen <open; team.tmx; exact; 100>"}));
 }
 
+// The language file's own rule: two-word texts sharing one word seldom
+// translate alike, unless that word is all the shorter text has.
+TEST(TranslationMemory, SimilarOnlyWhereEnoughWordsAreShared) {
+  TTranslationMemory memory;
+  memory.Add(Source("team.tmx", {{"Page source", "Seitenquelltext"}, {"Page setup options", "Seitenoptionen"}}));
+  EXPECT_EQ(Lines(memory.Find("Page setup")),
+            (std::vector<std::string>{"Seitenoptionen <Page setup options; team.tmx; 66>"}));
+  EXPECT_EQ(Lines(memory.Find("Page")), (std::vector<std::string>{"Seitenquelltext <Page source; team.tmx; 50>"}));
+}
+
 TEST(TranslationMemory, CombinesWithTheFilesOwnSuggestions) {
   const std::vector<TSuggestion> own = {{"\xD6"
                                          "ffnen",

@@ -16,6 +16,7 @@
 #include "document/document_journal.h"
 #include "document/translation_document.h"
 #include "platform/errors.h"
+#include "tests/support/file_sandbox.h"
 #include "translations/content_hash.h"
 
 #ifndef _WIN32
@@ -30,11 +31,8 @@ using namespace glossmith;
 
 namespace {
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void Write(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
+using test::ReadBytes;
+using test::WriteBytes;
 
 std::vector<std::string> Lines(const TTranslationDocument& document) { return document.Table().Translations().Lines(); }
 
@@ -100,7 +98,7 @@ void JournalFaultsTest::failedWritesAreWrittenWholeLater_data() {
 // lines of a table the journal would never have seen, were they appended.
 void JournalFaultsTest::failedWritesAreWrittenWholeLater() {
   QFETCH(int, failures);
-  Write("full.cfg", kFile);
+  WriteBytes("full.cfg", kFile);
   std::vector<std::string> before;
   {
     TTranslationDocument crashed;
@@ -118,11 +116,11 @@ void JournalFaultsTest::failedWritesAreWrittenWholeLater() {
   TRestoreResult result;
   QCOMPARE(Restored("full.cfg", &result), before);
   QVERIFY(result.Merged.empty());
-  QCOMPARE(Read("full.cfg"), std::string(kFile));
+  QCOMPARE(ReadBytes("full.cfg"), std::string(kFile));
 }
 
 void JournalFaultsTest::retryKeepsWhatWasMadeWhileTheDiskWasFull() {
-  Write("retry.cfg", kFile);
+  WriteBytes("retry.cfg", kFile);
   std::vector<std::string> before;
   {
     TTranslationDocument crashed;
@@ -147,7 +145,7 @@ void JournalFaultsTest::deletedFolderIsMadeAgain() {
 #ifdef _WIN32
   QSKIP("Windows deletes no folder whose journal and locks the program holds open");
 #else
-  Write("deleted.cfg", kFile);
+  WriteBytes("deleted.cfg", kFile);
   std::vector<std::string> before;
   {
     TTranslationDocument crashed;
@@ -169,7 +167,7 @@ void JournalFaultsTest::deletedFolderIsMadeAgain() {
 // first is replayed, the rest merged original by original; nothing is
 // written onto another line, and nothing throws.
 void JournalFaultsTest::recordsThatDoNotFitAreMergedAsOneStep() {
-  Write("unfit.cfg", kFile);
+  WriteBytes("unfit.cfg", kFile);
   {
     TRecoveryJournal journal = TRecoveryJournal::Create(
         JournalPathOf("unfit.cfg"), TJournalHeader{CanonicalFileName("unfit.cfg"), Sha256Hex(kFile)});
@@ -192,14 +190,14 @@ void JournalFaultsTest::recordsThatDoNotFitAreMergedAsOneStep() {
 }
 
 void JournalFaultsTest::restoreOfAChangedFileIsOneUndoableStep() {
-  Write("changed.cfg", kFile);
+  WriteBytes("changed.cfg", kFile);
   {
     TTranslationDocument crashed;
     crashed.Open("changed.cfg");
     Do(crashed, "&View=&Sicht");
     Do(crashed, "&File=");
   }
-  Write("changed.cfg", std::string("&Extra=EXTERN\r\n") + kFile);
+  WriteBytes("changed.cfg", std::string("&Extra=EXTERN\r\n") + kFile);
   std::vector<std::string> restored;
   {
     TTranslationDocument next;
@@ -223,7 +221,7 @@ void JournalFaultsTest::restoreOfAChangedFileIsOneUndoableStep() {
 }
 
 void JournalFaultsTest::failedLoadOfTheOwnFileKeepsLockAndJournal() {
-  Write("own.cfg", kFile);
+  WriteBytes("own.cfg", kFile);
   std::vector<std::string> before;
   {
     TTranslationDocument document;
@@ -244,7 +242,7 @@ void JournalFaultsTest::failedLoadOfTheOwnFileKeepsLockAndJournal() {
 }
 
 void JournalFaultsTest::mergeOntoAFolderChangesNothing() {
-  Write("merge.cfg", kFile);
+  WriteBytes("merge.cfg", kFile);
   TTranslationDocument document;
   document.Open("merge.cfg");
   Do(document, "&Help=Hilfe!");
@@ -263,7 +261,7 @@ void JournalFaultsTest::hardLinkIsTheSameFile() {
 #ifdef _WIN32
   QSKIP("hard links need NTFS, which the Windows test run may not have");
 #else
-  Write("linked.cfg", kFile);
+  WriteBytes("linked.cfg", kFile);
   std::filesystem::create_hard_link("linked.cfg", "other-name.cfg");
   TTranslationDocument first;
   first.Open("linked.cfg");
@@ -272,7 +270,7 @@ void JournalFaultsTest::hardLinkIsTheSameFile() {
   QVERIFY_THROWS_EXCEPTION(EFileInUseError, second.Open("other-name.cfg"));
   Do(first, "&Help=Hilfe!");
   first.Save();  // a new inode for this name; the other name keeps the old file
-  QCOMPARE(Read("other-name.cfg"), std::string(kFile));
+  QCOMPARE(ReadBytes("other-name.cfg"), std::string(kFile));
   second.Open("other-name.cfg");  // another file now
   TTranslationDocument third;
   std::filesystem::create_hard_link("linked.cfg", "copy-of-new.cfg");
@@ -307,7 +305,7 @@ void JournalFaultsTest::namelessTranslationIsJournaled() {
 }
 
 void JournalFaultsTest::nulByteIsReported() {
-  Write("nul-byte.cfg", std::string("a=x\r\nb=y\0junk\r\nc=z\r\n", 20));
+  WriteBytes("nul-byte.cfg", std::string("a=x\r\nb=y\0junk\r\nc=z\r\n", 20));
   TTranslationDocument document;
   document.Open("nul-byte.cfg");
   QVERIFY(document.CutAtNul());
@@ -322,7 +320,7 @@ void JournalFaultsTest::fileSizeLimitInAChild() {
 #ifdef _WIN32
   QSKIP("RLIMIT_FSIZE exists only on POSIX systems");
 #else
-  Write("limit.cfg", kFile);
+  WriteBytes("limit.cfg", kFile);
   std::vector<std::string> expected;
   {
     TTranslationDocument model;  // the same answers, no limit, no journal kept

@@ -15,16 +15,14 @@
 
 #include "document/document_journal.h"
 #include "platform/errors.h"
+#include "tests/support/file_sandbox.h"
 
 using namespace glossmith;
 
 namespace {
 
-std::string Read(const std::string& name) {
-  std::ifstream in(name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-void Write(const std::string& name, const std::string& bytes) { std::ofstream(name, std::ios::binary) << bytes; }
+using test::ReadBytes;
+using test::WriteBytes;
 
 std::vector<std::string> Lines(const TTranslationDocument& document) { return document.Table().Translations().Lines(); }
 std::string Join(const std::vector<std::string>& lines) {
@@ -91,7 +89,7 @@ void TranslationDocumentTest::stepsApplyAndTakeBackExactLines() {
   QFETCH(QStringList, steps);
   QFETCH(QString, after);
   QFETCH(bool, modified);
-  Write("steps.cfg", file.replace(QLatin1Char('|'), QStringLiteral("\r\n")).toStdString() + "\r\n");
+  WriteBytes("steps.cfg", file.replace(QLatin1Char('|'), QStringLiteral("\r\n")).toStdString() + "\r\n");
   TTranslationDocument document;
   document.Open("steps.cfg");
   for (const QString& step : steps) Do(document, step.toStdString());
@@ -100,14 +98,14 @@ void TranslationDocumentTest::stepsApplyAndTakeBackExactLines() {
 }
 
 void TranslationDocumentTest::unsavedFollowsTheHistory() {
-  Write("clean.cfg", "a=x\n");
+  WriteBytes("clean.cfg", "a=x\n");
   TTranslationDocument document;
   document.Open("clean.cfg");
   Do(document, "b=y");
   QVERIFY(document.IsModified());
   document.Save();
   QVERIFY(!document.IsModified());
-  QCOMPARE(Read("clean.cfg"), std::string("a=x\nb=y\n"));  // LF kept
+  QCOMPARE(ReadBytes("clean.cfg"), std::string("a=x\nb=y\n"));  // LF kept
   Do(document, "undo");
   QVERIFY(document.IsModified());
   Do(document, "redo");
@@ -152,22 +150,22 @@ void TranslationDocumentTest::mergeKeepsWhatAnotherProgramWrote() {
   const auto bytes = [&lineBreak](QString lines) {
     return lines.replace(QLatin1Char('|'), lineBreak).toStdString() + lineBreak.toStdString();
   };
-  Write("merge.cfg", bytes(file));
+  WriteBytes("merge.cfg", bytes(file));
   TTranslationDocument document;
   document.Open("merge.cfg");
   for (const QString& step : steps) Do(document, step.toStdString());
-  Write("merge.cfg", bytes(outside));
+  WriteBytes("merge.cfg", bytes(outside));
   QCOMPARE(document.CheckDisk(), TDiskChange::Changed);
   document.MergeWithDisk();
   QCOMPARE(document.IsModified(), merged != outside);  // unsaved only where the translator's changes remain
   QVERIFY(!document.History()->canUndo());             // the history starts again from the merge
   document.Save();
-  QCOMPARE(Read("merge.cfg"), bytes(merged));
+  QCOMPARE(ReadBytes("merge.cfg"), bytes(merged));
   QCOMPARE(document.CheckDisk(), TDiskChange::None);  // our own save is no change
 }
 
 void TranslationDocumentTest::journalBringsBackAnUnsavedRun() {
-  Write("crash.cfg", "a=x\r\nb=y\r\n");
+  WriteBytes("crash.cfg", "a=x\r\nb=y\r\n");
   std::vector<std::string> before;
   {
     TTranslationDocument crashed;
@@ -187,17 +185,17 @@ void TranslationDocumentTest::journalBringsBackAnUnsavedRun() {
   QCOMPARE(Lines(next), (std::vector<std::string>{"a=x", "b=y"}));
   next.History()->redo();
   next.Save();
-  QCOMPARE(Read("crash.cfg"), std::string("a=x\r\nb=y\r\nc=z\r\n"));
+  QCOMPARE(ReadBytes("crash.cfg"), std::string("a=x\r\nb=y\r\nc=z\r\n"));
 }
 
 void TranslationDocumentTest::journalOfAChangedFileIsMerged() {
-  Write("moved.cfg", "a=x\r\n");
+  WriteBytes("moved.cfg", "a=x\r\n");
   {
     TTranslationDocument crashed;
     crashed.Open("moved.cfg");
     Do(crashed, "b=y");
   }
-  Write("moved.cfg", "z=EXTERN\r\na=x\r\n");  // another program, before the next start
+  WriteBytes("moved.cfg", "z=EXTERN\r\na=x\r\n");  // another program, before the next start
   TTranslationDocument next;
   next.Open("moved.cfg");
   QCOMPARE(next.RecoverableChanges(), size_t(1));
@@ -206,11 +204,11 @@ void TranslationDocumentTest::journalOfAChangedFileIsMerged() {
   QCOMPARE(restored.Merged, std::vector<std::string>{"b"});
   QVERIFY(next.History()->canUndo());  // the merge is one step
   next.Save();
-  QCOMPARE(Read("moved.cfg"), std::string("z=EXTERN\r\na=x\r\nb=y\r\n"));
+  QCOMPARE(ReadBytes("moved.cfg"), std::string("z=EXTERN\r\na=x\r\nb=y\r\n"));
 }
 
 void TranslationDocumentTest::journalGoesWithSaveAndWithUndoToTheSavedState() {
-  Write("gone.cfg", "a=x\r\n");
+  WriteBytes("gone.cfg", "a=x\r\n");
   {
     TTranslationDocument saved;
     saved.Open("gone.cfg");
@@ -230,22 +228,22 @@ void TranslationDocumentTest::journalGoesWithSaveAndWithUndoToTheSavedState() {
 }
 
 void TranslationDocumentTest::unreadableJournalIsKeptAside() {
-  Write("garbled.cfg", "a=x\r\n");
+  WriteBytes("garbled.cfg", "a=x\r\n");
   const std::string journal = QDir(RecoveryFolder())
                                   .filePath(QString::fromStdString(JournalFileName(CanonicalFileName("garbled.cfg"))))
                                   .toStdString();
-  Write(journal, "not a journal at all\n");
+  WriteBytes(journal, "not a journal at all\n");
   TTranslationDocument document;
   document.Open("garbled.cfg");
   QCOMPARE(document.RecoverableChanges(), size_t(0));
   const QString aside = document.UnreadableJournalKeptAt();
   QVERIFY(!aside.isEmpty());
-  QCOMPARE(Read(aside.toStdString()), std::string("not a journal at all\n"));  // kept, never deleted
+  QCOMPARE(ReadBytes(aside.toStdString()), std::string("not a journal at all\n"));  // kept, never deleted
   QCOMPARE(Lines(document), std::vector<std::string>{"a=x"});
 }
 
 void TranslationDocumentTest::secondDocumentOnTheSameFileIsRefused() {
-  Write("shared.cfg", "a=x\r\n");
+  WriteBytes("shared.cfg", "a=x\r\n");
   TTranslationDocument first;
   first.Open("shared.cfg");
   TTranslationDocument second;

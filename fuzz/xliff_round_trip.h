@@ -13,7 +13,8 @@ namespace glossmith::fuzz {
 
 // XML counts CR, LF and CR LF as line breaks: at most one line per CR or LF.
 inline int XmlLinesAtMost(std::string_view bytes) {
-  return 1 + static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n') + std::count(bytes.begin(), bytes.end(), '\r'));
+  return 1 +
+         static_cast<int>(std::count(bytes.begin(), bytes.end(), '\n') + std::count(bytes.begin(), bytes.end(), '\r'));
 }
 
 // `write` turns the units into a file; reading it gives the same units back,

@@ -8,12 +8,12 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <map>
-#include <numeric>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "checks/problem_texts.h"
+#include "menu_grouping.h"
 
 namespace glossmith {
 
@@ -28,57 +28,46 @@ class TProblemList : public QAbstractListModel {
 
   explicit TProblemList(QObject* parent) : QAbstractListModel(parent) {}
 
-  void Reset(std::vector<TMenuProblem> problems, int codePage, TTranslationLookup translationOf) {
+  void Reset(TSharedProblems problems, int codePage, TTranslationLookup translationOf) {
     beginResetModel();
-    problems_ = GroupedByMenu(std::move(problems));
+    problems_ = std::move(problems);
+    order_ = problems_ ? GroupedByMenu(*problems_) : std::vector<size_t>();
     codePage_ = codePage;
     translationOf_ = std::move(translationOf);
     endResetModel();
   }
   // The sentences are worded anew in the new language.
   void Reword() {
-    if (!problems_.empty()) emit dataChanged(index(0), index(rowCount() - 1));
+    if (!order_.empty()) emit dataChanged(index(0), index(rowCount() - 1));
   }
-  const std::vector<TMenuProblem>& Problems() const { return problems_; }
+  const TMenuProblem& At(size_t row) const { return (*problems_)[order_[row]]; }
+  // The row showing a problem `same` takes for its own, or -1.
+  template <typename TSame>
+  int RowWhere(TSame same) const {
+    for (size_t row = 0; row < order_.size(); ++row) {
+      if (same(At(row))) return static_cast<int>(row);
+    }
+    return -1;
+  }
 
   int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : static_cast<int>(problems_.size());
+    return parent.isValid() ? 0 : static_cast<int>(order_.size());
   }
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount()) return {};
     const size_t row = static_cast<size_t>(index.row());
     if (role == HeadingRole || role == Qt::AccessibleDescriptionRole) {
-      if (row > 0 && problems_[row - 1].Menu == problems_[row].Menu) return {};
-      return TranslatedText(ProblemPlace(problems_[row], codePage_));
+      if (row > 0 && At(row - 1).Menu == At(row).Menu) return {};
+      return TranslatedText(ProblemPlace(At(row), codePage_));
     }
     const bool shown = role == Qt::DisplayRole || role == Qt::ToolTipRole;
     if (!shown) return {};
-    return ProblemText(problems_[row], translationOf_, codePage_);
+    return ProblemText(At(row), translationOf_, codePage_);
   }
 
  private:
-  // Stable: within a menu the checks' order stays.
-  static std::vector<TMenuProblem> GroupedByMenu(std::vector<TMenuProblem> problems) {
-    std::map<std::vector<std::string>, size_t> groupOf;
-    std::vector<size_t> group(problems.size());
-    for (size_t i = 0; i < problems.size(); ++i) {
-      // The checks name one menu many times in a row: its group is known then.
-      if (i > 0 && problems[i].Menu == problems[i - 1].Menu) {
-        group[i] = group[i - 1];
-        continue;
-      }
-      group[i] = groupOf.emplace(problems[i].Menu.Captions(), groupOf.size()).first->second;
-    }
-    std::vector<size_t> order(problems.size());
-    std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return group[a] < group[b]; });
-    std::vector<TMenuProblem> grouped;
-    grouped.reserve(problems.size());
-    for (const size_t i : order) grouped.push_back(std::move(problems[i]));
-    return grouped;
-  }
-
-  std::vector<TMenuProblem> problems_;
+  TSharedProblems problems_;
+  std::vector<size_t> order_;  // the rows' problems, as indices into *problems_
   int codePage_ = kWesternCodePage;
   TTranslationLookup translationOf_;
 };
@@ -182,18 +171,14 @@ bool SameProblem(const TMenuProblem& a, const TMenuProblem& b) {
 
 // The chosen problem stays chosen while it is still there, so an answer that
 // fixes another one does not lose the user's place in the list.
-void TChecksPane::ShowProblems(std::vector<TMenuProblem> problems, int codePage, TTranslationLookup translationOf) {
+void TChecksPane::ShowProblems(TSharedProblems problems, int codePage, TTranslationLookup translationOf) {
   const QModelIndex current = list_->currentIndex();
   std::optional<TMenuProblem> chosen;
-  if (current.isValid() && current.row() < ProblemCount()) {
-    chosen = problems_->Problems()[static_cast<size_t>(current.row())];
-  }
+  if (current.isValid() && current.row() < ProblemCount()) chosen = problems_->At(static_cast<size_t>(current.row()));
   problems_->Reset(std::move(problems), codePage, std::move(translationOf));
   if (!chosen) return;
-  const std::vector<TMenuProblem>& now = problems_->Problems();
-  const auto again =
-      std::find_if(now.begin(), now.end(), [&](const TMenuProblem& p) { return SameProblem(p, *chosen); });
-  if (again != now.end()) list_->setCurrentIndex(problems_->index(static_cast<int>(again - now.begin())));
+  const int again = problems_->RowWhere([&](const TMenuProblem& p) { return SameProblem(p, *chosen); });
+  if (again >= 0) list_->setCurrentIndex(problems_->index(again));
 }
 
 void TChecksPane::changeEvent(QEvent* event) {
@@ -226,7 +211,7 @@ void TChecksPane::ChooseNext(bool forward) {
 void TChecksPane::Choose(const QModelIndex& line) {
   if (!line.isValid() || line.row() >= ProblemCount()) return;
   // A copy: the receiver may show new problems, replacing this list.
-  const TMenuProblem chosen = problems_->Problems()[static_cast<size_t>(line.row())];
+  const TMenuProblem chosen = problems_->At(static_cast<size_t>(line.row()));
   emit ProblemChosen(chosen);
 }
 

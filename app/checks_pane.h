@@ -9,6 +9,7 @@
 #include "checks/menu_checks.h"
 #include "checks/problem_sentences.h"
 #include "platform/code_pages.h"
+#include "preview/problem_tips.h"
 
 class QLabel;
 class QListView;
@@ -23,11 +24,10 @@ class TChecksPane : public QWidget {
  public:
   explicit TChecksPane(QWidget* parent);
 
-  // Replaces the list; captions are shown through `codePage`. With
+  // Replaces the list (nullptr: none); captions are shown through `codePage`. With
   // `translationOf` the sentences tell translated texts from those not yet
   // translated (TranslationsIn(document.Table())).
-  void ShowProblems(std::vector<TMenuProblem> problems, int codePage = kWesternCodePage,
-                    TTranslationLookup translationOf = {});
+  void ShowProblems(TSharedProblems problems, int codePage = kWesternCodePage, TTranslationLookup translationOf = {});
   int ProblemCount() const;
   // Makes the problem after (or before) the current one current and chooses it.
   void ChooseNext(bool forward);

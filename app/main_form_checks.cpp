@@ -1,7 +1,9 @@
 // The "Checks" pane: the problems of the menus as the previews show them now.
 #include <QLabel>
 #include <QStatusBar>
+#include <QThreadPool>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 #include "checks/language_file_checks.h"
@@ -65,11 +67,25 @@ void TMainForm::ChecksStale() {
   if (follower_) follower_->ChecksStale();
 }
 
+namespace {
+// Tens of thousands of problems take milliseconds to free: the last owner
+// frees them on a worker thread, off the window's. Freeing touches only
+// their own memory (what they view belongs to the menus and previews).
+void FreeAside(TSharedProblems problems) {
+  if (problems.use_count() != 1) return;
+  QThreadPool::globalInstance()->start([problems = std::move(problems)]() mutable { problems.reset(); });
+}
+}  // namespace
+
+// One vector for the pane, the tooltips and the status bar.
 void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {
-  TextsModel->SetProblems(problems);
-  ChecksPane->ShowProblems(problems, CodePage(), TranslationsIn(document_->Table()));
-  problemTips_.Show(std::move(problems), CodePage(), TranslationsIn(document_->Table()));
-  const size_t count = problemTips_.Problems().size();
+  const auto shown = std::make_shared<const std::vector<TMenuProblem>>(std::move(problems));
+  TSharedProblems before = problemTips_.Shared();
+  TextsModel->SetProblems(*shown);
+  ChecksPane->ShowProblems(shown, CodePage(), TranslationsIn(document_->Table()));
+  problemTips_.Show(shown, CodePage(), TranslationsIn(document_->Table()));
+  FreeAside(std::move(before));
+  const size_t count = shown->size();
   status_.ProblemsLabel->setText(tr("%n problem(s)", nullptr, static_cast<int>(count)));
 }
 

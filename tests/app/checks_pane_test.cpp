@@ -4,6 +4,7 @@
 
 #include <QListView>
 #include <QtTest>
+#include <memory>
 
 #include "list_lines.h"
 
@@ -12,8 +13,24 @@ using namespace glossmith;
 namespace {
 
 // The texts are views, of literals here.
-TMenuProblem Problem(std::string_view check, std::vector<std::string> menu, std::string key, TProblemTexts texts) {
+TMenuProblem Problem(std::string_view check, TMenuPath menu, std::string key, TProblemTexts texts) {
   return TMenuProblem{check, std::move(menu), std::move(key), std::move(texts), std::string(kAllPluginsOff), {}};
+}
+
+TSharedProblems Shown(std::vector<TMenuProblem> problems) {
+  return std::make_shared<const std::vector<TMenuProblem>>(std::move(problems));
+}
+
+// The first text of each line's problem, in the list's order.
+std::vector<std::string> FirstTexts(const TChecksPane& pane, std::vector<TMenuProblem> problems) {
+  std::vector<std::string> texts;
+  for (int row = 0; row < pane.ProblemCount(); ++row) {
+    const QString line = pane.List()->model()->index(row, 0).data().toString();
+    for (const TMenuProblem& problem : problems) {
+      if (line.contains(QString::fromStdString(std::string(problem.Texts[0])))) texts.emplace_back(problem.Texts[0]);
+    }
+  }
+  return texts;
 }
 
 }  // namespace
@@ -26,6 +43,7 @@ class ChecksPaneTest : public QObject {
   void theChosenProblemStaysChosenAcrossUpdates();
   void nextAndPreviousProblemGoRoundTheList();
   void groupsTheSentencesUnderTheirMenusHeadings();
+  void groupsByTheWholePathAndKeepsTheChosenProblemAcrossRegrouping();
 };
 
 void ChecksPaneTest::showsOneReadableLinePerProblem() {
@@ -33,10 +51,10 @@ void ChecksPaneTest::showsOneReadableLinePerProblem() {
   TChecksPane pane(&window);
   auto* list = window.findChild<QListView*>(QStringLiteral("ChecksList"));
   QVERIFY(list);
-  pane.ShowProblems({Problem("duplicate-access-key", {"Main", "&Bearbeiten"}, "e", {"&Paste", "&Redo"}),
-                     Problem("ellipsis", {"DocumentPopup"}, "",
-                             {"\xD6"
-                              "ffnen..."})});
+  pane.ShowProblems(Shown({Problem("duplicate-access-key", {"Main", "&Bearbeiten"}, "e", {"&Paste", "&Redo"}),
+                           Problem("ellipsis", {"DocumentPopup"}, "",
+                                   {"\xD6"
+                                    "ffnen..."})}));
   QCOMPARE(LinesOf(list),
            QStringList({QString::fromUtf8("\u201C"
                                           "Bearbeiten\u201D menu: \u201C&Paste\u201D and \u201C&Redo\u201D both use "
@@ -65,11 +83,11 @@ void ChecksPaneTest::choosingALineHandsOverItsProblem() {
   std::vector<TMenuProblem> chosen;
   connect(&pane, &TChecksPane::ProblemChosen, this, [&](const TMenuProblem& problem) {
     chosen.push_back(problem);
-    pane.ShowProblems({});  // the window may refresh the list while handling the choice
+    pane.ShowProblems(Shown({}));  // the window may refresh the list while handling the choice
   });
   const std::vector<TMenuProblem> problems = {Problem("too-long", {"Main", "&File"}, "", {"Long"}),
                                               Problem("undefined-menu", {"Main"}, "", {"Missing"})};
-  pane.ShowProblems(problems);
+  pane.ShowProblems(Shown(problems));
   QListView* list = pane.List();
   const QRect second = list->visualRect(list->model()->index(1, 0));
   // A double click is a press and release, then the double-click press.
@@ -78,7 +96,7 @@ void ChecksPaneTest::choosingALineHandsOverItsProblem() {
   QCOMPARE(chosen.size(), size_t{1});
   QCOMPARE(chosen[0].Texts, TProblemTexts{"Missing"});
 
-  pane.ShowProblems(problems);
+  pane.ShowProblems(Shown(problems));
   list->setFocus();
   list->setCurrentIndex(list->model()->index(0, 0));
   QTest::keyClick(list, Qt::Key_Return);
@@ -90,18 +108,18 @@ void ChecksPaneTest::theChosenProblemStaysChosenAcrossUpdates() {
   TChecksPane pane(nullptr);
   const TMenuProblem first = Problem("ellipsis", {"Main"}, "", {"Open..."});
   const TMenuProblem second = Problem("ellipsis", {"Main"}, "", {"Save..."});
-  pane.ShowProblems({first, second});
+  pane.ShowProblems(Shown({first, second}));
   pane.List()->setCurrentIndex(pane.List()->model()->index(1, 0));
   // The first is fixed: the chosen one moves up a line and stays chosen.
-  pane.ShowProblems({second});
+  pane.ShowProblems(Shown({second}));
   QCOMPARE(pane.List()->currentIndex().row(), 0);
-  pane.ShowProblems({first});
+  pane.ShowProblems(Shown({first}));
   QVERIFY(!pane.List()->currentIndex().isValid());
 }
 
 void ChecksPaneTest::nextAndPreviousProblemGoRoundTheList() {
   TChecksPane pane(nullptr);
-  pane.ShowProblems({Problem("ellipsis", {"Main"}, "", {"A..."}), Problem("ellipsis", {"Main"}, "", {"B..."})});
+  pane.ShowProblems(Shown({Problem("ellipsis", {"Main"}, "", {"A..."}), Problem("ellipsis", {"Main"}, "", {"B..."})}));
   std::vector<std::string> chosen;
   QObject::connect(&pane, &TChecksPane::ProblemChosen,
                    [&chosen](const TMenuProblem& problem) { chosen.emplace_back(problem.Texts[0]); });
@@ -116,10 +134,10 @@ void ChecksPaneTest::groupsTheSentencesUnderTheirMenusHeadings() {
   pane.resize(300, 400);
   pane.show();
   QVERIFY(QTest::qWaitForWindowExposed(&pane));
-  pane.ShowProblems({Problem("ellipsis", {"Main", "&Datei"}, "", {"Open..."}),
-                     Problem("ellipsis", {"DocumentPopup"}, "", {"Copy..."}),
-                     Problem("too-long", {"Main", "&Datei"}, "", {"Print"}),
-                     Problem("ellipsis", {"Main"}, "", {"Help..."})});
+  pane.ShowProblems(
+      Shown({Problem("ellipsis", {"Main", "&Datei"}, "", {"Open..."}),
+             Problem("ellipsis", {"DocumentPopup"}, "", {"Copy..."}),
+             Problem("too-long", {"Main", "&Datei"}, "", {"Print"}), Problem("ellipsis", {"Main"}, "", {"Help..."})}));
   QListView* list = pane.List();
   QCOMPARE(list->model()->rowCount(), 4);
   const auto textOf = [&](int row) { return list->model()->index(row, 0).data().toString(); };
@@ -154,6 +172,28 @@ void ChecksPaneTest::groupsTheSentencesUnderTheirMenusHeadings() {
   QCOMPARE(chosen, (std::vector<std::string>{"Print", "Copy...", "Copy..."}));
   pane.ChooseNext(true);
   QCOMPARE(chosen.back(), std::string("Help..."));
+}
+
+// Menus are the same by their captions, whether their problems share one
+// path or not; menus ending in the same caption under other roots are others.
+void ChecksPaneTest::groupsByTheWholePathAndKeepsTheChosenProblemAcrossRegrouping() {
+  TChecksPane pane(nullptr);
+  const TMenuPath file{"Main", "&Datei"};
+  const TMenuProblem a = Problem("ellipsis", file, "", {"A..."});
+  const TMenuProblem b = Problem("ellipsis", {"DocumentPopup", "&Datei"}, "", {"B..."});
+  const TMenuProblem c = Problem("ellipsis", {"Main", "&Datei"}, "", {"C..."});
+  const TMenuProblem d = Problem("ellipsis", {"DocumentPopup", "&Datei"}, "", {"D..."});
+  const TMenuProblem e = Problem("ellipsis", {"Main"}, "", {"E..."});
+  const TMenuProblem f = Problem("ellipsis", file, "", {"F..."});
+  const TMenuProblem g = Problem("ellipsis", {"Other"}, "", {"G..."});
+  pane.ShowProblems(Shown({a, b, c, d, e, f}));
+  QCOMPARE(FirstTexts(pane, {a, b, c, d, e, f, g}),
+           (std::vector<std::string>{"A...", "C...", "F...", "B...", "D...", "E..."}));
+  pane.List()->setCurrentIndex(pane.List()->model()->index(4, 0));  // D...
+  // Another first menu and fewer problems: "D..." is chosen on its new line.
+  pane.ShowProblems(Shown({b, g, c, d}));
+  QCOMPARE(FirstTexts(pane, {a, b, c, d, e, f, g}), (std::vector<std::string>{"B...", "D...", "G...", "C..."}));
+  QCOMPARE(pane.List()->currentIndex().row(), 1);
 }
 
 QTEST_MAIN(ChecksPaneTest)

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 #include <algorithm>
+#include <memory>
 
 #include "platform/files.h"
 #include "preview/problem_tips.h"
@@ -146,7 +147,7 @@ void MenuCheckLevelsTest::problemsShowInTooltips() {
   TProblemTips tips;
   f.Hooks.ShowTipsFrom(&tips);
   const TCheckReport report = CheckPreviews(f.Roots(), f.Menus, 1252);
-  tips.Show(report.Problems, 1252);
+  tips.Show(std::make_shared<const std::vector<TMenuProblem>>(report.Problems), 1252);
   QMenu* file = f.Bar.actions()[0]->menu();
   const std::vector<TPreviewItem*> items = ItemsOf(file);
   const QString collision(
@@ -158,7 +159,9 @@ void MenuCheckLevelsTest::problemsShowInTooltips() {
   // An item named by two problems shows both, in the problems' order.
   TMenuProblem other = *Find(report, kDuplicateAccessKey, "&Print");
   other.Check = kEllipsis;
-  tips.Show({*Find(report, kDuplicateAccessKey, "&Print"), other}, 1252);
+  tips.Show(std::make_shared<const std::vector<TMenuProblem>>(
+                std::vector<TMenuProblem>{*Find(report, kDuplicateAccessKey, "&Print"), other}),
+            1252);
   const QString both = ShownToolTip(items[1]);
   QVERIFY2(both.startsWith(collision + "\n\u201CFile\u201D menu: \u201C&Print\u201D ends with an ellipsis"),
            qPrintable(both));

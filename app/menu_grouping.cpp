@@ -1,11 +1,12 @@
 #include "menu_grouping.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 #include <numeric>
 #include <string>
 #include <utility>
+
+#include "address_table.h"
 
 namespace glossmith {
 
@@ -14,44 +15,20 @@ namespace {
 using TCaptions = const std::vector<std::string>*;
 
 // Numbers for the shared caption vectors, in the order they are first asked
-// for. Open addressing at most half full: a menu's problems share its path,
-// so thousands of look-ups name a few thousand vectors, and a node per entry
-// cost more than the rest of the grouping.
+// for: a menu's problems share its path, so thousands of look-ups name a
+// few thousand vectors.
 class TSharedNumbers {
  public:
   size_t NumberOf(TCaptions captions) {
-    if (2 * (firsts_.size() + 1) > slots_.size()) Grow();
-    TSlot& slot = Find(captions);
-    if (!slot.Key) {
-      slot = {captions, firsts_.size()};
-      firsts_.push_back(captions);
-    }
-    return slot.Number;
+    const auto [number, added] = numbers_.Emplace(captions, firsts_.size());
+    if (added) firsts_.push_back(captions);
+    return number;
   }
   // By number: the vector that number was given to.
   const std::vector<TCaptions>& Firsts() const { return firsts_; }
 
  private:
-  struct TSlot {
-    TCaptions Key = nullptr;
-    size_t Number = 0;
-  };
-  TSlot& Find(TCaptions captions) {
-    const size_t mask = slots_.size() - 1;
-    // Addresses differ in their middle bits: a multiplication spreads them.
-    const size_t spread = reinterpret_cast<std::uintptr_t>(captions) * 0x9E3779B97F4A7C15ull;
-    size_t at = (spread >> 17) & mask;
-    while (slots_[at].Key && slots_[at].Key != captions) at = (at + 1) & mask;
-    return slots_[at];
-  }
-  void Grow() {
-    std::vector<TSlot> old = std::exchange(slots_, std::vector<TSlot>(std::max<size_t>(64, 2 * slots_.size())));
-    for (const TSlot& slot : old) {
-      if (slot.Key) Find(slot.Key) = slot;
-    }
-  }
-
-  std::vector<TSlot> slots_;
+  TAddressTable<size_t> numbers_;
   std::vector<TCaptions> firsts_;
 };
 
@@ -68,7 +45,8 @@ std::vector<size_t> MenusOfShared(const std::vector<TCaptions>& shared) {
   for (size_t i = 0; i < shared.size(); ++i) hash[i] = HashOf(*shared[i]);
   std::vector<size_t> byHash(shared.size());
   std::iota(byHash.begin(), byHash.end(), size_t{0});
-  std::sort(byHash.begin(), byHash.end(), [&](size_t a, size_t b) { return std::pair(hash[a], a) < std::pair(hash[b], b); });
+  std::sort(byHash.begin(), byHash.end(),
+            [&](size_t a, size_t b) { return std::pair(hash[a], a) < std::pair(hash[b], b); });
   // Each vector's first equal one: the earliest of its run of equal hashes.
   std::vector<size_t> first(shared.size());
   for (size_t run = 0, end = 0; run < byHash.size(); run = end) {

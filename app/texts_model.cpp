@@ -126,6 +126,9 @@ void TTextsModel::TableReplaced() {
 }
 
 void TTextsModel::Fill() {
+  // Menus may have gone since the last fill, and their texts' addresses
+  // been reused: they are looked up anew.
+  textByAddress_.Clear();
   texts_.clear();
   unused_.clear();
   rowOfText_.clear();
@@ -376,7 +379,7 @@ void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
   for (const TMenuProblem& found : problems) {
     if (found.Check == kUnusedTranslation) continue;  // no reachable text by definition
     for (const std::string_view text : found.Texts) {
-      if (const int row = RowOfText(text); row >= 0) {
+      if (const int row = RowOfProblemText(text, !found.OwnTexts); row >= 0) {
         problem[static_cast<size_t>(row)] = 1;
       } else {
         byName.insert(NameKey(TrimView(text), page));
@@ -393,6 +396,21 @@ void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
     changed.push_back(static_cast<int>(i));
   }
   if (filter_ != TTextsFilter::Unused) FollowAll(changed);
+}
+
+// A text the menus own lies where it lay while its rows are shown: found
+// once by its bytes, its number is found again by its address, with nothing
+// read or hashed. Hashing each text of tens of thousands of problems cost
+// more than the rest of showing them.
+int TTextsModel::RowOfProblemText(std::string_view text, bool menusOwnIt) {
+  if (!menusOwnIt || text.empty()) return RowOfText(text);
+  const TKnownText* known = textByAddress_.Find(text.data());
+  int number = known && known->Size == text.size() ? known->Number : -1;
+  if (number < 0) {
+    number = entryTexts_.Find(text);
+    if (number >= 0) textByAddress_.Emplace(text.data(), {text.size(), number});
+  }
+  return number >= 0 && static_cast<size_t>(number) < rowOfText_.size() ? rowOfText_[static_cast<size_t>(number)] : -1;
 }
 
 void TTextsModel::FollowAll(const std::vector<int>& bases) {

@@ -22,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "address_table.h"
 #include "definitions/menu_model.h"
 #include "entry_texts.h"
 #include "preview/live_update.h"
@@ -74,7 +75,9 @@ class TTextsModel : public QAbstractTableModel {
   // case and every '&' ignored. Empty: every row.
   void SetTextFilter(const QString& text);
   // The texts the checks found problems with (their Texts), as the window
-  // shows them; they stay marked until the next call.
+  // shows them; they stay marked until the next call. The texts of problems
+  // without texts of their own view the menus' strings, which stay where
+  // they are until the next fill.
   void SetProblems(const std::vector<TMenuProblem>& problems);
   // What the Reference column shows for an original; none: no reference.
   void SetReference(std::function<QString(const std::string& original)> reference);
@@ -126,6 +129,9 @@ class TTextsModel : public QAbstractTableModel {
   int AddRow(int text);
   // The row of the text spelled so byte for byte, or -1.
   int RowOfText(std::string_view original) const;
+  // RowOfText for a problem's text; `menusOwnIt` when it views the menus' own
+  // bytes (the problem holds no texts of its own).
+  int RowOfProblemText(std::string_view text, bool menusOwnIt);
   void CountPlace(int row, const TPreviewItem& item);
   void SettleStates();
   // The table's state of text number `text`, looked up once per table and page.
@@ -163,6 +169,13 @@ class TTextsModel : public QAbstractTableModel {
   TEntryTexts entryTexts_;   // the loaded model's texts, numbered once per load
   bool entryTextsStale_ = false;
   std::vector<int> rowOfText_;  // by text number: its row in texts_, or -1
+  struct TKnownText {
+    size_t Size = 0;
+    int Number = -1;
+  };
+  // By the address of its bytes: the number of a text problems named from
+  // the menus' own strings since the last fill.
+  TAddressTable<TKnownText> textByAddress_;
   // Kept from fill to fill: memory in use already costs no page faults.
   std::vector<int> scratchPlaces_;
   std::vector<const TPreviewItem*> scratchKeyed_;

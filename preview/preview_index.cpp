@@ -1,6 +1,7 @@
 #include "preview_index.h"
 
 #include <QMenu>
+#include <algorithm>
 #include <unordered_map>
 
 #include "definitions/menu_model.h"
@@ -11,8 +12,9 @@
 
 namespace glossmith {
 
-void TPreviewIndex::Build(const TPreviewRoots& roots) {
+void TPreviewIndex::Build(const TPreviewRoots& roots, int built) {
   Clear();
+  entries_.reserve(static_cast<size_t>(std::max(built, 0)));
   roots.ForEach([this](QWidget* root) {
     starts_.push_back(entries_.size());
     if (root) Add(root, 0);
@@ -30,11 +32,12 @@ void TPreviewIndex::Build(const TPreviewRoots& roots) {
   }
 }
 
+// Given back, not kept: a smaller file loaded next needs less.
 void TPreviewIndex::Clear() {
-  entries_.clear();
-  starts_.clear();
-  groups_.clear();
-  conditioned_.clear();
+  entries_ = {};
+  starts_ = {};
+  groups_ = {};
+  conditioned_ = {};
 }
 
 void TPreviewIndex::ShowPluginState(TPluginEngine& engine) {

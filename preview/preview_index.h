@@ -24,8 +24,9 @@ class TPreviewIndex {
     bool OpensSubmenu = false;     // the items one deeper that follow it are its submenu's
   };
 
-  // Lists the items of the thirteen previews as they are built now.
-  void Build(const TPreviewRoots& roots);
+  // Lists the items of the thirteen previews as they are built now; room
+  // for `built` items is made at once (what the build reported making).
+  void Build(const TPreviewRoots& roots, int built = 0);
   // The previews are about to go: nothing is listed until the next Build.
   void Clear();
   bool Built() const { return !starts_.empty(); }

@@ -251,6 +251,7 @@ void TMainForm::FormDestroy() {
   shortcuts_.Clear();
   ShowProblems({});  // they name the previews' items and the model's texts
   load_.RetiredMenus.reset();
+  previewIndex_.Clear();
   menus_.reset();
   pluginEngine_.reset();
   popups_.reset();
@@ -262,7 +263,7 @@ TPreviewContext TMainForm::Context() {
                          hooks_,         [this](std::string_view line) { DebugLog(line); }};
 }
 
-TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, popups_.get()}; }
+TPreviewRoots TMainForm::Roots() { return TPreviewRoots{TestMainMenu, popups_.get(), &previewIndex_}; }
 
 void TMainForm::DebugLog(std::string_view line) { Debug->DebugMemo->Append(line); }
 
@@ -384,7 +385,9 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
 }
 
 void TMainForm::RefreshButtonClick() {
-  RefreshPreviews(Context(), TestMainMenu, *popups_);
+  previewIndex_.Clear();  // it names the items going now
+  const int built = RefreshPreviews(Context(), TestMainMenu, *popups_);
+  previewIndex_.Build(Roots(), built);
   // The problems shown name the items just replaced, and maybe the texts of
   // the model going next; the checks run again once the window is idle.
   ShowProblems({});

@@ -29,6 +29,7 @@
 #include "preview/navigation.h"
 #include "preview/popups.h"
 #include "preview/preview_hooks.h"
+#include "preview/preview_index.h"
 #include "preview/problem_tips.h"
 #include "preview/shortcut_binder.h"
 #include "translations/reference_translation.h"
@@ -195,6 +196,7 @@ class TMainForm : public QMainWindow {
   // after every change of the document and of the previews.
   TDocumentFollower* follower_ = nullptr;
   std::unique_ptr<TVPPopups> popups_;
+  TPreviewIndex previewIndex_;  // the previews' items as last built, for the walks of every tick
   std::unique_ptr<TPluginEngine> pluginEngine_;
   TWindowQuestions questions_;
 

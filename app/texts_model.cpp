@@ -562,7 +562,11 @@ void TTextsModel::SetReference(std::function<QString(const std::string& original
 }
 
 QVariant TTextsModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  // The title is also the tooltip: a narrow column may show it cut.
+  // The title is also the tooltip: a narrow column may show it cut, and
+  // then from its first letter on, never from its middle.
+  if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole) {
+    return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+  }
   if (orientation != Qt::Horizontal || (role != Qt::DisplayRole && role != Qt::ToolTipRole))
     return QAbstractTableModel::headerData(section, orientation, role);
   static const char* const titles[ColumnCount] = {QT_TR_NOOP("Original"), QT_TR_NOOP("Translation"),

@@ -18,6 +18,7 @@
 #include "app/message_box.h"
 #include "bench/bare_tree.h"
 #include "bench/bench_support.h"
+#include "bench/window_sandbox.h"
 #include "definitions/menu_reader.h"
 
 namespace {
@@ -64,6 +65,7 @@ int main(int argc, char** argv) {
   using namespace glossmith;
   using glossmith::bench::DataFile;
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const glossmith::bench::TWindowSandbox sandbox;
   QApplication app(argc, argv);
   const std::string mode = argc > 1 ? argv[1] : "";
   const std::string menusFile = DataFile("menus-100k.cfg");

@@ -23,6 +23,7 @@
 #include "bench/bare_tree.h"
 #include "bench/bench_support.h"
 #include "bench/preview_walks.h"
+#include "bench/window_sandbox.h"
 #include "preview/menu_check_levels.h"
 #include "preview/navigation.h"
 #include "preview/preview_item.h"
@@ -262,10 +263,7 @@ bool SetUp() {
 int main(int argc, char** argv) {
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   benchmark::Initialize(&argc, argv);
-  // The rows time the window's work: the recovery journal goes to memory,
-  // where its sync costs nothing (its own row times it against the disk).
-  QTemporaryDir journals(QStringLiteral("/dev/shm/glossmith-bench-XXXXXX"));
-  if (journals.isValid()) qputenv("XDG_DATA_HOME", journals.path().toLocal8Bit());
+  const glossmith::bench::TWindowSandbox sandbox;
   QApplication app(argc, argv);
   if (!glossmith::bench::SetUp()) return 1;
   glossmith::bench::Register();

@@ -20,7 +20,7 @@ TPluginEngine::TPluginEngine(TDebugLog log) : log_(std::move(log)) {}
 
 void TPluginEngine::Log(std::string_view line) const {
   if (recordedLog_) recordedLog_->emplace_back(line);
-  if (log_) log_(line);
+  if (log_ && !quiet_) log_(line);
 }
 
 void TPluginEngine::LogUnhandled(std::string_view text) const {
@@ -159,22 +159,50 @@ void TPluginEngine::ForgetChecksIfPluginsChanged() {
 
 bool TPluginEngine::CheckCondition(const SharedText& condition) {
   if (!condition.id()) return CheckCondition(condition.str());
-  ForgetChecksIfPluginsChanged();
-  if (const auto found = checks_.find(condition.id()); found != checks_.end()) {
-    for (const std::string& line : found->second.LogLines) {
-      if (log_) log_(line);
-    }
-    return found->second.Holds;
+  const TCheck& check = RememberedCheck(condition);
+  AppendLog(check.LogLines);
+  return check.Holds;
+}
+
+bool TPluginEngine::CheckConditionQuietly(const SharedText& condition, std::vector<std::string>& logLines) {
+  logLines.clear();
+  if (!condition.id()) {
+    std::vector<std::string>* const outer = recordedLog_;
+    recordedLog_ = &logLines;
+    quiet_ = true;
+    const bool holds = CheckCondition(condition.str());
+    quiet_ = false;
+    recordedLog_ = outer;
+    return holds;
   }
+  const TCheck& check = RememberedCheck(condition);
+  logLines = check.LogLines;
+  return check.Holds;
+}
+
+void TPluginEngine::AppendLog(const std::vector<std::string>& lines) const {
+  if (!log_) return;
+  for (const std::string& line : lines) log_(line);
+}
+
+// Evaluated on first use while the plugin table stays unchanged, its log
+// lines recorded rather than appended.
+const TPluginEngine::TCheck& TPluginEngine::RememberedCheck(const SharedText& condition) {
+  ForgetChecksIfPluginsChanged();
+  if (const auto found = checks_.find(condition.id()); found != checks_.end()) return found->second;
   struct StopRecording {
-    std::vector<std::string>*& recorded;
-    ~StopRecording() { recorded = nullptr; }
+    TPluginEngine& engine;
+    ~StopRecording() {
+      engine.recordedLog_ = nullptr;
+      engine.quiet_ = false;
+    }
   };
   TCheck check{condition, false, {}};
   recordedLog_ = &check.LogLines;
-  const StopRecording stop{recordedLog_};
+  quiet_ = true;
+  const StopRecording stop{*this};
   check.Holds = CheckCondition(condition.str());
-  return checks_.emplace(condition.id(), std::move(check)).first->second.Holds;
+  return checks_.emplace(condition.id(), std::move(check)).first->second;
 }
 
 }  // namespace glossmith

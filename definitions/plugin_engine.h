@@ -46,6 +46,11 @@ class TPluginEngine {
   // the remembered result and append the same log lines again, so a long
   // condition shared by many entries costs its length once per switch.
   bool CheckCondition(const SharedText& condition);
+  // The same with the lines it would append handed back in `logLines`
+  // instead: a caller that evaluates many entries of one condition at once
+  // appends them for each entry itself, in its entries' order.
+  bool CheckConditionQuietly(const SharedText& condition, std::vector<std::string>& logLines);
+  void AppendLog(const std::vector<std::string>& lines) const;
   bool CheckConditionPart(std::string_view part);
   bool IsPluginOn(std::string_view name) const;
   // Switches a plugin on or off; a name not in the table yet is added at its end.
@@ -66,10 +71,12 @@ class TPluginEngine {
     bool Holds = false;
     std::vector<std::string> LogLines;
   };
+  const TCheck& RememberedCheck(const SharedText& condition);
 
   TDebugLog log_;
   bool noSlotLogged_ = false;                        // since Depth was last within 0..10
   std::vector<std::string>* recordedLog_ = nullptr;  // while a check is being remembered
+  bool quiet_ = false;                               // lines are only recorded, not appended
   std::unordered_map<const void*, TCheck> checks_;   // by SharedText::id()
   std::uint64_t checksPluginsVersion_ = 0;
   TConditionStrings strings_{kMaxDepth};

@@ -832,9 +832,9 @@
     <message numerus="yes">
         <source>%1 — %n left</source>
         <translation>
-            <numerusform>%1 — остался %n</numerusform>
-            <numerusform>%1 — осталось %n</numerusform>
-            <numerusform>%1 — осталось %n</numerusform>
+            <numerusform>%1 — ещё %n</numerusform>
+            <numerusform>%1 — ещё %n</numerusform>
+            <numerusform>%1 — ещё %n</numerusform>
         </translation>
     </message>
     <message>

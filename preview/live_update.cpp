@@ -3,6 +3,7 @@
 #include <QMenu>
 
 #include "popups.h"
+#include "preview_index.h"
 #include "preview_item.h"
 
 namespace glossmith {
@@ -37,14 +38,20 @@ void UpdateTranslation(std::string_view original, std::string_view translation, 
   if (qobject_cast<QMenuBar*>(parentMenu)) parentMenu->update();
 }
 
+namespace {
+
+void UpdateVisibility(TPluginEngine& engine, TPreviewItem& item) {
+  if (!item.Tag) return;
+  const bool visible = engine.CheckCondition(item.Tag->Condition);
+  if (visible == item.Visible()) return;
+  item.SetVisible(visible);
+  item.Apply();
+}
+
+}  // namespace
+
 void UpdateVisibility(TPluginEngine& engine, QWidget* parentMenu) {
-  ForEachPreviewItem(parentMenu, [&](TPreviewItem& item) {
-    if (!item.Tag) return;
-    const bool visible = engine.CheckCondition(item.Tag->Condition);
-    if (visible == item.Visible()) return;
-    item.SetVisible(visible);
-    item.Apply();
-  });
+  ForEachPreviewItem(parentMenu, [&](TPreviewItem& item) { UpdateVisibility(engine, item); });
 }
 
 void ShowTranslation(const TPreviewRoots& roots, const std::string& original, const std::string& translation) {
@@ -54,7 +61,11 @@ void ShowTranslation(const TPreviewRoots& roots, const std::string& original, co
 void SwitchPlugins(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,
                    const TPreviewRoots& roots) {
   for (const auto& [name, checked] : lines) engine.SetPluginEnabled(name, checked);
-  roots.ForEach([&](QWidget* root) { UpdateVisibility(engine, root); });
+  if (roots.Index && roots.Index->Built()) {
+    roots.Index->ShowPluginState(engine);
+  } else {
+    roots.ForEach([&](QWidget* root) { UpdateVisibility(engine, root); });
+  }
 }
 
 }  // namespace glossmith

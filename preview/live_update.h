@@ -16,11 +16,15 @@ namespace glossmith {
 
 class TVPPopups;
 class TPreviewItem;
+class TPreviewIndex;
 
 // The roots of the thirteen previews: the menu bar, then the popups in order.
 struct TPreviewRoots {
   QMenuBar* MainMenu;
   TVPPopups* Popups;
+  // The items as listed after the last build, when the owner keeps a list:
+  // the walks below read it instead of asking Qt's menus.
+  TPreviewIndex* Index = nullptr;
 
   void ForEach(const std::function<void(QWidget*)>& visit) const;
 };

@@ -13,6 +13,7 @@
 #include "definitions/menu_model.h"
 #include "preview/live_update.h"
 #include "preview/popups.h"
+#include "preview/preview_index.h"
 #include "preview/preview_item.h"
 
 namespace glossmith {
@@ -49,10 +50,63 @@ bool WalkReachable(const QWidget* menu, TPreviewPlace& place, const Visit& visit
   return true;
 }
 
+// How many items ahead a walk over an index asks for an item's memory: about
+// as many as it walks while one read from memory takes.
+inline constexpr size_t kWalkLookahead = 16;
+
+inline void PrefetchItem(const TPreviewItem* item) {
+#if defined(__GNUC__)
+  if (!item) return;
+  // The fields a walk reads span the object's first two cache lines.
+  __builtin_prefetch(item);
+  __builtin_prefetch(reinterpret_cast<const char*>(item) + 64);
+#else
+  (void)item;
+#endif
+}
+
+// The same over preview `root` of an index: an item is reachable when it
+// and every submenu item above it are, so an unreachable one closes the
+// items below it, which follow it one or more deeper.
+template <typename Visit>
+bool WalkReachable(const TPreviewIndex& index, int root, TPreviewPlace& place, const Visit& visit) {
+  constexpr int kNone = -1;
+  int closedBelow = kNone;  // the depth of the last item whose items are out of reach
+  const std::span<const TPreviewIndex::TEntry> entries = index.Entries(root);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const TPreviewIndex::TEntry& entry = entries[i];
+    // Each item is an object of its own, read here for its state: asked for
+    // well before its turn, its memory is there when the walk comes to it.
+    if (i + kWalkLookahead < entries.size()) PrefetchItem(entries[i + kWalkLookahead].Item);
+    if (closedBelow != kNone && entry.Depth > closedBelow) continue;
+    closedBelow = kNone;
+    if (!entry.Item || !Reachable(*entry.Item)) {
+      closedBelow = entry.Depth;
+      continue;
+    }
+    place.Trail.resize(static_cast<size_t>(entry.Depth));
+    if (!visit(*entry.Item, std::as_const(place))) return false;
+    if (entry.OpensSubmenu) {
+      place.Trail.push_back(entry.Item);
+    } else {
+      closedBelow = entry.Depth;
+    }
+  }
+  place.Trail.clear();
+  return true;
+}
+
 // The same over the thirteen previews.
 template <typename Visit>
 void WalkReachablePreviews(const TPreviewRoots& roots, const Visit& visit) {
   TPreviewPlace place;
+  if (roots.Index && roots.Index->Built()) {
+    for (int root = 0; root < roots.Index->Roots(); ++root) {
+      place.Root = root;
+      if (!WalkReachable(*roots.Index, root, place, visit)) return;
+    }
+    return;
+  }
   if (roots.MainMenu && !WalkReachable(roots.MainMenu, place, visit)) return;
   for (int i = 0; roots.Popups && i < roots.Popups->Count(); ++i) {
     place.Root = i + 1;

@@ -127,6 +127,7 @@ void WindowLayoutTest::theListTakesTheWidthAndNothingIsCut_data() {
   // The window as it first opens on a screen: nine tenths of it.
   QTest::newRow("1024x640") << QSize(1024, 640) << QStringLiteral("en");
   QTest::newRow("1280x800 screen") << QSize(1152, 720) << QStringLiteral("en");
+  QTest::newRow("1280x800 screen, German") << QSize(1152, 720) << QStringLiteral("de");
   QTest::newRow("1280x800 screen, Russian") << QSize(1152, 720) << QStringLiteral("ru");
   QTest::newRow("1600x1000 screen") << QSize(1440, 900) << QStringLiteral("en");
   QTest::newRow("1600x1000 screen, German") << QSize(1440, 900) << QStringLiteral("de");
@@ -180,11 +181,8 @@ void WindowLayoutTest::theListTakesTheWidthAndNothingIsCut() {
     QVERIFY2(rect.height() >= needed.height(), qPrintable(line.data().toString()));
   }
   // Every original and translation of the demo files whole, from a 1280x800
-  // screen on; in Russian, whose panel captions widen the side column, from
-  // a 1600x1000 screen on (on a 1280x800 one two long translations lack a
-  // few pixels under the Windows style).
-  const int wholeFrom = language == QStringLiteral("ru") ? 1440 : 1152;
-  if (size.width() < wholeFrom) return ChooseInterfaceLanguage(QStringLiteral("en"));
+  // screen on, in every interface language.
+  if (size.width() < 1152) return ChooseInterfaceLanguage(QStringLiteral("en"));
   const QStringList cutOriginals = CutCells(list, TTextsModel::OriginalColumn);
   QVERIFY2(cutOriginals.isEmpty(), qPrintable(cutOriginals.join(QStringLiteral(" | "))));
   const QStringList cutTranslations = CutCells(list, TTextsModel::TranslationColumn);

@@ -210,6 +210,7 @@ void TTextsModel::SettleStates() {
 
 void TTextsModel::ForgetStates() {
   stateOfText_.clear();
+  ForgetNames();
   statesPage_ = document_.CodePage();
 }
 
@@ -386,8 +387,12 @@ void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
       }
     }
   }
-  for (size_t i = 0; i < texts_.size() && !byName.empty(); ++i) {
-    if (byName.contains(NameKey(TrimView(Original(texts_[i])), page))) problem[i] = 1;
+  for (const std::string& name : byName) {
+    const auto [first, last] = TextsNamed(page).equal_range(name);
+    for (auto text = first; text != last; ++text) {
+      const size_t number = static_cast<size_t>(text->second);
+      if (number < rowOfText_.size() && rowOfText_[number] >= 0) problem[static_cast<size_t>(rowOfText_[number])] = 1;
+    }
   }
   std::vector<int> changed;
   for (size_t i = 0; i < texts_.size(); ++i) {
@@ -396,6 +401,22 @@ void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
     changed.push_back(static_cast<int>(i));
   }
   if (filter_ != TTextsFilter::Unused) FollowAll(changed);
+}
+
+void TTextsModel::ForgetNames() {
+  textsByName_.clear();
+  namedTexts_ = 0;
+}
+
+// Named once per numbering and page, and then as more texts get numbers:
+// naming every row again at each plugin tick cost more than its checks.
+const std::unordered_multimap<std::string, int>& TTextsModel::TextsNamed(int page) {
+  if (page != namesPage_) ForgetNames();
+  namesPage_ = page;
+  for (; namedTexts_ < entryTexts_.Count(); ++namedTexts_) {
+    textsByName_.emplace(NameKey(TrimView(entryTexts_.Text(namedTexts_)), page), namedTexts_);
+  }
+  return textsByName_;
 }
 
 // A text the menus own lies where it lay while its rows are shown: found

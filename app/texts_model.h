@@ -138,6 +138,9 @@ class TTextsModel : public QAbstractTableModel {
   TTextState StateOfText(int text);
   TTextState StateOf(const std::string& original) const;
   void ForgetStates();
+  // By NameKey under code page `page`: the numbers of the texts so named.
+  const std::unordered_multimap<std::string, int>& TextsNamed(int page);
+  void ForgetNames();
   const std::string& Original(const TRow& row) const { return entryTexts_.Text(row.Text); }
   bool Passes(int base) const;
   bool MatchesText(const TRow& row) const;
@@ -185,6 +188,11 @@ class TTextsModel : public QAbstractTableModel {
   // answer updates the texts it touches.
   std::vector<unsigned char> stateOfText_;
   int statesPage_ = 0;
+  // What TextsNamed gives: good for one numbering of the texts (ForgetStates
+  // follows each) and one page, naming texts 0 to namedTexts_ - 1.
+  std::unordered_multimap<std::string, int> textsByName_;
+  int namedTexts_ = 0;
+  int namesPage_ = 0;
   std::function<QString(const std::string&)> reference_;
   TTextChange ChangeOf(const TRow& row) const;
   QString StateColumnText(const TRow& row) const;

@@ -276,6 +276,14 @@ void TextsModelTest::aNewMenuModelIsListedOnceItsPreviewsAreBuilt() {
     return texts;
   };
   QCOMPARE(originals(), (Texts{"&File", "&Open...", "Open", "&Recent", "Open &link"}));
+  // The language file's problems name lines' originals, matched by the
+  // table's rule against the model's texts.
+  const std::vector<std::string> lineOriginals = {"open &LINK", "cu&T"};
+  const auto fileProblem = [&](size_t line) {
+    return TMenuProblem{kInconsistentTranslation, TMenuPath{}, "", {lineOriginals[line]}, "", {}};
+  };
+  model.SetProblems({fileProblem(0)});
+  QVERIFY(model.HasProblemAt(model.RowOf("Open &link")));
 
   auto replaced = std::make_unique<TVPMenu>();
   LoadMenuText("Main {\n:&Edit\n}\n&Edit {\nOpen\nCu&t\n}\n", *replaced, previews.Engine);
@@ -290,6 +298,9 @@ void TextsModelTest::aNewMenuModelIsListedOnceItsPreviewsAreBuilt() {
   QCOMPARE(originals(), (Texts{"&Edit", "Open", "Cu&t"}));
   QCOMPARE(model.RowOf("Cu&t"), 2);
   QCOMPARE(model.RowOf("Open &link"), -1);
+  model.SetProblems({fileProblem(1)});
+  QVERIFY(model.HasProblemAt(model.RowOf("Cu&t")));
+  QVERIFY(!model.HasProblemAt(model.RowOf("Open")));
 }
 
 QTEST_MAIN(TextsModelTest)

@@ -33,10 +33,45 @@ void TMainForm::CreateChecks() {
 }
 
 namespace {
-bool SameProblems(const std::vector<TMenuProblem>& a, const std::vector<TMenuProblem>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TMenuProblem& x, const TMenuProblem& y) {
-    return x.Check == y.Check && x.Menu == y.Menu && x.Key == y.Key && x.Texts == y.Texts && x.Refs == y.Refs;
+// Views of the same bytes are the same text, with nothing read.
+bool SameTexts(const TProblemTexts& a, const TProblemTexts& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](std::string_view x, std::string_view y) {
+    return (x.data() == y.data() && x.size() == y.size()) || x == y;
   });
+}
+
+// Problems in a row mostly name one path on either side: a pair of paths
+// found equal is equal again, with no captions compared.
+class TSameMenus {
+ public:
+  bool operator()(const TMenuPath& a, const TMenuPath& b) {
+    const std::vector<std::string>* x = &a.Captions();
+    const std::vector<std::string>* y = &b.Captions();
+    if (x == lastA_ && y == lastB_) return true;
+    if (!(a == b)) return false;
+    lastA_ = x;
+    lastB_ = y;
+    return true;
+  }
+
+ private:
+  const std::vector<std::string>* lastA_ = nullptr;
+  const std::vector<std::string>* lastB_ = nullptr;
+};
+
+// The items first: problems that differ mostly differ there.
+bool SameProblems(const std::vector<TMenuProblem>& a, const std::vector<TMenuProblem>& b) {
+  if (a.size() != b.size()) return false;
+  TSameMenus sameMenus;
+  for (size_t i = 0; i < a.size(); ++i) {
+    const TMenuProblem& x = a[i];
+    const TMenuProblem& y = b[i];
+    if (!(x.Refs == y.Refs) || x.Check != y.Check || x.Key != y.Key || !SameTexts(x.Texts, y.Texts) ||
+        !sameMenus(x.Menu, y.Menu)) {
+      return false;
+    }
+  }
+  return true;
 }
 }  // namespace
 

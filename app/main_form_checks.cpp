@@ -116,7 +116,7 @@ void FreeAside(TSharedProblems problems) {
 void TMainForm::ShowProblems(std::vector<TMenuProblem> problems) {
   const auto shown = std::make_shared<const std::vector<TMenuProblem>>(std::move(problems));
   TSharedProblems before = problemTips_.Shared();
-  TextsModel->SetProblems(*shown);
+  TextsModel->SetProblems(shown);
   ChecksPane->ShowProblems(shown, CodePage(), TranslationsIn(document_->Table()));
   problemTips_.Show(shown, CodePage(), TranslationsIn(document_->Table()));
   FreeAside(std::move(before));

@@ -58,7 +58,7 @@ void TMainForm::ShowTextsAnew() {
   TextsModel->Reset();
   // A refill forgets the rows' problem marks, and the checks show problems
   // again only when they differ: the ones shown now go back on at once.
-  TextsModel->SetProblems(problemTips_.Problems());
+  TextsModel->SetProblems(problemTips_.Shared());
   ShowReferenceColumn();
 }
 

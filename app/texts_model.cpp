@@ -211,6 +211,7 @@ void TTextsModel::SettleStates() {
 void TTextsModel::ForgetStates() {
   stateOfText_.clear();
   ForgetNames();
+  numberedFrom_.reset();
   statesPage_ = document_.CodePage();
 }
 
@@ -371,16 +372,30 @@ void TTextsModel::Follow(int base) {
   }
 }
 
-void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
+void TTextsModel::SetProblems(const TSharedProblems& problems) {
+  static const std::vector<TMenuProblem> none;
+  // The problems shown, set again after a refill: their texts' numbers are
+  // known from the last call.
+  const bool numbered = problems && numberedFrom_.lock() == problems;
+  if (!numbered) numbersOfTexts_.clear();
+  numberedFrom_ = problems;
   // Menu checks name originals as the items spell them; the language
   // file's checks name the lines' originals, found by the table's rule.
   std::unordered_set<std::string> byName;
   std::vector<char> problem(texts_.size(), 0);
   const int page = document_.CodePage();
-  for (const TMenuProblem& found : problems) {
+  size_t next = 0;  // in numbersOfTexts_
+  for (const TMenuProblem& found : problems ? *problems : none) {
     if (found.Check == kUnusedTranslation) continue;  // no reachable text by definition
     for (const std::string_view text : found.Texts) {
-      if (const int row = RowOfProblemText(text, !found.OwnTexts); row >= 0) {
+      int number = numbered ? numbersOfTexts_[next++] : -1;
+      if (number >= 0) {
+        RememberAddress(text, number, !found.OwnTexts);
+      } else {
+        number = NumberOfProblemText(text, !found.OwnTexts);
+      }
+      if (!numbered) numbersOfTexts_.push_back(number);
+      if (const int row = RowOfNumber(number); row >= 0) {
         problem[static_cast<size_t>(row)] = 1;
       } else {
         byName.insert(NameKey(TrimView(text), page));
@@ -390,8 +405,7 @@ void TTextsModel::SetProblems(const std::vector<TMenuProblem>& problems) {
   for (const std::string& name : byName) {
     const auto [first, last] = TextsNamed(page).equal_range(name);
     for (auto text = first; text != last; ++text) {
-      const size_t number = static_cast<size_t>(text->second);
-      if (number < rowOfText_.size() && rowOfText_[number] >= 0) problem[static_cast<size_t>(rowOfText_[number])] = 1;
+      if (const int row = RowOfNumber(text->second); row >= 0) problem[static_cast<size_t>(row)] = 1;
     }
   }
   std::vector<int> changed;
@@ -423,15 +437,22 @@ const std::unordered_multimap<std::string, int>& TTextsModel::TextsNamed(int pag
 // once by its bytes, its number is found again by its address, with nothing
 // read or hashed. Hashing each text of tens of thousands of problems cost
 // more than the rest of showing them.
-int TTextsModel::RowOfProblemText(std::string_view text, bool menusOwnIt) {
-  if (!menusOwnIt || text.empty()) return RowOfText(text);
+int TTextsModel::NumberOfProblemText(std::string_view text, bool menusOwnIt) {
+  if (!menusOwnIt || text.empty()) return entryTexts_.Find(text);
   const TKnownText* known = textByAddress_.Find(text.data());
-  int number = known && known->Size == text.size() ? known->Number : -1;
-  if (number < 0) {
-    number = entryTexts_.Find(text);
-    if (number >= 0) textByAddress_.Emplace(text.data(), {text.size(), number});
-  }
-  return number >= 0 && static_cast<size_t>(number) < rowOfText_.size() ? rowOfText_[static_cast<size_t>(number)] : -1;
+  if (known && known->Size == text.size()) return known->Number;
+  const int number = entryTexts_.Find(text);
+  RememberAddress(text, number, menusOwnIt);
+  return number;
+}
+
+void TTextsModel::RememberAddress(std::string_view text, int number, bool menusOwnIt) {
+  if (menusOwnIt && !text.empty() && number >= 0) textByAddress_.Emplace(text.data(), {text.size(), number});
+}
+
+int TTextsModel::RowOfNumber(int number) const {
+  const size_t at = static_cast<size_t>(number);
+  return number >= 0 && at < rowOfText_.size() ? rowOfText_[at] : -1;
 }
 
 void TTextsModel::FollowAll(const std::vector<int>& bases) {

@@ -15,6 +15,7 @@
 #include <QString>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,7 @@
 #include "definitions/menu_model.h"
 #include "entry_texts.h"
 #include "preview/live_update.h"
+#include "preview/problem_tips.h"
 #include "preview/shortcut_text.h"
 #include "releases/menu_pairing.h"
 
@@ -33,7 +35,6 @@ namespace glossmith {
 
 class TTranslationDocument;
 class TPreviewItem;
-struct TMenuProblem;
 
 // What the rows come from, asked for at every rebuild: the loaded menus and
 // the previews built from them (the window replaces both at a load).
@@ -78,7 +79,7 @@ class TTextsModel : public QAbstractTableModel {
   // shows them; they stay marked until the next call. The texts of problems
   // without texts of their own view the menus' strings, which stay where
   // they are until the next fill.
-  void SetProblems(const std::vector<TMenuProblem>& problems);
+  void SetProblems(const TSharedProblems& problems);
   // What the Reference column shows for an original; none: no reference.
   void SetReference(std::function<QString(const std::string& original)> reference);
   // What changed since the menu file compared with; nullptr: nothing known.
@@ -129,9 +130,12 @@ class TTextsModel : public QAbstractTableModel {
   int AddRow(int text);
   // The row of the text spelled so byte for byte, or -1.
   int RowOfText(std::string_view original) const;
-  // RowOfText for a problem's text; `menusOwnIt` when it views the menus' own
-  // bytes (the problem holds no texts of its own).
-  int RowOfProblemText(std::string_view text, bool menusOwnIt);
+  // The number of a problem's text, or -1; `menusOwnIt` when it views the
+  // menus' own bytes (the problem holds no texts of its own).
+  int NumberOfProblemText(std::string_view text, bool menusOwnIt);
+  void RememberAddress(std::string_view text, int number, bool menusOwnIt);
+  // The row of text number `number` (-1: none), or -1.
+  int RowOfNumber(int number) const;
   void CountPlace(int row, const TPreviewItem& item);
   void SettleStates();
   // The table's state of text number `text`, looked up once per table and page.
@@ -179,6 +183,10 @@ class TTextsModel : public QAbstractTableModel {
   // By the address of its bytes: the number of a text problems named from
   // the menus' own strings since the last fill.
   TAddressTable<TKnownText> textByAddress_;
+  // The problems last set, and the number of each of their texts in order
+  // (-1: none then), for as long as the texts keep their numbers.
+  std::weak_ptr<const std::vector<TMenuProblem>> numberedFrom_;
+  std::vector<int> numbersOfTexts_;
   // Kept from fill to fill: memory in use already costs no page faults.
   std::vector<int> scratchPlaces_;
   std::vector<const TPreviewItem*> scratchKeyed_;

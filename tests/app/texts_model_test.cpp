@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QUndoStack>
 #include <QtTest>
+#include <memory>
 
 #include "checks/language_file_checks.h"
 #include "checks/menu_checks.h"
@@ -27,6 +28,10 @@ std::vector<std::pair<int, int>> ChangedRows(const QSignalSpy& spy) {
     rows.emplace_back(signal[0].value<QModelIndex>().row(), signal[1].value<QModelIndex>().row());
   }
   return rows;
+}
+
+TSharedProblems Shown(std::vector<TMenuProblem> problems) {
+  return std::make_shared<const std::vector<TMenuProblem>>(std::move(problems));
 }
 
 }  // namespace
@@ -204,12 +209,12 @@ void TextsModelTest::problemsMarkTheirTextsAsTheTableMatchesThem() {
                            {"&Open...", "Open"}, std::string(kGivenPlugins),  {}};
   TMenuProblem fileProblem{kInconsistentTranslation,   TMenuPath{}, "", {lineOriginal[0]},
                            std::string(kGivenPlugins), {}};
-  f.Model.SetProblems({menuProblem, fileProblem});
+  f.Model.SetProblems(Shown({menuProblem, fileProblem}));
   QCOMPARE(f.Originals(), (Texts{"&Open...", "Open", "Open &link"}));
   QCOMPARE(f.State("Open"), QStringLiteral("has problems"));
   QVERIFY(!f.Model.data(f.Model.index(0, TTextsModel::StateColumn), Qt::DecorationRole).value<QIcon>().isNull());
   // Fixed: the rows leave the filter one by one.
-  f.Model.SetProblems({fileProblem});
+  f.Model.SetProblems(Shown({fileProblem}));
   QCOMPARE(f.Originals(), (Texts{"Open &link"}));
   f.Model.SetFilter(TTextsFilter::All);
   QCOMPARE(f.State("Open"), QStringLiteral("untranslated"));
@@ -282,8 +287,11 @@ void TextsModelTest::aNewMenuModelIsListedOnceItsPreviewsAreBuilt() {
   const auto fileProblem = [&](size_t line) {
     return TMenuProblem{kInconsistentTranslation, TMenuPath{}, "", {lineOriginals[line]}, "", {}};
   };
-  model.SetProblems({fileProblem(0)});
+  const TSharedProblems shown =
+      Shown({TMenuProblem{kTooLong, TMenuPath{"Main"}, "", {"Open"}, "", {}}, fileProblem(0)});
+  model.SetProblems(shown);
   QVERIFY(model.HasProblemAt(model.RowOf("Open &link")));
+  QVERIFY(model.HasProblemAt(model.RowOf("Open")));
 
   auto replaced = std::make_unique<TVPMenu>();
   LoadMenuText("Main {\n:&Edit\n}\n&Edit {\nOpen\nCu&t\n}\n", *replaced, previews.Engine);
@@ -298,7 +306,12 @@ void TextsModelTest::aNewMenuModelIsListedOnceItsPreviewsAreBuilt() {
   QCOMPARE(originals(), (Texts{"&Edit", "Open", "Cu&t"}));
   QCOMPARE(model.RowOf("Cu&t"), 2);
   QCOMPARE(model.RowOf("Open &link"), -1);
-  model.SetProblems({fileProblem(1)});
+  // The same problems again: the texts are numbered anew for this model.
+  model.SetProblems(shown);
+  QCOMPARE(model.HasProblemAt(model.RowOf("Open")), true);
+  QCOMPARE(model.HasProblemAt(model.RowOf("Cu&t")), false);
+  QCOMPARE(model.HasProblemAt(model.RowOf("&Edit")), false);
+  model.SetProblems(Shown({fileProblem(1)}));
   QVERIFY(model.HasProblemAt(model.RowOf("Cu&t")));
   QVERIFY(!model.HasProblemAt(model.RowOf("Open")));
 }

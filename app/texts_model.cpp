@@ -134,6 +134,7 @@ void TTextsModel::Fill() {
     if (entryTextsStale_ || !entryTexts_.MadeFrom(*sources.Menus)) {
       entryTexts_.Build(*sources.Menus);
       ForgetStates();  // the numbers name other texts now
+      listedSerial_ = 0;
     }
     entryTextsStale_ = false;
     conditionsIgnored_ ? FillFromDefinitions(sources) : FillReachable(sources);
@@ -158,8 +159,15 @@ void TTextsModel::FillReachable(const TTextSources& sources) {
   places.assign(count, 0);
   keyed.assign(count, nullptr);
   firsts.clear();
-  WalkReachablePreviews(sources.Roots, [&](const TPreviewItem& item, const TPreviewPlace&) {
-    const size_t text = static_cast<size_t>(entryTexts_.NumberOf(*item.Tag));
+  const TPreviewIndex* index = sources.Roots.Index;
+  const bool listed = index && index->Built();
+  if (listed && (listedSerial_ != index->Serial() || numberOfListed_.size() != index->Size())) {
+    numberOfListed_.assign(index->Size(), -1);
+    listedSerial_ = index->Serial();
+  }
+  WalkReachablePreviews(sources.Roots, [&](const TPreviewItem& item, const TPreviewPlace& place) {
+    const size_t text =
+        static_cast<size_t>(listed ? NumberOfListed(place.Listed, item) : entryTexts_.NumberOf(*item.Tag));
     if (text >= count) {  // an entry of a model replaced since the load: grows the arrays
       places.resize(text + 1, 0);
       keyed.resize(text + 1, nullptr);
@@ -174,6 +182,15 @@ void TTextsModel::FillReachable(const TTextSources& sources) {
     row.Places = places[static_cast<size_t>(text)];
     if (const TPreviewItem* withKey = keyed[static_cast<size_t>(text)]) row.ShortCut = withKey->ShortCut();
   }
+}
+
+// The text number of the item at `listed` in the previews' list, kept for
+// the list's lifetime: a plugin tick fills the rows again without looking
+// an entry up per item.
+int TTextsModel::NumberOfListed(size_t listed, const TPreviewItem& item) {
+  int& number = numberOfListed_[listed];
+  if (number < 0) number = entryTexts_.NumberOf(*item.Tag);
+  return number;
 }
 
 // Every entry the definitions reach, in the order a build meets them; the

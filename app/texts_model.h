@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -127,6 +128,7 @@ class TTextsModel : public QAbstractTableModel {
   // The row of the text spelled so byte for byte, or -1.
   int RowOfText(std::string_view original) const;
   void CountPlace(int row, const TPreviewItem& item);
+  int NumberOfListed(size_t listed, const TPreviewItem& item);
   void SettleStates();
   // The table's state of text number `text`, looked up once per table and page.
   TTextState StateOfText(int text);
@@ -167,6 +169,10 @@ class TTextsModel : public QAbstractTableModel {
   std::vector<int> scratchPlaces_;
   std::vector<const TPreviewItem*> scratchKeyed_;
   std::vector<int> scratchFirsts_;
+  // By position in the previews' list of items (of the build with serial
+  // listedSerial_): the item's text number, -1 until asked.
+  std::vector<int> numberOfListed_;
+  std::uint64_t listedSerial_ = 0;
   // By text number: its state in the table plus one, 0 while not looked up.
   // Good for the table until it is replaced and for one code page; an
   // answer updates the texts it touches.

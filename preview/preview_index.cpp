@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "definitions/menu_model.h"
@@ -14,6 +15,8 @@ namespace glossmith {
 
 void TPreviewIndex::Build(const TPreviewRoots& roots, int built) {
   Clear();
+  static std::atomic<std::uint64_t> builds{0};
+  serial_ = ++builds;
   entries_.reserve(static_cast<size_t>(std::max(built, 0)));
   roots.ForEach([this](QWidget* root) {
     starts_.push_back(entries_.size());
@@ -38,6 +41,7 @@ void TPreviewIndex::Clear() {
   starts_ = {};
   groups_ = {};
   conditioned_ = {};
+  serial_ = 0;
 }
 
 void TPreviewIndex::ShowPluginState(TPluginEngine& engine) {

@@ -4,6 +4,7 @@
 // and each action for its menu and its type, cost more than the work a
 // plugin tick does per item: the plugin switch, the Texts list and the menu
 // checks read this flat list instead, over a hundred thousand items.
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -31,8 +32,14 @@ class TPreviewIndex {
   void Clear();
   bool Built() const { return !starts_.empty(); }
 
-  // The items of preview `root` (0 the menu bar, then the popups in order).
+  // The items of preview `root` (0 the menu bar, then the popups in order),
+  // which begin at Start(root) in the list of all.
   std::span<const TEntry> Entries(int root) const;
+  size_t Start(int root) const { return starts_[static_cast<size_t>(root)]; }
+  size_t Size() const { return entries_.size(); }
+  // Different for every build of every index: what was kept by position
+  // in the list holds while the serial stays.
+  std::uint64_t Serial() const { return serial_; }
   int Roots() const { return Built() ? static_cast<int>(starts_.size()) - 1 : 0; }
 
   // Shows or hides the items whose plugin condition changed its result.
@@ -63,6 +70,7 @@ class TPreviewIndex {
   std::vector<size_t> starts_;  // where each root's entries begin, and one past the last
   std::vector<TConditionGroup> groups_;
   std::vector<TConditioned> conditioned_;  // in walk order
+  std::uint64_t serial_ = 0;
 };
 
 }  // namespace glossmith

@@ -21,8 +21,10 @@ namespace glossmith {
 // Where an item stands: which of the thirteen previews (0 the menu bar, then
 // the popups in panel order) and the submenu items leading to it.
 struct TPreviewPlace {
+  static constexpr size_t kNotListed = static_cast<size_t>(-1);
   int Root = 0;
   std::vector<TPreviewItem*> Trail;
+  size_t Listed = kNotListed;  // where a walk over an index met it in its list
 };
 
 inline bool Reachable(const TPreviewItem& item) { return item.Tag && item.Visible() && !item.ShowsAsSeparator(); }
@@ -85,6 +87,7 @@ bool WalkReachable(const TPreviewIndex& index, int root, TPreviewPlace& place, c
       continue;
     }
     place.Trail.resize(static_cast<size_t>(entry.Depth));
+    place.Listed = index.Start(root) + i;
     if (!visit(*entry.Item, std::as_const(place))) return false;
     if (entry.OpensSubmenu) {
       place.Trail.push_back(entry.Item);
@@ -93,6 +96,7 @@ bool WalkReachable(const TPreviewIndex& index, int root, TPreviewPlace& place, c
     }
   }
   place.Trail.clear();
+  place.Listed = TPreviewPlace::kNotListed;
   return true;
 }
 

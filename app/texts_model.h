@@ -32,6 +32,7 @@
 namespace glossmith {
 
 class TTranslationDocument;
+class TPreviewIndex;
 class TPreviewItem;
 struct TMenuProblem;
 
@@ -128,7 +129,8 @@ class TTextsModel : public QAbstractTableModel {
   // The row of the text spelled so byte for byte, or -1.
   int RowOfText(std::string_view original) const;
   void CountPlace(int row, const TPreviewItem& item);
-  int NumberOfListed(size_t listed, const TPreviewItem& item);
+  void CountListedPlaces(const TPreviewIndex& index);
+  void CountTextPlace(size_t text, const TPreviewItem* withKey);
   void SettleStates();
   // The table's state of text number `text`, looked up once per table and page.
   TTextState StateOfText(int text);
@@ -166,9 +168,12 @@ class TTextsModel : public QAbstractTableModel {
   bool entryTextsStale_ = false;
   std::vector<int> rowOfText_;  // by text number: its row in texts_, or -1
   // Kept from fill to fill: memory in use already costs no page faults.
-  std::vector<int> scratchPlaces_;
-  std::vector<const TPreviewItem*> scratchKeyed_;
-  std::vector<int> scratchFirsts_;
+  // By text number, while filling: its places, its first item with a
+  // shortcut; and the texts in the order their first items come. Kept from
+  // fill to fill: memory in use already costs no page faults.
+  std::vector<int> places_;
+  std::vector<const TPreviewItem*> keyed_;
+  std::vector<int> firsts_;
   // By position in the previews' list of items (of the build with serial
   // listedSerial_): the item's text number, -1 until asked.
   std::vector<int> numberOfListed_;

@@ -40,14 +40,22 @@ void TDocumentFollower::TableChanged() {
 void TDocumentFollower::Schedule() {
   if (scheduled_) return;
   scheduled_ = true;
-  QTimer::singleShot(0, this, &TDocumentFollower::RunPendingWork);
+  QTimer::singleShot(0, this, &TDocumentFollower::RunPendingWorkBeforeChecks);
+}
+
+void TDocumentFollower::ScheduleChecks() {
+  if (checksScheduled_) return;
+  checksScheduled_ = true;
+  QTimer::singleShot(0, this, &TDocumentFollower::RunPendingChecks);
 }
 
 void TDocumentFollower::RunPendingWork() {
-  if (scheduled_) RunIdleWork();
+  RunPendingWorkBeforeChecks();
+  RunPendingChecks();
 }
 
-void TDocumentFollower::RunIdleWork() {
+void TDocumentFollower::RunPendingWorkBeforeChecks() {
+  if (!scheduled_) return;
   scheduled_ = false;
   if (recount_) {
     recount_ = false;
@@ -57,6 +65,12 @@ void TDocumentFollower::RunIdleWork() {
     refillTexts_ = false;
     work_.RefillTexts();
   }
+  ScheduleChecks();
+}
+
+void TDocumentFollower::RunPendingChecks() {
+  if (!checksScheduled_) return;
+  checksScheduled_ = false;
   work_.Check();
 }
 

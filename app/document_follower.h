@@ -5,6 +5,8 @@
 // refresh, a new code page) mark what went stale, and the work runs once the
 // window is idle again, in one order. A burst of changes (undoing many
 // answers, a refresh) costs one run, and an answer still shows at once.
+// The checks run in an idle turn of their own, after the counts and the
+// texts list: those are on screen while the checks of a large file run.
 #include <QObject>
 #include <functional>
 
@@ -34,18 +36,23 @@ class TDocumentFollower : public QObject {
   void PreviewsRebuilt();
   // Only the checks are stale (a new model, before its previews are built).
   void ChecksStale();
-  // Runs the idle work now if any is waiting (the benchmarks time it with
-  // what scheduled it); the window being idle later finds none.
+  // Runs the idle work now if any is waiting, the checks included (the
+  // benchmarks time it with what scheduled it); the window being idle later
+  // finds none.
   void RunPendingWork();
+  // The same up to the checks, which stay scheduled.
+  void RunPendingWorkBeforeChecks();
 
  private:
   void TableChanged();
   void Schedule();
-  void RunIdleWork();
+  void ScheduleChecks();
+  void RunPendingChecks();
 
   TFindIndex& findIndex_;
   TIdleWork work_;
   bool scheduled_ = false;
+  bool checksScheduled_ = false;
   bool recount_ = false;
   bool refillTexts_ = false;
 };

@@ -248,8 +248,7 @@ void TMainForm::CreateCodePageChoice() {
   Files->CodePageLabel->setObjectName(QStringLiteral("CodePageLabel"));
   Files->CodePageCombo = new QComboBox(Files);
   Files->CodePageCombo->setObjectName(QStringLiteral("CodePageCombo"));
-  Files->CodePageLabel->setBuddy(Files->CodePageCombo);
-  AddBesideLanguageFile(Files->CodePageLabel, Files->CodePageCombo);
+  Files->CodePageLabel->setBuddy(Files->CodePageCombo);  // the label names the box for screen readers
   for (const TCodePageInfo& page : KnownCodePages()) Files->CodePageCombo->addItem(QString(), page.Number);
   Files->CodePageCombo->setCurrentIndex(Files->CodePageCombo->findData(CodePage()));
   AddBesideLanguageFile(Files->CodePageLabel, Files->CodePageCombo);

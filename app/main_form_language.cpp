@@ -126,6 +126,7 @@ void TMainForm::RetranslateUi() {
   }
   // No Alt mnemonic: Alt+letter belongs to the previewed menu bar.
   Files->CodePageLabel->setText(tr("Code page:"));
+  Files->CodePageCombo->view()->setAccessibleName(tr("Code page"));
   for (int i = 0; i < Files->CodePageCombo->count(); ++i) {
     Files->CodePageCombo->setItemText(i, glossmith::CodePageLabel(Files->CodePageCombo->itemData(i).toInt()));
   }

@@ -137,6 +137,7 @@ void TTextsModel::Fill() {
     if (entryTextsStale_ || !entryTexts_.MadeFrom(*sources.Menus)) {
       entryTexts_.Build(*sources.Menus);
       ForgetStates();  // the numbers name other texts now
+      listedSerial_ = 0;
     }
     entryTextsStale_ = false;
     conditionsIgnored_ ? FillFromDefinitions(sources) : FillReachable(sources);
@@ -150,33 +151,57 @@ void TTextsModel::Fill() {
 void TTextsModel::MenusReplaced() { entryTextsStale_ = true; }
 
 // The rows in the previews' order, as they are shown now. Each item's text
-// is found by its entry's address in the numbers made at the load, and
-// counted in small arrays by that number; the rows are made afterwards, once
-// per text: no text is read or hashed, and no row touched, per item.
+// is found by its entry's address in the numbers made at the load (or by
+// its place in the previews' list, once found), and counted in small arrays
+// by that number; the rows are made afterwards, once per text: no text is
+// read or hashed, and no row touched, per item. Over the previews' list no
+// item is read either: it knows what is reachable and what has a shortcut.
 void TTextsModel::FillReachable(const TTextSources& sources) {
   const size_t count = static_cast<size_t>(entryTexts_.Count());
-  std::vector<int>& places = scratchPlaces_;
-  std::vector<const TPreviewItem*>& keyed = scratchKeyed_;  // by number: the first item with a shortcut
-  std::vector<int>& firsts = scratchFirsts_;                // the texts in the order their first items come
-  places.assign(count, 0);
-  keyed.assign(count, nullptr);
-  firsts.clear();
-  WalkReachablePreviews(sources.Roots, [&](const TPreviewItem& item, const TPreviewPlace&) {
-    const size_t text = static_cast<size_t>(entryTexts_.NumberOf(*item.Tag));
-    if (text >= count) {  // an entry of a model replaced since the load: grows the arrays
-      places.resize(text + 1, 0);
-      keyed.resize(text + 1, nullptr);
-    }
-    if (places[text]++ == 0) firsts.push_back(static_cast<int>(text));
-    if (!keyed[text] && item.ShortCut()) keyed[text] = &item;
-    return true;
-  });
-  rowOfText_.assign(places.size(), -1);
-  for (const int text : firsts) {
-    TRow& row = texts_[static_cast<size_t>(AddRow(text))];
-    row.Places = places[static_cast<size_t>(text)];
-    if (const TPreviewItem* withKey = keyed[static_cast<size_t>(text)]) row.ShortCut = withKey->ShortCut();
+  places_.assign(count, 0);
+  keyed_.assign(count, nullptr);
+  firsts_.clear();
+  const TPreviewIndex* index = sources.Roots.Index;
+  if (index && index->Built()) {
+    CountListedPlaces(*index);
+  } else {
+    WalkReachablePreviews(sources.Roots, [&](const TPreviewItem& item, const TPreviewPlace&) {
+      CountTextPlace(static_cast<size_t>(entryTexts_.NumberOf(*item.Tag)), item.ShortCut() ? &item : nullptr);
+      return true;
+    });
   }
+  rowOfText_.assign(places_.size(), -1);
+  for (const int text : firsts_) {
+    TRow& row = texts_[static_cast<size_t>(AddRow(text))];
+    row.Places = places_[static_cast<size_t>(text)];
+    if (const TPreviewItem* withKey = keyed_[static_cast<size_t>(text)]) row.ShortCut = withKey->ShortCut();
+  }
+}
+
+void TTextsModel::CountListedPlaces(const TPreviewIndex& index) {
+  if (listedSerial_ != index.Serial() || numberOfListed_.size() != index.Size()) {
+    numberOfListed_.assign(index.Size(), -1);
+    listedSerial_ = index.Serial();
+  }
+  for (int root = 0; root < index.Roots(); ++root) {
+    index.ForEachReachable(root, [&](size_t listed) {
+      const TPreviewIndex::TEntry& entry = index.At(listed);
+      int& number = numberOfListed_[listed];
+      if (number < 0) number = entryTexts_.NumberOf(*entry.Item->Tag);
+      CountTextPlace(static_cast<size_t>(number), entry.HasShortCut ? entry.Item : nullptr);
+      return true;
+    });
+  }
+}
+
+// One more place of text number `text`; `withKey` when the item has a shortcut.
+void TTextsModel::CountTextPlace(size_t text, const TPreviewItem* withKey) {
+  if (text >= places_.size()) {  // an entry of a model replaced since the load: grows the arrays
+    places_.resize(text + 1, 0);
+    keyed_.resize(text + 1, nullptr);
+  }
+  if (places_[text]++ == 0) firsts_.push_back(static_cast<int>(text));
+  if (!keyed_[text]) keyed_[text] = withKey;
 }
 
 // Every entry the definitions reach, in the order a build meets them; the

@@ -13,6 +13,7 @@
 #include <QAbstractTableModel>
 #include <QIcon>
 #include <QString>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -34,6 +35,7 @@
 namespace glossmith {
 
 class TTranslationDocument;
+class TPreviewIndex;
 class TPreviewItem;
 
 // What the rows come from, asked for at every rebuild: the loaded menus and
@@ -137,6 +139,8 @@ class TTextsModel : public QAbstractTableModel {
   // The row of text number `number` (-1: none), or -1.
   int RowOfNumber(int number) const;
   void CountPlace(int row, const TPreviewItem& item);
+  void CountListedPlaces(const TPreviewIndex& index);
+  void CountTextPlace(size_t text, const TPreviewItem* withKey);
   void SettleStates();
   // The table's state of text number `text`, looked up once per table and page.
   TTextState StateOfText(int text);
@@ -188,9 +192,16 @@ class TTextsModel : public QAbstractTableModel {
   std::weak_ptr<const std::vector<TMenuProblem>> numberedFrom_;
   std::vector<int> numbersOfTexts_;
   // Kept from fill to fill: memory in use already costs no page faults.
-  std::vector<int> scratchPlaces_;
-  std::vector<const TPreviewItem*> scratchKeyed_;
-  std::vector<int> scratchFirsts_;
+  // By text number, while filling: its places, its first item with a
+  // shortcut; and the texts in the order their first items come. Kept from
+  // fill to fill: memory in use already costs no page faults.
+  std::vector<int> places_;
+  std::vector<const TPreviewItem*> keyed_;
+  std::vector<int> firsts_;
+  // By position in the previews' list of items (of the build with serial
+  // listedSerial_): the item's text number, -1 until asked.
+  std::vector<int> numberOfListed_;
+  std::uint64_t listedSerial_ = 0;
   // By text number: its state in the table plus one, 0 while not looked up.
   // Good for the table until it is replaced and for one code page; an
   // answer updates the texts it touches.

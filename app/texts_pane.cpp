@@ -1,5 +1,6 @@
 #include "texts_pane.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -132,7 +133,9 @@ void TTextsPane::RetranslateUi() {
   view_->setAccessibleName(tr("Texts"));
   view_->setAccessibleDescription(
       tr("Every text of the menus; F2 or Enter edits the translation, Ctrl+Enter opens the item in its menu"));
+  filterLabel_->setText(tr("Show:"));
   filter_->setAccessibleName(tr("Show texts"));
+  filter_->view()->setAccessibleName(tr("Show texts"));
   textFilter_->setAccessibleName(tr("Filter texts"));
   refusal_->setAccessibleName(tr("Why the translation was refused"));
   suggestionLabel_->setAccessibleName(tr("Suggestions"));
@@ -153,7 +156,12 @@ void TTextsPane::CreateFilters() {
   ignoreConditions_->setObjectName(QStringLiteral("TextsIgnoreConditions"));
   ignoreConditions_->setChecked(model_.ConditionsIgnored());
   connect(ignoreConditions_, &QCheckBox::toggled, this, [this](bool on) { model_.SetConditionsIgnored(on); });
+  // The label names the choice for screen readers, which name a box by
+  // its current item otherwise.
+  filterLabel_ = new QLabel(this);
+  filterLabel_->setBuddy(filter_);
   auto* row = new QHBoxLayout;
+  row->addWidget(filterLabel_);
   row->addWidget(filter_);
   row->addWidget(textFilter_, 1);
   // On a line of its own: beside the filters its words would need more room

@@ -100,6 +100,7 @@ class TTextsPane : public QWidget {
   QMenu* contextMenu_ = nullptr;
   QAction* sameText_ = nullptr;
   QLabel* title_ = nullptr;
+  QLabel* filterLabel_ = nullptr;
   int editedRow_ = -1;
   std::string currentOriginal_;  // kept over a reset of the rows
   std::function<std::vector<TSuggestion>(const std::string&)> suggestionSource_;

@@ -1506,6 +1506,10 @@
         <source>Suggestions</source>
         <translation>Vorschläge</translation>
     </message>
+    <message>
+        <source>Show:</source>
+        <translation>Anzeigen:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>

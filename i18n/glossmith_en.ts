@@ -1506,6 +1506,10 @@
         <source>Suggestions</source>
         <translation>Suggestions</translation>
     </message>
+    <message>
+        <source>Show:</source>
+        <translation>Show:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>

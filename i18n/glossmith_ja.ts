@@ -1481,6 +1481,10 @@
         <source>Suggestions</source>
         <translation>候補</translation>
     </message>
+    <message>
+        <source>Show:</source>
+        <translation>表示:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>

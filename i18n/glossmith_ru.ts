@@ -1531,6 +1531,10 @@
         <source>Suggestions</source>
         <translation>Предложения</translation>
     </message>
+    <message>
+        <source>Show:</source>
+        <translation>Показать:</translation>
+    </message>
 </context>
 <context>
     <name>glossmith::TTranslateBox</name>

@@ -56,6 +56,8 @@ void UpdateVisibility(TPluginEngine& engine, QWidget* parentMenu) {
 
 void ShowTranslation(const TPreviewRoots& roots, const std::string& original, const std::string& translation) {
   roots.ForEach([&](QWidget* root) { UpdateTranslation(original, translation, root); });
+  const std::string& caption = translation.empty() ? original : translation;
+  if (roots.Index && caption == "-") roots.Index->NoteSeparatorCaption();
 }
 
 void SwitchPlugins(TPluginEngine& engine, const std::vector<std::pair<std::string, bool>>& lines,

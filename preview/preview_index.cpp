@@ -2,59 +2,40 @@
 
 #include <QMenu>
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
 
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
 #include "live_update.h"
 #include "popups.h"
-#include "preview_item.h"
+#include "preview_builder.h"
 
 namespace glossmith {
 
+static_assert(TPreviewBuilder::kMaxNesting < 0xffff, "a depth fits an entry's 16 bits");
+
 void TPreviewIndex::Build(const TPreviewRoots& roots, int built) {
   Clear();
+  static std::atomic<std::uint64_t> builds{0};
+  serial_ = ++builds;
   entries_.reserve(static_cast<size_t>(std::max(built, 0)));
   roots.ForEach([this](QWidget* root) {
     starts_.push_back(entries_.size());
     if (root) Add(root, 0);
   });
   starts_.push_back(entries_.size());
-  std::unordered_map<const void*, size_t> groupOf;  // by the condition's id
-  for (TConditioned& conditioned : conditioned_) {
-    const TPreviewItem& item = *conditioned.Item;
-    const auto [at, added] = groupOf.emplace(item.Tag->Condition.id(), groups_.size());
-    if (added)
-      groups_.push_back({.First = &item, .Shown = item.Visible(), .Mixed = false, .Changed = false, .LogLines = {}});
-    conditioned.Group = at->second;
-    TConditionGroup& group = groups_[at->second];
-    group.Mixed = group.Mixed || item.Visible() != group.Shown;
-  }
+  GroupConditions();
 }
 
 // Given back, not kept: a smaller file loaded next needs less.
 void TPreviewIndex::Clear() {
   entries_ = {};
   starts_ = {};
-  groups_ = {};
   conditioned_ = {};
-}
-
-void TPreviewIndex::ShowPluginState(TPluginEngine& engine) {
-  for (TConditionGroup& group : groups_) {
-    const bool shown = engine.CheckConditionQuietly(group.First->Tag->Condition, group.LogLines);
-    group.Changed = shown != group.Shown || group.Mixed;
-    group.Shown = shown;
-    group.Mixed = false;
-  }
-  for (const TConditioned& conditioned : conditioned_) {
-    const TConditionGroup& group = groups_[conditioned.Group];
-    engine.AppendLog(group.LogLines);
-    TPreviewItem& item = *conditioned.Item;
-    if (!group.Changed || item.Visible() == group.Shown) continue;
-    item.SetVisible(group.Shown);
-    item.Apply();
-  }
+  groups_ = {};
+  separatorCaptions_ = false;
+  serial_ = 0;
 }
 
 // In the order ForEachPreviewItem visits them, submenus of every kind
@@ -64,10 +45,49 @@ void TPreviewIndex::Add(const QWidget* menu, int depth) {
   for (QAction* action : actions) {
     TPreviewItem* item = AsPreviewItem(action);
     const QMenu* submenu = action->menu();
-    const bool opens = item && item->Tag && OpensSubmenu(*item->Tag) && submenu;
-    entries_.push_back({item, depth, opens});
-    if (item && item->Tag && !item->Tag->Condition.empty()) conditioned_.push_back({item, 0});
+    TEntry entry;
+    entry.Item = item;
+    entry.Depth = static_cast<std::uint16_t>(depth);
+    entry.Tagged = item && item->Tag;
+    entry.OpensSubmenu = entry.Tagged && OpensSubmenu(*item->Tag) && submenu;
+    entry.HasShortCut = item && item->ShortCut().has_value();
+    if (entry.Tagged && !item->Tag->Condition.empty()) conditioned_.push_back(entries_.size());
+    separatorCaptions_ = separatorCaptions_ || (entry.Tagged && item->ShowsAsSeparator());
+    entries_.push_back(entry);
     if (submenu) Add(submenu, depth + 1);
+  }
+}
+
+void TPreviewIndex::GroupConditions() {
+  std::unordered_map<const void*, std::int32_t> groupOf;  // by the condition's id
+  for (const size_t at : conditioned_) {
+    TEntry& entry = entries_[at];
+    const TPreviewItem& item = *entry.Item;
+    const auto [found, added] = groupOf.emplace(item.Tag->Condition.id(), static_cast<std::int32_t>(groups_.size()));
+    if (added) {
+      groups_.push_back({.First = &item, .Shown = item.Visible(), .Mixed = false, .Changed = false, .LogLines = {}});
+    }
+    entry.Group = found->second;
+    TConditionGroup& group = groups_[static_cast<size_t>(entry.Group)];
+    group.Mixed = group.Mixed || item.Visible() != group.Shown;
+  }
+}
+
+void TPreviewIndex::ShowPluginState(TPluginEngine& engine) {
+  for (TConditionGroup& group : groups_) {
+    const bool shown = engine.CheckConditionQuietly(group.First->Tag->Condition, group.LogLines);
+    group.Changed = shown != group.Shown || group.Mixed;
+    group.Shown = shown;
+    group.Mixed = false;
+  }
+  for (const size_t at : conditioned_) {
+    const TEntry& entry = entries_[at];
+    const TConditionGroup& group = groups_[static_cast<size_t>(entry.Group)];
+    engine.AppendLog(group.LogLines);
+    TPreviewItem& item = *entry.Item;
+    if (!group.Changed || item.Visible() == group.Shown) continue;
+    item.SetVisible(group.Shown);
+    item.Apply();
   }
 }
 

@@ -21,8 +21,10 @@ namespace glossmith {
 // Where an item stands: which of the thirteen previews (0 the menu bar, then
 // the popups in panel order) and the submenu items leading to it.
 struct TPreviewPlace {
+  static constexpr size_t kNotListed = static_cast<size_t>(-1);
   int Root = 0;
   std::vector<TPreviewItem*> Trail;
+  size_t Listed = kNotListed;  // where a walk over an index met it in its list
 };
 
 inline bool Reachable(const TPreviewItem& item) { return item.Tag && item.Visible() && !item.ShowsAsSeparator(); }
@@ -65,35 +67,24 @@ inline void PrefetchItem(const TPreviewItem* item) {
 #endif
 }
 
-// The same over preview `root` of an index: an item is reachable when it
-// and every submenu item above it are, so an unreachable one closes the
-// items below it, which follow it one or more deeper.
+// The same over preview `root` of an index, which knows what is reachable.
 template <typename Visit>
 bool WalkReachable(const TPreviewIndex& index, int root, TPreviewPlace& place, const Visit& visit) {
-  constexpr int kNone = -1;
-  int closedBelow = kNone;  // the depth of the last item whose items are out of reach
-  const std::span<const TPreviewIndex::TEntry> entries = index.Entries(root);
-  for (size_t i = 0; i < entries.size(); ++i) {
-    const TPreviewIndex::TEntry& entry = entries[i];
-    // Each item is an object of its own, read here for its state: asked for
-    // well before its turn, its memory is there when the walk comes to it.
-    if (i + kWalkLookahead < entries.size()) PrefetchItem(entries[i + kWalkLookahead].Item);
-    if (closedBelow != kNone && entry.Depth > closedBelow) continue;
-    closedBelow = kNone;
-    if (!entry.Item || !Reachable(*entry.Item)) {
-      closedBelow = entry.Depth;
-      continue;
-    }
-    place.Trail.resize(static_cast<size_t>(entry.Depth));
+  const size_t end = index.Start(root) + index.Entries(root).size();
+  const bool goOn = index.ForEachReachable(root, [&](size_t at) {
+    // Each item is an object of its own, read by the visit: asked for well
+    // before its turn, its memory is there when the walk comes to it.
+    if (at + kWalkLookahead < end) PrefetchItem(index.At(at + kWalkLookahead).Item);
+    const TPreviewIndex::TEntry& entry = index.At(at);
+    place.Trail.resize(entry.Depth);
+    place.Listed = at;
     if (!visit(*entry.Item, std::as_const(place))) return false;
-    if (entry.OpensSubmenu) {
-      place.Trail.push_back(entry.Item);
-    } else {
-      closedBelow = entry.Depth;
-    }
-  }
+    if (entry.OpensSubmenu) place.Trail.push_back(entry.Item);
+    return true;
+  });
   place.Trail.clear();
-  return true;
+  place.Listed = TPreviewPlace::kNotListed;
+  return goOn;
 }
 
 // The same over the thirteen previews.

@@ -457,6 +457,13 @@ void WindowLayoutTest::everyPaneListAndFieldHasAName() {
     }
   }
   QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QStringLiteral(", "))));
+  // A screen reader on Linux names a combo box by its current item and
+  // takes what it chooses from the label it is labelled by.
+  for (QComboBox* box : f.Form.findChildren<QComboBox*>()) {
+    if (box->window() != &f.Form) continue;
+    const auto labels = QAccessible::queryAccessibleInterface(box)->relations(QAccessible::Label);
+    QVERIFY2(!labels.isEmpty(), qPrintable(box->objectName()));
+  }
   // No label takes an Alt mnemonic: Alt+letter opens the previewed menu bar.
   for (const QLabel* label : f.Form.findChildren<QLabel*>()) {
     if (label->window() == &f.Form && label->buddy())

@@ -68,7 +68,7 @@ DocumentPopup {
 
 struct IndexedFixture : PreviewFixture {
   TPreviewIndex Index;
-  IndexedFixture() : PreviewFixture(kMenus) {
+  explicit IndexedFixture(const std::vector<std::string>& translations = {}) : PreviewFixture(kMenus, translations) {
     Refresh();
     Index.Build(PreviewFixture::Roots());
   }
@@ -76,6 +76,10 @@ struct IndexedFixture : PreviewFixture {
     TPreviewRoots roots = PreviewFixture::Roots();
     roots.Index = &Index;
     return roots;
+  }
+  void Answer(const std::string& original, const std::string& translation) {
+    Table.ChangeTranslation(original, translation);
+    ShowTranslation(Roots(), original, translation);
   }
 };
 
@@ -155,6 +159,10 @@ void PreviewIndexTest::followsCaptionsThatShowAsSeparators() {
   f.Answer("&Deeper", "-");
   QVERIFY(!Reached(f.Roots()).join(QLatin1Char('\n')).contains(QStringLiteral("Deep &item")));
   QCOMPARE(Reached(f.Roots()), Reached(f.PreviewFixture::Roots()));
+  // Built so from the start.
+  IndexedFixture built({"&Deeper=-"});
+  SwitchPlugins(built.Engine, {{"notes", true}}, built.Roots());
+  QCOMPARE(Reached(built.Roots()), Reached(f.Roots()));
 }
 
 QTEST_MAIN(PreviewIndexTest)

@@ -78,9 +78,10 @@ class TTextsModel : public QAbstractTableModel {
   // case and every '&' ignored. Empty: every row.
   void SetTextFilter(const QString& text);
   // The texts the checks found problems with (their Texts), as the window
-  // shows them; they stay marked until the next call. The texts of problems
-  // without texts of their own view the menus' strings, which stay where
-  // they are until the next fill.
+  // shows them (nullptr: none); they stay marked until the next call. The
+  // texts of problems without texts of their own view the menus' strings,
+  // which stay where they are until the next fill. The same problems set
+  // again after a refill look none of their texts up again.
   void SetProblems(const TSharedProblems& problems);
   // What the Reference column shows for an original; none: no reference.
   void SetReference(std::function<QString(const std::string& original)> reference);

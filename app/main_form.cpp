@@ -385,9 +385,7 @@ void TMainForm::OpenLanguageFile(const std::string& languageFile) {
 }
 
 void TMainForm::RefreshButtonClick() {
-  previewIndex_.Clear();  // it names the items going now
-  const int built = RefreshPreviews(Context(), TestMainMenu, *popups_);
-  previewIndex_.Build(Roots(), built);
+  RefreshPreviews(Context(), TestMainMenu, *popups_, TPreviewBuilder::kDefaultItemLimit, &previewIndex_);
   // The problems shown name the items just replaced, and maybe the texts of
   // the model going next; the checks run again once the window is idle.
   ShowProblems({});

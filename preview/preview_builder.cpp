@@ -7,12 +7,17 @@
 #include "menu_bar_mark.h"
 #include "popups.h"
 #include "preview_hooks.h"
+#include "preview_index.h"
 #include "preview_item.h"
 
 namespace glossmith {
 
-TPreviewBuilder::TPreviewBuilder(const TPreviewContext& context, int itemLimit)
-    : context_(context), itemLimit_(itemLimit) {}
+TPreviewBuilder::TPreviewBuilder(const TPreviewContext& context, int itemLimit, TPreviewIndex* listing)
+    : context_(context), itemLimit_(itemLimit), listing_(listing) {}
+
+// Listed as soon as it is made, before the items of its submenu: the
+// list's order is the menus' own, and each item is read while at hand.
+size_t TPreviewBuilder::List(TPreviewItem& item) { return listing_ ? listing_->List(item, depth_) : 0; }
 
 void TPreviewBuilder::LogOnce(bool& logged, const std::string& line) {
   if (logged) return;
@@ -110,6 +115,7 @@ void TPreviewBuilder::BuildSeparator(QWidget* parentMenu, const TVPMenuItem& ent
   if (!MayAddItem(DefinitionName(entry))) return;
   TPreviewItem* item = NewItem(parentMenu, "-");
   item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition));
+  List(*item);
   item->Apply();
   parentMenu->addAction(item);
 }
@@ -125,6 +131,7 @@ void TPreviewBuilder::BuildCaptioned(QWidget* parentMenu, const TVPMenuItem& ent
   item->SetVisible(context_.PluginEngine.CheckCondition(entry.Condition));
   item->SetStatusIcon(StatusIconFor(translated, entry.IsPlugin));
   item->Tag = &entry;
+  const size_t listed = List(*item);
   if (entry.ItemType == itCommand) {
     context_.Hooks.AttachCommand(item);
   } else {
@@ -134,10 +141,13 @@ void TPreviewBuilder::BuildCaptioned(QWidget* parentMenu, const TVPMenuItem& ent
     // handed to the item when something was built into it. It gets its parent
     // at once: moving a finished menu under another costs more than its items.
     auto submenu = std::make_unique<TPreviewMenu>(parentMenu);
+    ++depth_;
     BuildMenuItems(submenu.get(), entry.Text);
+    --depth_;
     if (!submenu->actions().isEmpty()) {
       context_.Hooks.AttachMenu(submenu.get());
       item->setMenu(submenu.release());
+      if (listing_) listing_->ListedOpensSubmenu(listed);
     }
   }
   item->Apply();
@@ -167,14 +177,18 @@ void ClearPreview(QWidget* menu) {
   }
 }
 
-int RefreshPreviews(const TPreviewContext& context, QMenuBar* mainMenu, TVPPopups& popups, int itemLimit) {
-  TPreviewBuilder builder(context, itemLimit);
-  ClearPreview(mainMenu);
-  builder.BuildMenu(mainMenu, "Main");
-  for (int i = 0; i < popups.Count(); ++i) {
-    ClearPreview(popups[i]->PopupMenu);
-    builder.BuildMenu(popups[i]->PopupMenu, popups[i]->Name);
-  }
+int RefreshPreviews(const TPreviewContext& context, QMenuBar* mainMenu, TVPPopups& popups, int itemLimit,
+                    TPreviewIndex* listing) {
+  if (listing) listing->StartListing();
+  TPreviewBuilder builder(context, itemLimit, listing);
+  const auto buildInto = [&](QWidget* menu, std::string_view name) {
+    if (listing) listing->StartRoot();
+    ClearPreview(menu);
+    builder.BuildMenu(menu, name);
+  };
+  buildInto(mainMenu, "Main");
+  for (int i = 0; i < popups.Count(); ++i) buildInto(popups[i]->PopupMenu, popups[i]->Name);
+  if (listing) listing->FinishListing();
   return builder.ItemCount();
 }
 

@@ -28,6 +28,7 @@ class QWidget;
 namespace glossmith {
 
 class TVPPopups;
+class TPreviewIndex;
 class TPreviewItem;
 
 class TPreviewBuilder {
@@ -37,7 +38,9 @@ class TPreviewBuilder {
   static constexpr long long kEntriesPerItem = 8;
   static constexpr int kMaxItemsPerMenu = 10000;
 
-  explicit TPreviewBuilder(const TPreviewContext& context, int itemLimit = kDefaultItemLimit);
+  // Lists every item it makes in `listing`, when given one.
+  explicit TPreviewBuilder(const TPreviewContext& context, int itemLimit = kDefaultItemLimit,
+                           TPreviewIndex* listing = nullptr);
 
   // Builds definition `name` into the top level of `menu` (a QMenuBar or a QMenu).
   void BuildMenu(QWidget* menu, std::string_view name);
@@ -58,12 +61,15 @@ class TPreviewBuilder {
   void BuildCaptioned(QWidget* parentMenu, const TVPMenuItem& entry);
   void BuildInclude(QWidget* parentMenu, const TVPMenuItem& entry);
   void LogOnce(bool& logged, const std::string& line);
+  size_t List(TPreviewItem& item);
 
   const TPreviewContext& context_;
   const int itemLimit_;
   int items_ = 0;
   long long entriesVisited_ = 0;
   int nesting_ = 0;
+  int depth_ = 0;  // of the menu being built: 0 for a preview's top level
+  TPreviewIndex* listing_;
   bool stopped_ = false;
   bool limitLogged_ = false;
   bool visitLimitLogged_ = false;
@@ -77,8 +83,10 @@ class TPreviewBuilder {
 void ClearPreview(QWidget* menu);
 
 // Rebuilds all thirteen previews: "Main" into the menu bar, each context-menu
-// definition into its panel's popup menu. Returns the number of items built.
+// definition into its panel's popup menu, and lists their items in
+// `listing` when given one (its old list names the items removed: cleared
+// first). Returns the number of items built.
 int RefreshPreviews(const TPreviewContext& context, QMenuBar* mainMenu, TVPPopups& popups,
-                    int itemLimit = TPreviewBuilder::kDefaultItemLimit);
+                    int itemLimit = TPreviewBuilder::kDefaultItemLimit, TPreviewIndex* listing = nullptr);
 
 }  // namespace glossmith

@@ -1,31 +1,43 @@
 #include "preview_index.h"
 
-#include <QMenu>
-#include <algorithm>
 #include <atomic>
 #include <unordered_map>
 
 #include "definitions/menu_model.h"
 #include "definitions/plugin_engine.h"
-#include "live_update.h"
-#include "popups.h"
 #include "preview_builder.h"
 
 namespace glossmith {
 
 static_assert(TPreviewBuilder::kMaxNesting < 0xffff, "a depth fits an entry's 16 bits");
 
-void TPreviewIndex::Build(const TPreviewRoots& roots, int built) {
+void TPreviewIndex::StartListing() {
   Clear();
-  static std::atomic<std::uint64_t> builds{0};
-  serial_ = ++builds;
-  entries_.reserve(static_cast<size_t>(std::max(built, 0)));
-  roots.ForEach([this](QWidget* root) {
-    starts_.push_back(entries_.size());
-    if (root) Add(root, 0);
-  });
+  static std::atomic<std::uint64_t> listings{0};
+  serial_ = ++listings;
+}
+
+void TPreviewIndex::StartRoot() { starts_.push_back(entries_.size()); }
+
+size_t TPreviewIndex::List(TPreviewItem& item, int depth) {
+  TEntry entry;
+  entry.Item = &item;
+  entry.Depth = static_cast<std::uint16_t>(depth);
+  entry.Tagged = item.Tag != nullptr;
+  entry.HasShortCut = item.ShortCut().has_value();
+  if (entry.Tagged && !item.Tag->Condition.empty()) {
+    entry.Group = GroupOf(item);
+    conditioned_.push_back(entries_.size());
+  }
+  separatorCaptions_ = separatorCaptions_ || (entry.Tagged && item.ShowsAsSeparator());
+  entries_.push_back(entry);
+  return entries_.size() - 1;
+}
+
+void TPreviewIndex::FinishListing() {
   starts_.push_back(entries_.size());
-  GroupConditions();
+  groupOf_ = {};
+  built_ = true;
 }
 
 // Given back, not kept: a smaller file loaded next needs less.
@@ -35,42 +47,20 @@ void TPreviewIndex::Clear() {
   conditioned_ = {};
   groups_ = {};
   separatorCaptions_ = false;
+  built_ = false;
   serial_ = 0;
 }
 
-// In the order ForEachPreviewItem visits them, submenus of every kind
-// included, so that the switch reaches every item the previews hold.
-void TPreviewIndex::Add(const QWidget* menu, int depth) {
-  const auto actions = menu->actions();
-  for (QAction* action : actions) {
-    TPreviewItem* item = AsPreviewItem(action);
-    const QMenu* submenu = action->menu();
-    TEntry entry;
-    entry.Item = item;
-    entry.Depth = static_cast<std::uint16_t>(depth);
-    entry.Tagged = item && item->Tag;
-    entry.OpensSubmenu = entry.Tagged && OpensSubmenu(*item->Tag) && submenu;
-    entry.HasShortCut = item && item->ShortCut().has_value();
-    if (entry.Tagged && !item->Tag->Condition.empty()) conditioned_.push_back(entries_.size());
-    separatorCaptions_ = separatorCaptions_ || (entry.Tagged && item->ShowsAsSeparator());
-    entries_.push_back(entry);
-    if (submenu) Add(submenu, depth + 1);
+// The group of the item's stored condition, found while the item is at
+// hand: a pass over the items afterwards cost as much as building the list.
+std::int32_t TPreviewIndex::GroupOf(const TPreviewItem& item) {
+  const auto [found, added] = groupOf_.emplace(item.Tag->Condition.id(), static_cast<std::int32_t>(groups_.size()));
+  if (added) {
+    groups_.push_back({.First = &item, .Shown = item.Visible(), .Mixed = false, .Changed = false, .LogLines = {}});
   }
-}
-
-void TPreviewIndex::GroupConditions() {
-  std::unordered_map<const void*, std::int32_t> groupOf;  // by the condition's id
-  for (const size_t at : conditioned_) {
-    TEntry& entry = entries_[at];
-    const TPreviewItem& item = *entry.Item;
-    const auto [found, added] = groupOf.emplace(item.Tag->Condition.id(), static_cast<std::int32_t>(groups_.size()));
-    if (added) {
-      groups_.push_back({.First = &item, .Shown = item.Visible(), .Mixed = false, .Changed = false, .LogLines = {}});
-    }
-    entry.Group = found->second;
-    TConditionGroup& group = groups_[static_cast<size_t>(entry.Group)];
-    group.Mixed = group.Mixed || item.Visible() != group.Shown;
-  }
+  TConditionGroup& group = groups_[static_cast<size_t>(found->second)];
+  group.Mixed = group.Mixed || item.Visible() != group.Shown;
+  return found->second;
 }
 
 void TPreviewIndex::ShowPluginState(TPluginEngine& engine) {

@@ -1,6 +1,7 @@
 #pragma once
-// Every built preview item in walk order, with its depth, kept beside the
-// previews until they are built again. Asking Qt's menus for their actions,
+// Every built preview item in walk order, with its depth, listed by the
+// builder as it makes them and kept beside the previews until they are
+// built again. Asking Qt's menus for their actions,
 // and each action for its menu and its type, cost more than the work a
 // plugin tick does per item: the plugin switch, the Texts list and the menu
 // checks read this flat list instead, over a hundred thousand items. It also
@@ -9,15 +10,13 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "preview/preview_item.h"
 
-class QWidget;
-
 namespace glossmith {
 
-struct TPreviewRoots;
 class TPluginEngine;
 
 class TPreviewIndex {
@@ -33,12 +32,17 @@ class TPreviewIndex {
     bool HasShortCut : 1 = false;
   };
 
-  // Lists the items of the thirteen previews as they are built now; room
-  // for `built` items is made at once (what the build reported making).
-  void Build(const TPreviewRoots& roots, int built = 0);
-  // The previews are about to go: nothing is listed until the next Build.
+  // Listing as the previews are built (the builder calls these, while each
+  // item is at hand): the items of each preview in turn, each as it is made,
+  // the items of a submenu right after the item opening it.
+  void StartListing();
+  void StartRoot();
+  size_t List(TPreviewItem& item, int depth);
+  void ListedOpensSubmenu(size_t listed) { entries_[listed].OpensSubmenu = true; }
+  void FinishListing();
+  // The previews are about to go: nothing is listed until the next listing.
   void Clear();
-  bool Built() const { return !starts_.empty(); }
+  bool Built() const { return built_; }
 
   // The items of preview `root` (0 the menu bar, then the popups in order),
   // which begin at Start(root) in the list of all.
@@ -85,8 +89,7 @@ class TPreviewIndex {
   }
 
  private:
-  void Add(const QWidget* menu, int depth);
-  void GroupConditions();
+  std::int32_t GroupOf(const TPreviewItem& item);
   bool Reachable(const TEntry& entry) const {
     if (!entry.Tagged || !Shown(entry)) return false;
     return !separatorCaptions_ || !entry.Item->ShowsAsSeparator();
@@ -111,7 +114,9 @@ class TPreviewIndex {
   std::vector<size_t> starts_;       // where each root's entries begin, and one past the last
   std::vector<size_t> conditioned_;  // the entries with a plugin condition, in walk order
   std::vector<TConditionGroup> groups_;
+  std::unordered_map<const void*, std::int32_t> groupOf_;  // while listing: the groups by condition id
   bool separatorCaptions_ = false;
+  bool built_ = false;
   std::uint64_t serial_ = 0;
 };
 

@@ -69,8 +69,7 @@ DocumentPopup {
 struct IndexedFixture : PreviewFixture {
   TPreviewIndex Index;
   explicit IndexedFixture(const std::vector<std::string>& translations = {}) : PreviewFixture(kMenus, translations) {
-    Refresh();
-    Index.Build(PreviewFixture::Roots());
+    RefreshPreviews(Context(), &Bar, Popups, TPreviewBuilder::kDefaultItemLimit, &Index);
   }
   TPreviewRoots Roots() {
     TPreviewRoots roots = PreviewFixture::Roots();

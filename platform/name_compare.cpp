@@ -40,14 +40,19 @@ bool NameKeyIsExact(int codePage) {
 }
 
 std::string NameKey(std::string_view name, int codePage) {
-  std::string key(name);
+  std::string key;
+  NameKeyInto(name, codePage, key);
+  return key;
+}
+
+void NameKeyInto(std::string_view name, int codePage, std::string& key) {
+  key.assign(name);
   const bool doubleByte = IsDoubleByte(codePage);
   for (size_t i = 0; i < key.size();) {
     const size_t length = doubleByte ? CharLengthAt(codePage, key, i) : 1;
     if (length == 1) key[i] = FoldAscii(key[i]);
     i += length;
   }
-  return key;
 }
 
 }  // namespace glossmith

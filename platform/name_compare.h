@@ -17,6 +17,8 @@ bool SameName(std::string_view a, std::string_view b, int codePage = kWesternCod
 // not a plain fold (Windows, single-byte pages), NameKeyIsExact() is false and
 // callers must confirm a key hit with SameName and fall back to scanning.
 std::string NameKey(std::string_view name, int codePage = kWesternCodePage);
+// The same into `key`, whose room is reused: for lookups by the hundred thousand.
+void NameKeyInto(std::string_view name, int codePage, std::string& key);
 bool NameKeyIsExact(int codePage = kWesternCodePage);
 
 }  // namespace glossmith

@@ -140,7 +140,11 @@ int TStringList::ScanForName(std::string_view name) const {
 int TStringList::IndexOfName(std::string_view name) const {
   if (!NameKeyIsExact(codePage_)) return ScanForName(name);
   EnsureIndex();
-  const auto found = index_.find(KeyOfName(name));
+  // The key goes into a buffer kept per thread: building the previews looks
+  // up every item's text, and a key of its own each cost an allocation.
+  thread_local std::string key;
+  NameKeyInto(MatchPart(name), codePage_, key);
+  const auto found = index_.find(key);
   return found == index_.end() ? -1 : static_cast<int>(found->second);
 }
 

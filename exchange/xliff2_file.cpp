@@ -1,9 +1,7 @@
 #include "xliff2_file.h"
 
-#include <QByteArray>
 #include <QXmlStreamWriter>
 #include <optional>
-#include <unordered_set>
 
 #include "xliff_reading.h"
 #include "xliff_writing.h"
@@ -128,28 +126,16 @@ void ReadXliff2Units(QXmlStreamReader& xml, std::vector<TExchangeMessage>& messa
 }  // namespace xliff
 
 std::string WriteXliff2File(const TXliffHeader& header, const std::vector<TExchangeMessage>& messages) {
-  QByteArray bytes;
-  QXmlStreamWriter xml(&bytes);
-  xml.setAutoFormatting(true);
-  xml.setAutoFormattingIndent(2);
-  xml.writeStartDocument();
-  xml.writeDefaultNamespace(QString::fromLatin1(kNamespace2));
-  xml.writeStartElement(QStringLiteral("xliff"));
-  xml.writeAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
-  xml.writeAttribute(QStringLiteral("srcLang"), QStringLiteral("en"));
-  if (!header.TargetLanguage.empty()) {
-    xml.writeAttribute(QStringLiteral("trgLang"), xliff::Checked(header.TargetLanguage));
-  }
-  xml.writeStartElement(QStringLiteral("file"));
-  xml.writeAttribute(QStringLiteral("id"), QStringLiteral("f1"));
-  xml.writeAttribute(QStringLiteral("original"), xliff::Checked(header.Original));
-  std::unordered_set<std::string> ids;
-  for (const TExchangeMessage& message : messages) {
-    if (message.Obsolete) continue;
-    WriteUnit(xml, xliff::UniqueId(message.Original, ids), message);
-  }
-  xml.writeEndDocument();
-  return bytes.toStdString();
+  const auto writeHead = [&header](QXmlStreamWriter& xml) {
+    xml.writeAttribute(QStringLiteral("srcLang"), QStringLiteral("en"));
+    if (!header.TargetLanguage.empty()) {
+      xml.writeAttribute(QStringLiteral("trgLang"), xliff::Checked(header.TargetLanguage));
+    }
+    xml.writeStartElement(QStringLiteral("file"));
+    xml.writeAttribute(QStringLiteral("id"), QStringLiteral("f1"));
+    xml.writeAttribute(QStringLiteral("original"), xliff::Checked(header.Original));
+  };
+  return xliff::WriteDocument(kNamespace2, QStringLiteral("2.0"), writeHead, messages, WriteUnit);
 }
 
 }  // namespace glossmith

@@ -6,7 +6,6 @@
 #include <QXmlStreamWriter>
 #include <cstdint>
 #include <optional>
-#include <unordered_set>
 
 #include "xliff_reading.h"
 #include "xliff_writing.h"
@@ -145,34 +144,22 @@ std::string XliffId(std::string_view original) {
 }
 
 std::string WriteXliffFile(const TXliffHeader& header, const std::vector<TExchangeMessage>& messages) {
-  QByteArray bytes;
-  QXmlStreamWriter xml(&bytes);
-  xml.setAutoFormatting(true);
-  xml.setAutoFormattingIndent(2);
-  xml.writeStartDocument();
-  xml.writeDefaultNamespace(QString::fromLatin1(kNamespace));
-  xml.writeStartElement(QStringLiteral("xliff"));
-  xml.writeAttribute(QStringLiteral("version"), QStringLiteral("1.2"));
-  xml.writeStartElement(QStringLiteral("file"));
-  xml.writeAttribute(QStringLiteral("original"), Checked(header.Original));
-  xml.writeAttribute(QStringLiteral("source-language"), QStringLiteral("en"));
-  if (!header.TargetLanguage.empty())
-    xml.writeAttribute(QStringLiteral("target-language"), Checked(header.TargetLanguage));
-  xml.writeAttribute(QStringLiteral("datatype"), QStringLiteral("plaintext"));
-  xml.writeStartElement(QStringLiteral("header"));
-  xml.writeEmptyElement(QStringLiteral("tool"));
-  xml.writeAttribute(QStringLiteral("tool-id"), QStringLiteral("glossmith"));
-  xml.writeAttribute(QStringLiteral("tool-name"), QStringLiteral("Glossmith"));
-  xml.writeAttribute(QStringLiteral("tool-version"), Q(header.ToolVersion));
-  xml.writeEndElement();
-  xml.writeStartElement(QStringLiteral("body"));
-  std::unordered_set<std::string> ids;
-  for (const TExchangeMessage& message : messages) {
-    if (message.Obsolete) continue;
-    WriteUnit(xml, xliff::UniqueId(message.Original, ids), message);
-  }
-  xml.writeEndDocument();
-  return bytes.toStdString();
+  const auto writeHead = [&header](QXmlStreamWriter& xml) {
+    xml.writeStartElement(QStringLiteral("file"));
+    xml.writeAttribute(QStringLiteral("original"), Checked(header.Original));
+    xml.writeAttribute(QStringLiteral("source-language"), QStringLiteral("en"));
+    if (!header.TargetLanguage.empty())
+      xml.writeAttribute(QStringLiteral("target-language"), Checked(header.TargetLanguage));
+    xml.writeAttribute(QStringLiteral("datatype"), QStringLiteral("plaintext"));
+    xml.writeStartElement(QStringLiteral("header"));
+    xml.writeEmptyElement(QStringLiteral("tool"));
+    xml.writeAttribute(QStringLiteral("tool-id"), QStringLiteral("glossmith"));
+    xml.writeAttribute(QStringLiteral("tool-name"), QStringLiteral("Glossmith"));
+    xml.writeAttribute(QStringLiteral("tool-version"), Q(header.ToolVersion));
+    xml.writeEndElement();
+    xml.writeStartElement(QStringLiteral("body"));
+  };
+  return xliff::WriteDocument(kNamespace, QStringLiteral("1.2"), writeHead, messages, WriteUnit);
 }
 
 std::vector<TExchangeMessage> ReadXliffFile(std::string_view bytes, std::vector<TSkippedUnit>* skipped) {

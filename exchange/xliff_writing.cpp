@@ -40,4 +40,25 @@ std::string UniqueId(const std::string& original, std::unordered_set<std::string
   return id;
 }
 
+std::string WriteDocument(const char* space, const QString& version,
+                          const std::function<void(QXmlStreamWriter&)>& writeHead,
+                          const std::vector<TExchangeMessage>& messages, const TUnitWriter& writeUnit) {
+  QByteArray bytes;
+  QXmlStreamWriter xml(&bytes);
+  xml.setAutoFormatting(true);
+  xml.setAutoFormattingIndent(2);
+  xml.writeStartDocument();
+  xml.writeDefaultNamespace(QString::fromLatin1(space));
+  xml.writeStartElement(QStringLiteral("xliff"));
+  xml.writeAttribute(QStringLiteral("version"), version);
+  writeHead(xml);
+  std::unordered_set<std::string> ids;
+  for (const TExchangeMessage& message : messages) {
+    if (message.Obsolete) continue;
+    writeUnit(xml, UniqueId(message.Original, ids), message);
+  }
+  xml.writeEndDocument();
+  return bytes.toStdString();
+}
+
 }  // namespace glossmith::xliff

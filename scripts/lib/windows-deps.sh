@@ -16,6 +16,24 @@ cache_key() { echo "${1//[^A-Za-z0-9.]/_}"; }
 # What is built with the toolchain file changes when its flags do.
 toolchain_key() { sha256sum "$mingw_toolchain" | cut -c1-8; }
 
+# The pkg-config file of library $2 installed under prefix $1: its
+# description, version, compiler flags and linker flags, which may name
+# ${includedir} and ${libdir}.
+write_pkg_config() {
+  mkdir -p "$1/lib/pkgconfig"
+  cat >"$1/lib/pkgconfig/$2.pc" <<PC
+prefix=$1
+includedir=\${prefix}/include
+libdir=\${prefix}/lib
+
+Name: $2
+Description: $3
+Version: $4
+Cflags: $5
+Libs: $6
+PC
+}
+
 # RE2 and GoogleTest for Windows; prints the prefix. A subshell with -e of
 # its own: it runs inside $(...), which would not stop at a failed step.
 windows_libraries() (
@@ -46,18 +64,8 @@ windows_libraries() (
   cmake --build "$work/build-re2" -j"$jobs" >/dev/null
   cmake --install "$work/build-re2" >/dev/null
   # RE2's CMake install has no pkg-config file; the project asks pkg-config.
-  mkdir -p "$prefix/lib/pkgconfig"
-  cat >"$prefix/lib/pkgconfig/re2.pc" <<PC
-prefix=$prefix
-includedir=\${prefix}/include
-libdir=\${prefix}/lib
-
-Name: re2
-Description: RE2 regular expressions, cross-built for Windows
-Version: $(installed_version libre2-dev)
-Cflags: -I\${includedir}
-Libs: -L\${libdir} -lre2
-PC
+  write_pkg_config "$prefix" re2 "RE2 regular expressions, cross-built for Windows" \
+    "$(installed_version libre2-dev)" '-I${includedir}' '-L${libdir} -lre2'
   echo "== GoogleTest for Windows: cross-building /usr/src/googletest" >&2
   cmake -S /usr/src/googletest -B "$work/build-googletest" -DCMAKE_TOOLCHAIN_FILE="$mingw_toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_GMOCK=OFF >/dev/null
@@ -92,18 +100,8 @@ windows_hunspell() (
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DHUNSPELL_SOURCE_DIR="$work/hunspell" >/dev/null
   cmake --build "$work/build" -j"$(nproc)" >/dev/null
   cmake --install "$work/build" >/dev/null
-  mkdir -p "$prefix/lib/pkgconfig"
-  cat >"$prefix/lib/pkgconfig/hunspell.pc" <<PC
-prefix=$prefix
-includedir=\${prefix}/include
-libdir=\${prefix}/lib
-
-Name: hunspell
-Description: Hunspell spelling library, cross-built for Windows
-Version: $(installed_version libhunspell-dev)
-Cflags: -I\${includedir}/hunspell -DHUNSPELL_STATIC
-Libs: -L\${libdir} -lhunspell-1.7
-PC
+  write_pkg_config "$prefix" hunspell "Hunspell spelling library, cross-built for Windows" \
+    "$(installed_version libhunspell-dev)" '-I${includedir}/hunspell -DHUNSPELL_STATIC' '-L${libdir} -lhunspell-1.7'
   touch "$prefix/.done"
   rm -rf "$work"
   echo "$prefix"

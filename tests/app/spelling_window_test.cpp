@@ -29,6 +29,18 @@ namespace {
 
 std::optional<TDictionaryFiles> German() { return DictionaryNamed(FindDictionaries(DictionaryFolders()), "de_DE"); }
 
+// A field whose words the German dictionary checks as they are typed, with
+// `personal` as its word list and `original` as the text it translates.
+struct GermanField {
+  TSpeller Speller;
+  QLineEdit Edit;
+  TSpellUnderline Underline;
+  explicit GermanField(const TDictionaryFiles& german, const std::string& personal = "", const QString& original = {})
+      : Speller(german, personal),
+        Underline(
+            &Edit, [this] { return &Speller; }, original) {}
+};
+
 QAction* ActionNamed(QMenu& menu, const QString& text) {
   for (QAction* action : menu.actions()) {
     if (action->text() == text || action->objectName() == text) return action;
@@ -63,10 +75,9 @@ void SpellingWindowTest::initTestCase() {
 void SpellingWindowTest::underlinesMisspelledWordsAsTyped() {
   const std::optional<TDictionaryFiles> german = German();
   if (!german) QSKIP("no de_DE dictionary (scripts/install-deps installs one)");
-  TSpeller speller(*german, "");
-  QLineEdit edit;
-  TSpellUnderline underline(
-      &edit, [&speller] { return &speller; }, QStringLiteral("Print pre&view"));
+  GermanField field(*german, "", QStringLiteral("Print pre&view"));
+  QLineEdit& edit = field.Edit;
+  TSpellUnderline& underline = field.Underline;
   QTest::keyClicks(&edit, QStringLiteral("Neue Dr&uckforschau"));
   QCOMPARE(underline.Marked(), (QList<QPair<int, int>>{{5, 14}}));
   // Marking keeps the selection and the cursor: the boxes open with the caption selected.
@@ -87,10 +98,9 @@ void SpellingWindowTest::underlinesMisspelledWordsAsTyped() {
 void SpellingWindowTest::leavesTheMarksAloneWhileAnInputMethodComposes() {
   const std::optional<TDictionaryFiles> german = German();
   if (!german) QSKIP("no de_DE dictionary");
-  TSpeller speller(*german, "");
-  QLineEdit edit;
-  TSpellUnderline underline(
-      &edit, [&speller] { return &speller; }, QString());
+  GermanField field(*german);
+  QLineEdit& edit = field.Edit;
+  TSpellUnderline& underline = field.Underline;
   edit.setText(QStringLiteral("Fenstre "));
   QCOMPARE(underline.Marked(), (QList<QPair<int, int>>{{0, 7}}));
   QInputMethodEvent composing(QStringLiteral("\u3075"), {});
@@ -107,10 +117,9 @@ void SpellingWindowTest::leavesTheMarksAloneWhileAnInputMethodComposes() {
 void SpellingWindowTest::contextMenuSuggestsAndKeepsTheAccessKey() {
   const std::optional<TDictionaryFiles> german = German();
   if (!german) QSKIP("no de_DE dictionary");
-  TSpeller speller(*german, "");
-  QLineEdit edit;
-  TSpellUnderline underline(
-      &edit, [&speller] { return &speller; }, QString());
+  GermanField field(*german);
+  QLineEdit& edit = field.Edit;
+  TSpellUnderline& underline = field.Underline;
   edit.setText(QStringLiteral("Neue Dr&uckforschau"));
   std::unique_ptr<QMenu> menu = underline.ContextMenuAt(8);
   QAction* right = ActionNamed(*menu, QStringLiteral("Druckvorschau"));
@@ -128,10 +137,9 @@ void SpellingWindowTest::addToDictionaryAndIgnore() {
   const std::optional<TDictionaryFiles> german = German();
   if (!german) QSKIP("no de_DE dictionary");
   const std::string personal = PersonalWordsFile("de_DE");
-  TSpeller speller(*german, personal);
-  QLineEdit edit;
-  TSpellUnderline underline(
-      &edit, [&speller] { return &speller; }, QString());
+  GermanField field(*german, personal);
+  QLineEdit& edit = field.Edit;
+  TSpellUnderline& underline = field.Underline;
   QSignalSpy changed(&underline, &TSpellUnderline::WordsChanged);
   edit.setText(QStringLiteral("Glossmithwort Xylofonix"));
   QCOMPARE(underline.Marked().size(), 2);
